@@ -1,0 +1,17 @@
+#pragma once
+// The CREDITS, PAID and COINS meters. UpdateNumbers is the only way a meter changes.
+
+#include <QString>
+#include <cstdint>
+
+namespace qn {
+
+struct Game;
+
+// Draws `NewAmt` on the meter named `LCD` ("Credits", "Paid", "Coins", any letter case).
+// CREDITS takes any value from 0 up and grows leftward past four digits; PAID takes 0..9999,
+// COINS 0..9. Setting CREDITS also decides whether Cash Out is available: only with credits left
+// while a hand is being finished (iGameState 1).
+void UpdateNumbers(Game& game, const QString& LCD, int64_t NewAmt);
+
+}  // namespace qn

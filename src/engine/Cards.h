@@ -1,0 +1,30 @@
+#pragma once
+// Card codes: 1..52 in four suit blocks of 13 (Hearts, Diamonds, Clubs, Spades), Ace = 1 up to
+// King = 13 within a block; 0 is the Joker (Joker Poker only); 99 marks a cleared position that
+// shows the card back.
+//
+// Card pictures: the back is the deck base (100 red, 200 blue), card c is base + c, the Joker is
+// base + 53, and in Deuces Wild a deuce is base + 200 + c (the "Wild" deuces).
+
+#include <cstdint>
+
+namespace qn {
+
+inline constexpr int16_t kJoker = 0;
+inline constexpr int16_t kNoCard = 99;
+inline constexpr int16_t kRedDeck = 100;
+inline constexpr int16_t kBlueDeck = 200;
+inline constexpr int16_t kDeucesWildPictureOffset = 200;
+
+inline bool IsCardCode(int code) { return code >= 0 && code <= 52; }
+
+// Face value of a card 1..52: 1 = Ace, 2..10, 11 = Jack, 12 = Queen, 13 = King.
+inline int16_t FaceValue(int code) { return static_cast<int16_t>((code - 1) % 13 + 1); }
+
+inline bool IsDeuce(int code) { return code == 2 || code == 15 || code == 28 || code == 41; }
+
+// Picture number of a card face for the given deck and wild offset. Raises error 9 for a code
+// that is no card (99 included: a cleared position shows the back, deckBase itself).
+int CardPicture(int code, int deckBase, int wildOffset);
+
+}  // namespace qn

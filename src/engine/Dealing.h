@@ -1,0 +1,31 @@
+#pragma once
+// Dealing without a deck: each card is drawn at random from the game's whole code range and drawn
+// again until it repeats neither a card now on the table nor one that was there when the button
+// was pressed. Pausing and the card sound pace the animation.
+
+#include <QString>
+#include <cstdint>
+
+namespace qn {
+
+struct Game;
+
+// Waits `amount` in the unit ("SECONDS", "MINUTES", "HOURS", "DAYS" in any case; anything else
+// is milliseconds) against the host's tick counter. An amount whose conversion would overflow
+// 32 bits is taken as milliseconds.
+void Pause(Game& game, int32_t amount, const QString& unit);
+
+// Plays a catalogue sound through the host; `async` returns at once and lets the window repaint.
+void PlayWave(Game& game, int16_t sound, bool async);
+
+// One random card code of the current game: 1..52, or 0..52 in Joker Poker.
+int16_t DrawRandomCode(Game& game);
+
+// Shows card `code` face up in HandPos(position) by the card-picture rule.
+void ShowCardAt(Game& game, int position, int code);
+
+// The dealing steps of the Deal/Draw button: clear the holds on a new deal, turn the discards
+// face down, fill every position that is not held.
+void DealCards(Game& game);
+
+}  // namespace qn

@@ -1,0 +1,20 @@
+#pragma once
+// The shared context every handler works on: the game state, the table and menus it writes, and
+// the host it reaches the outside world through.
+
+#include "engine/GameState.h"
+#include "engine/Host.h"
+#include "engine/TableModel.h"
+
+namespace qn {
+
+struct Game {
+    explicit Game(Host& h);
+
+    GameState state;
+    Table table;
+    Menus menus;
+    Host& host;
+};
+
+}  // namespace qn

@@ -1,0 +1,138 @@
+#include "engine/HandAnalyzer.h"
+
+#include "engine/Cards.h"
+
+#include <QSet>
+#include <QTextStream>
+
+namespace qn {
+
+std::optional<int16_t> ParseCard(const QString& text)
+{
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    if (isNumber)
+        return IsCardCode(number) ? std::optional<int16_t>(static_cast<int16_t>(number)) : std::nullopt;
+
+    const QString name = text.toUpper();
+    if (name == QLatin1String("JK"))
+        return kJoker;
+    if (name.size() != 2)
+        return std::nullopt;
+    static const QString ranks = QStringLiteral("A23456789TJQK");
+    static const QString suits = QStringLiteral("HDCS");
+    const auto rank = ranks.indexOf(name.at(0));
+    const auto suit = suits.indexOf(name.at(1));
+    if (rank < 0 || suit < 0)
+        return std::nullopt;
+    return static_cast<int16_t>(suit * 13 + rank + 1);
+}
+
+RankCounts DealFrequencies(GameType type)
+{
+    const bool deucesWild = type == GameType::DeucesWild;
+    const bool jokerPoker = type == GameType::JokerPoker;
+    const int16_t low = jokerPoker ? 0 : 1;
+    const int16_t high = 52;
+    RankCounts counts{};
+    FiveCards hand{};
+    for (int16_t a = low; a <= high; ++a)
+        for (int16_t b = a + 1; b <= high; ++b)
+            for (int16_t c = b + 1; c <= high; ++c)
+                for (int16_t d = c + 1; d <= high; ++d)
+                    for (int16_t e = d + 1; e <= high; ++e) {
+                        hand = {a, b, c, d, e};
+                        ++counts[static_cast<std::size_t>(
+                            EvaluateHand(hand, deucesWild, jokerPoker).rank)];
+                    }
+    return counts;
+}
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+int Usage(QTextStream& err)
+{
+    err << "usage: quintaro-analyze rank GAME CARD CARD CARD CARD CARD | "
+           "quintaro-analyze deal-frequencies GAME  (GAME: jb85, jb96, dw, jp)\n";
+    return kBadInput;
+}
+
+std::optional<GameType> GameArgument(const QString& text, QTextStream& err)
+{
+    const auto type = GameTypeFromId(text);
+    if (!type)
+        err << "unknown game \"" << text << "\" (expected jb85, jb96, dw or jp)\n";
+    return type;
+}
+
+int Rank(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.size() != 7) {
+        err << "rank needs a game and exactly five cards\n";
+        return kBadInput;
+    }
+    const auto type = GameArgument(args.at(1), err);
+    if (!type)
+        return kBadInput;
+    FiveCards hand{};
+    QSet<int16_t> seen;
+    for (int i = 0; i < 5; ++i) {
+        const QString& text = args.at(2 + i);
+        const auto card = ParseCard(text);
+        if (!card) {
+            err << "unknown card \"" << text << "\"\n";
+            return kBadInput;
+        }
+        if (*card == kJoker && *type != GameType::JokerPoker) {
+            err << "the Joker is only dealt in Joker Poker\n";
+            return kBadInput;
+        }
+        if (seen.contains(*card)) {
+            err << "card \"" << text << "\" is given twice\n";
+            return kBadInput;
+        }
+        seen.insert(*card);
+        hand[static_cast<std::size_t>(i)] = *card;
+    }
+    out << EvaluateHand(hand, *type == GameType::DeucesWild, *type == GameType::JokerPoker).rank << "\n";
+    return 0;
+}
+
+int Frequencies(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.size() != 2) {
+        err << "deal-frequencies needs exactly one game\n";
+        return kBadInput;
+    }
+    const auto type = GameArgument(args.at(1), err);
+    if (!type)
+        return kBadInput;
+    const RankCounts counts = DealFrequencies(*type);
+    int64_t total = 0;
+    for (std::size_t code = 0; code < counts.size(); ++code) {
+        out << code << " " << counts[code] << "\n";
+        total += counts[code];
+    }
+    out << "total " << total << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int RunAnalyzer(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.isEmpty())
+        return Usage(err);
+    const QString command = args.first();
+    if (command == QLatin1String("rank"))
+        return Rank(args, out, err);
+    if (command == QLatin1String("deal-frequencies"))
+        return Frequencies(args, out, err);
+    err << "unknown command \"" << command << "\"\n";
+    Usage(err);
+    return kBadInput;
+}
+
+}  // namespace qn

@@ -1,0 +1,41 @@
+#pragma once
+// Host: the game's one seam to the outside world. The window, the clock, the random source and
+// the sound device are reached only through it, so every rule can run headless in tests with a
+// scripted fake and an advanceable clock.
+
+#include <QString>
+#include <cstdint>
+
+namespace qn {
+
+enum class MsgIcon { None, Information, Warning, Critical, Question };
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Yes, No, Cancel };
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // A modal message box; returns the button chosen.
+    virtual MsgAnswer MessageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
+                                 const QString& title) = 0;
+
+    // Lets the window repaint what the handlers have written to the table model.
+    virtual void ProcessEvents() = 0;
+
+    // Milliseconds since an arbitrary start; wraps like any 32-bit tick counter.
+    virtual uint32_t TickCount() = 0;
+    // Idles for at most `ms` milliseconds without burning a core; the window keeps repainting.
+    virtual void WaitMs(uint32_t ms) = 0;
+
+    // One uniform value in [0, 1) from the game's single random source.
+    virtual double NextRandom() = 0;
+
+    // Sound by catalogue number; `wait` returns only when the sound has ended. Both do nothing
+    // without a wave-output device.
+    virtual int WaveOutDeviceCount() = 0;
+    virtual void PlayWave(int16_t sound, bool wait) = 0;
+    virtual void StopWave() = 0;
+};
+
+}  // namespace qn

@@ -1,0 +1,79 @@
+#include "engine/SetGame.h"
+
+#include "credits/Meters.h"
+#include "engine/Cards.h"
+#include "engine/Game.h"
+#include "engine/GameTypes.h"
+#include "engine/TableLayout.h"
+
+namespace qn {
+namespace {
+
+Rect Scaled(const GameState& s, Rect r)
+{
+    return Rect{r.left * s.iTwipsX, r.top * s.iTwipsY, r.width * s.iTwipsX, r.height * s.iTwipsY};
+}
+
+}  // namespace
+
+bool SetGame(Game& game, const QString& gameId)
+{
+    GameState& s = game.state;
+    Table& t = game.table;
+    if (s.iTwipsX > 100 || s.iTwipsY > 100)
+        return false;
+    try {
+        t.GridLabel.geometry = Scaled(s, kGridLabelBox);
+
+        s.udtPayTable = PayTableFor(GameType::JacksOrBetter85);
+        const auto type = GameTypeFromId(gameId);
+        if (!type)
+            return false;
+        s.udtPayTable = PayTableFor(*type);
+
+        const GameLayout& layout = LayoutOf(*type);
+        t.LabelLeft.geometry = Scaled(s, layout.labelLeftBox);
+        t.LabelRight.geometry = Scaled(s, layout.labelRightBox);
+
+        t.imgDoubleUp.visible = false;
+        t.WinHighlight.visible = false;
+        t.CoinHighlight.visible = false;
+
+        ShowPicture(t.GridLabel, layout.payTablePicture);
+        t.GridLabel.visible = true;
+        ShowPicture(t.LabelLeft, layout.labelLeftPicture);
+        t.LabelLeft.visible = true;
+        game.host.ProcessEvents();
+
+        if (layout.labelRightPicture != 0) {
+            ShowPicture(t.LabelRight, layout.labelRightPicture);
+            t.LabelRight.visible = true;
+        } else {
+            t.LabelRight.picture = 0;
+            t.LabelRight.visible = false;
+        }
+        game.host.ProcessEvents();
+
+        // Coins already bet stay bet, so Cash Out must wait for the hand that pays them back.
+        const bool canCashOut = s.vPoints > 0 && s.iCoinsBet == 0;
+        ShowPicture(t.CashOut, canCashOut ? pic::CashOutNormal : pic::CashOutDisabled);
+        t.CashOut.enabled = canCashOut;
+        game.host.ProcessEvents();
+
+        for (int i = 1; i <= 5; ++i) {
+            ShowCardPicture(t.HandPos(i), s.iDeckBase);
+            t.HandPos(i).enabled = false;
+            s.iHand(i) = kNoCard;
+            s.bHeld(i) = false;
+            ShowPicture(t.Hold(i), pic::IndicatorUnlit);
+            UpdateNumbers(game, QStringLiteral("Paid"), 0);
+            UpdateNumbers(game, QStringLiteral("Coins"), 0);
+        }
+        game.host.ProcessEvents();
+        return true;
+    } catch (const GameError&) {
+        return false;
+    }
+}
+
+}  // namespace qn

@@ -1,0 +1,27 @@
+#include "engine/TableModel.h"
+
+namespace qn {
+
+Control& Table::Credits(int i)
+{
+    if (i < 1 || i > CreditsCount())
+        throw GameError(err::SubscriptOutOfRange);
+    return creditsDigits[static_cast<std::size_t>(i - 1)];
+}
+
+const Control& Table::Credits(int i) const
+{
+    return const_cast<Table*>(this)->Credits(i);
+}
+
+OneBased<MenuItem, 5, 0> Menus::HiddenFileList()
+{
+    OneBased<MenuItem, 5, 0> items;
+    for (MenuItem& item : items) {
+        item.caption = QStringLiteral("-");
+        item.visible = false;
+    }
+    return items;
+}
+
+}  // namespace qn

@@ -1,0 +1,103 @@
+#pragma once
+// The table and menus as the handlers see them: one record per control of the main window, named
+// as the game names them, with its picture number, geometry in table pixels, enabled and visible
+// flags. Handlers write this model; the window only renders it.
+
+#include "engine/OneBased.h"
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace qn {
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+struct Control {
+    int picture = 0;  // catalogue number; 0 = no picture
+    Rect geometry;
+    bool enabled = true;
+    bool visible = true;
+};
+
+inline constexpr int kMeterDigits = 4;
+inline constexpr int kDigitWidth = 14;
+inline constexpr int kCreditsLeft = 136;  // left edge of the four-digit CREDITS meter
+
+struct Table {
+    OneBased<Control, 5> HandPos;
+    OneBased<Control, 5> Hold;
+    // CREDITS digits, most significant first. Four positions normally; one more to the left per
+    // extra digit when the credits pass 9999.
+    std::vector<Control> creditsDigits;
+    OneBased<Control, 4> Paid;
+    Control Coins;
+    Control CashOut, Bet1, MaxBet, Deal, CashIn;
+    Control GameOver, GridLabel, LabelLeft, LabelRight, CoinHighlight, WinHighlight, imgDoubleUp;
+    QString caption;
+    bool busy = false;  // hourglass pointer
+
+    int CreditsCount() const { return static_cast<int>(creditsDigits.size()); }
+    Control& Credits(int i);
+    const Control& Credits(int i) const;
+};
+
+struct MenuItem {
+    MenuItem() = default;
+    explicit MenuItem(QString caption_, QString shortcut_ = {})
+        : caption(std::move(caption_)), shortcut(std::move(shortcut_)) {}
+
+    QString caption;
+    QString shortcut;  // portable text, e.g. "Ctrl+N"; empty for none
+    bool checked = false;
+    bool enabled = true;
+    bool visible = true;
+};
+
+struct Menus {
+    MenuItem GameMenu{QStringLiteral("&Game")};
+    MenuItem GameMenu_NewGame{QStringLiteral("&New Game"), QStringLiteral("Ctrl+N")};
+    MenuItem GameMenu_OpenGame{QStringLiteral("&Open Game..."), QStringLiteral("Ctrl+O")};
+    MenuItem GameMenu_SaveGame{QStringLiteral("&Save Game"), QStringLiteral("Ctrl+S")};
+    MenuItem GameMenu_SaveGameAs{QStringLiteral("Save Game &As...")};
+    MenuItem GameMenu_LoadLastFile{QStringLiteral("&Load Last Game on Startup")};
+    MenuItem GameMenu_Stats{QStringLiteral("Current Game's S&tatistics"), QStringLiteral("Ctrl+G")};
+    OneBased<MenuItem, 5, 0> mnuFileList = HiddenFileList();  // 0 is the separator
+    MenuItem GameMenu_Exit{QStringLiteral("E&xit")};
+
+    MenuItem AddCreditsMenu{QStringLiteral("&Add Credits")};
+    MenuItem mnuAddCredits_AddDefault{QStringLiteral("Add &Default"), QStringLiteral("Ctrl+A")};
+    MenuItem mnuAddCredits_AddFromBank{QStringLiteral("Add From &Bank..."), QStringLiteral("Ctrl+B")};
+    MenuItem mnuAddCredits_ChangeDefault{QStringLiteral("&Change Default...")};
+
+    MenuItem OptionsMenu{QStringLiteral("&Options")};
+    MenuItem OptionsMenu_DeucesWild{QStringLiteral("Deuces &Wild")};
+    MenuItem OptionsMenu_JacksOrBetter{QStringLiteral("Jacks or Better &8/5")};
+    MenuItem OptionsMenu_JacksOrBetter96{QStringLiteral("Jacks or Better &9/6")};
+    MenuItem OptionsMenu_JokerPoker{QStringLiteral("&Joker Poker")};
+    MenuItem OptionsMenu_DoubleUp{QStringLiteral("&Double Up")};
+    MenuItem OptionsMenu_SelectDeck{QStringLiteral("&Select Deck")};
+    MenuItem OptionsMenu_SelectDeck_BlueDeck{QStringLiteral("&Blue Deck")};
+    MenuItem OptionsMenu_SelectDeck_RedDeck{QStringLiteral("&Red Deck")};
+    MenuItem OptionsMenu_SoundEffects{QStringLiteral("Sound &Effects")};
+
+    MenuItem HelpMenu{QStringLiteral("&Help")};
+    MenuItem HelpMenu_Contents{QStringLiteral("Help &Topics"), QStringLiteral("F1")};
+    MenuItem HelpMenu_KeyShortcuts{QStringLiteral("&Keyboard Shortcuts"), QStringLiteral("Ctrl+K")};
+    MenuItem HelpMenu_Readme{QStringLiteral("&Readme File...")};
+    MenuItem HelpMenu_GettingStarted{QStringLiteral("&Getting Started")};
+    MenuItem HelpMenu_Hands{QStringLiteral("&Hands Defined")};
+    MenuItem HelpMenu_OnTheWeb{QStringLiteral("&Marrowfield on the Web")};
+    OneBased<MenuItem, 4, 0> Webmenu;
+    MenuItem HelpMenu_AboutQTO{QStringLiteral("&About Quintaro")};
+
+    static OneBased<MenuItem, 5, 0> HiddenFileList();
+};
+
+}  // namespace qn

@@ -1,0 +1,21 @@
+#pragma once
+// The numbered pictures of the table and their sizes in table pixels. A number not listed here
+// is not a picture.
+//
+//   100..153 red deck (100 back, 101..152 cards, 153 Joker); 200..253 blue deck likewise
+//   302/315/328/341, 402/415/428/441 wild deuces (red, blue)
+//   1000..1009 meter digits; 2000 Jacks banner; 2001/2002 Double Up panels
+//   3000..3013 hand-name highlights; 4000.. Deuces Wild, 5000.. Joker Poker, 8500.. 8/5,
+//   9600.. 9/6 pay tables (N000/N500 the table, +1..+5 the coin columns, 4006/4007 and
+//   5006/5007 banners); 6001..6017 buttons; 6101..6104 indicators
+
+#include <QList>
+#include <QSize>
+#include <optional>
+
+namespace qn {
+
+std::optional<QSize> PictureSize(int number);
+QList<int> AllPictureNumbers();  // ascending
+
+}  // namespace qn

@@ -1,0 +1,75 @@
+#include "shell/QtHost.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace qn {
+
+QtHost::QtHost()
+{
+    clock_.start();
+}
+
+MsgAnswer QtHost::MessageBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title)
+{
+    QMessageBox box(parent_);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    switch (buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    default: return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
+    }
+}
+
+void QtHost::ProcessEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+uint32_t QtHost::TickCount()
+{
+    return static_cast<uint32_t>(clock_.elapsed());
+}
+
+void QtHost::WaitMs(uint32_t ms)
+{
+    // A local event loop sleeps in the kernel until the timer fires and keeps the window painting.
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(ms), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double QtHost::NextRandom()
+{
+    return random_.Next(static_cast<uint64_t>(clock_.nsecsElapsed()));
+}
+
+int QtHost::WaveOutDeviceCount()
+{
+    // No playback yet: the game runs as on a machine without a sound device.
+    return 0;
+}
+
+void QtHost::PlayWave(int16_t, bool) {}
+
+void QtHost::StopWave() {}
+
+}  // namespace qn

@@ -1,0 +1,62 @@
+#include "support/FakeHost.h"
+
+namespace qn::test {
+
+void FakeHost::QueueCard(int code, bool jokerPoker)
+{
+    // The middle of the value interval that floor(range * r) maps onto the code.
+    const int index = jokerPoker ? code : code - 1;
+    const double range = jokerPoker ? 53.0 : 52.0;
+    randoms.push_back((index + 0.5) / range);
+}
+
+void FakeHost::QueueCards(std::initializer_list<int> codes, bool jokerPoker)
+{
+    for (int code : codes)
+        QueueCard(code, jokerPoker);
+}
+
+MsgAnswer FakeHost::MessageBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title)
+{
+    messages.push_back({text, icon, buttons, title});
+    if (!answers.empty()) {
+        const MsgAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
+}
+
+void FakeHost::WaitMs(uint32_t ms)
+{
+    now += ms;
+    totalWaited += ms;
+}
+
+double FakeHost::NextRandom()
+{
+    if (randoms.empty())
+        return fallback_.Next(now);
+    const double value = randoms.front();
+    randoms.pop_front();
+    return value;
+}
+
+void FakeHost::PlayWave(int16_t sound, bool wait)
+{
+    if (waveDevices == 0)
+        return;
+    sounds.push_back({sound, wait, now});
+    if (wait)
+        WaitMs(soundLengthMs);
+}
+
+QList<int16_t> FakeHost::SoundIds() const
+{
+    QList<int16_t> ids;
+    for (const PlayedSound& s : sounds)
+        ids.append(s.sound);
+    return ids;
+}
+
+}  // namespace qn::test

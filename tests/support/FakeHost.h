@@ -1,0 +1,68 @@
+#pragma once
+// A scripted Host for tests: records every message box and sound, answers message boxes from a
+// queue, runs an advanceable clock that never waits for real, and deals chosen cards through
+// scripted random values.
+
+#include "engine/Host.h"
+#include "engine/RandomSource.h"
+
+#include <QList>
+#include <QString>
+#include <deque>
+#include <vector>
+
+namespace qn::test {
+
+struct ShownMessage {
+    QString text;
+    MsgIcon icon;
+    MsgButtons buttons;
+    QString title;
+};
+
+struct PlayedSound {
+    int16_t sound;
+    bool waited;
+    uint32_t at;  // fake clock when it started
+};
+
+class FakeHost : public Host {
+public:
+    // Message boxes.
+    std::vector<ShownMessage> messages;
+    std::deque<MsgAnswer> answers;  // next answers; Ok (or Cancel) when empty
+
+    // Clock: advances only when the game waits.
+    uint32_t now = 1000;
+    uint32_t totalWaited = 0;
+    int processEventsCalls = 0;
+
+    // Random values handed out in order; a seeded generator takes over when they run out.
+    std::deque<double> randoms;
+    // Queues the value that deals card `code` in a game with or without the Joker.
+    void QueueCard(int code, bool jokerPoker = false);
+    void QueueCards(std::initializer_list<int> codes, bool jokerPoker = false);
+
+    // Sound.
+    int waveDevices = 1;
+    std::vector<PlayedSound> sounds;
+    int stopCalls = 0;
+    uint32_t soundLengthMs = 0;  // how long a waited sound advances the clock
+
+    MsgAnswer MessageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
+                         const QString& title) override;
+    void ProcessEvents() override { ++processEventsCalls; }
+    uint32_t TickCount() override { return now; }
+    void WaitMs(uint32_t ms) override;
+    double NextRandom() override;
+    int WaveOutDeviceCount() override { return waveDevices; }
+    void PlayWave(int16_t sound, bool wait) override;
+    void StopWave() override { ++stopCalls; }
+
+    QList<int16_t> SoundIds() const;
+
+private:
+    RandomSource fallback_{12345};
+};
+
+}  // namespace qn::test

@@ -1,0 +1,25 @@
+#pragma once
+// A game wired to a FakeHost, and readable hands ("Jh Jd 4c 7s 9h") for tests.
+
+#include "engine/Game.h"
+#include "engine/HandEvaluator.h"
+#include "support/FakeHost.h"
+
+#include <QString>
+
+namespace qn::test {
+
+struct TestGame {
+    FakeHost host;
+    Game game{host};
+    GameState& state = game.state;
+    Table& table = game.table;
+};
+
+// Card names or codes separated by blanks; throws on a bad name.
+FiveCards Hand(const QString& cards);
+
+// Sets the game-type flags the way the game-type commands do, then installs it with SetGame.
+bool UseGame(Game& game, const QString& id);
+
+}  // namespace qn::test
