@@ -4,13 +4,28 @@
 // scripted fake and an advanceable clock.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <optional>
 
 namespace qn {
 
 enum class MsgIcon { None, Information, Warning, Critical, Question };
 enum class MsgButtons { Ok, YesNo, YesNoCancel };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
+
+class SettingsStore;
+
+// A common file dialog. Filters read "Game Files (*.qn2)"; the dialog asks before overwriting
+// when saving and adds no extension to the name typed.
+struct FileDialogRequest {
+    enum class Mode { Open, Save };
+    Mode mode = Mode::Open;
+    QString title;
+    QStringList filters;
+    QString initialFolder;
+    QString fileName;  // proposed name, may be empty
+};
 
 class Host {
 public:
@@ -36,6 +51,12 @@ public:
     virtual int WaveOutDeviceCount() = 0;
     virtual void PlayWave(int16_t sound, bool wait) = 0;
     virtual void StopWave() = 0;
+
+    // The per-user settings store.
+    virtual SettingsStore& Settings() = 0;
+
+    // The chosen path, or nothing when the player cancelled.
+    virtual std::optional<QString> FileDialog(const FileDialogRequest& request) = 0;
 };
 
 }  // namespace qn

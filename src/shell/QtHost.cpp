@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -71,5 +72,28 @@ int QtHost::WaveOutDeviceCount()
 void QtHost::PlayWave(int16_t, bool) {}
 
 void QtHost::StopWave() {}
+
+}  // namespace qn
+
+namespace qn {
+
+std::optional<QString> QtHost::FileDialog(const FileDialogRequest& request)
+{
+    QFileDialog dialog(parent_, request.title, request.initialFolder);
+    dialog.setNameFilters(request.filters);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, false);
+    if (request.mode == FileDialogRequest::Mode::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
 
 }  // namespace qn

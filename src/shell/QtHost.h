@@ -4,6 +4,7 @@
 
 #include "engine/Host.h"
 #include "engine/RandomSource.h"
+#include "files/SettingsStore.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -27,11 +28,14 @@ public:
     int WaveOutDeviceCount() override;
     void PlayWave(int16_t sound, bool wait) override;
     void StopWave() override;
+    SettingsStore& Settings() override { return settings_; }
+    std::optional<QString> FileDialog(const FileDialogRequest& request) override;
 
 private:
     QPointer<QWidget> parent_;
     QElapsedTimer clock_;
     RandomSource random_;
+    IniSettingsStore settings_;
 };
 
 }  // namespace qn

@@ -51,6 +51,16 @@ void FakeHost::PlayWave(int16_t sound, bool wait)
         WaitMs(soundLengthMs);
 }
 
+std::optional<QString> FakeHost::FileDialog(const FileDialogRequest& request)
+{
+    fileDialogs.push_back(request);
+    if (fileDialogAnswers.empty())
+        return std::nullopt;
+    auto answer = fileDialogAnswers.front();
+    fileDialogAnswers.pop_front();
+    return answer;
+}
+
 QList<int16_t> FakeHost::SoundIds() const
 {
     QList<int16_t> ids;

@@ -5,6 +5,7 @@
 
 #include "engine/Host.h"
 #include "engine/RandomSource.h"
+#include "support/MemorySettingsStore.h"
 
 #include <QList>
 #include <QString>
@@ -58,6 +59,15 @@ public:
     int WaveOutDeviceCount() override { return waveDevices; }
     void PlayWave(int16_t sound, bool wait) override;
     void StopWave() override { ++stopCalls; }
+
+    // Settings live in memory.
+    MemorySettingsStore settings;
+    SettingsStore& Settings() override { return settings; }
+
+    // File dialogs: every request is recorded; answers come from the queue (nothing = Cancel).
+    std::vector<FileDialogRequest> fileDialogs;
+    std::deque<std::optional<QString>> fileDialogAnswers;
+    std::optional<QString> FileDialog(const FileDialogRequest& request) override;
 
     QList<int16_t> SoundIds() const;
 
