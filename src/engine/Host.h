@@ -15,6 +15,8 @@ enum class MsgButtons { Ok, YesNo, YesNoCancel };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 class SettingsStore;
+struct AddFromBankForm;
+struct CashOutReceiptForm;
 
 // A common file dialog. Filters read "Game Files (*.qn2)"; the dialog asks before overwriting
 // when saving and adds no extension to the name typed.
@@ -57,6 +59,12 @@ public:
 
     // The chosen path, or nothing when the player cancelled.
     virtual std::optional<QString> FileDialog(const FileDialogRequest& request) = 0;
+
+    // The Credit Bank dialogs. Add From Bank answers the credits to take (0 for none) or nothing
+    // on Cancel; Add Credits Default answers the chosen default or nothing on Cancel.
+    virtual std::optional<int64_t> AddFromBankDialog(const AddFromBankForm& form) = 0;
+    virtual std::optional<int16_t> AddCreditsDefaultDialog(int16_t current) = 0;
+    virtual void CashOutReceipt(const CashOutReceiptForm& receipt) = 0;
 };
 
 }  // namespace qn

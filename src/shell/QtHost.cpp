@@ -1,5 +1,9 @@
 #include "shell/QtHost.h"
 
+#include "credits/frmAddCreditsDefault.h"
+#include "credits/frmAddFromBank.h"
+#include "credits/frmCashOut.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -94,6 +98,34 @@ std::optional<QString> QtHost::FileDialog(const FileDialogRequest& request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
+}
+
+}  // namespace qn
+
+namespace qn {
+
+std::optional<int64_t> QtHost::AddFromBankDialog(const AddFromBankForm& form)
+{
+    frmAddFromBank dialog(form, [this](const QString& warning) {
+        MessageBox(warning, MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Credit Bank"));
+    }, parent_);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.amount();
+}
+
+std::optional<int16_t> QtHost::AddCreditsDefaultDialog(int16_t current)
+{
+    frmAddCreditsDefault dialog(current, parent_);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosen();
+}
+
+void QtHost::CashOutReceipt(const CashOutReceiptForm& receipt)
+{
+    frmCashOut dialog(receipt, parent_);
+    dialog.exec();
 }
 
 }  // namespace qn

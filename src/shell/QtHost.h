@@ -30,6 +30,9 @@ public:
     void StopWave() override;
     SettingsStore& Settings() override { return settings_; }
     std::optional<QString> FileDialog(const FileDialogRequest& request) override;
+    std::optional<int64_t> AddFromBankDialog(const AddFromBankForm& form) override;
+    std::optional<int16_t> AddCreditsDefaultDialog(int16_t current) override;
+    void CashOutReceipt(const CashOutReceiptForm& receipt) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -61,6 +61,32 @@ std::optional<QString> FakeHost::FileDialog(const FileDialogRequest& request)
     return answer;
 }
 
+std::optional<int64_t> FakeHost::AddFromBankDialog(const AddFromBankForm& form)
+{
+    bankForms.push_back(form);
+    // Like the dialog: OK with too much warns and stays open for the next try.
+    while (!bankDialogTyping.empty()) {
+        const auto typed = bankDialogTyping.front();
+        bankDialogTyping.pop_front();
+        if (!typed)
+            return std::nullopt;
+        const AddFromBankForm::Answer answer = form.Ok(*typed);
+        if (answer.accepted)
+            return answer.amount;
+        MessageBox(answer.warning, MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Credit Bank"));
+    }
+    return std::nullopt;
+}
+
+std::optional<int16_t> FakeHost::AddCreditsDefaultDialog(int16_t)
+{
+    if (defaultDialogAnswers.empty())
+        return std::nullopt;
+    const auto answer = defaultDialogAnswers.front();
+    defaultDialogAnswers.pop_front();
+    return answer;
+}
+
 QList<int16_t> FakeHost::SoundIds() const
 {
     QList<int16_t> ids;

@@ -3,6 +3,7 @@
 // queue, runs an advanceable clock that never waits for real, and deals chosen cards through
 // scripted random values.
 
+#include "credits/CreditForms.h"
 #include "engine/Host.h"
 #include "engine/RandomSource.h"
 #include "support/MemorySettingsStore.h"
@@ -68,6 +69,16 @@ public:
     std::vector<FileDialogRequest> fileDialogs;
     std::deque<std::optional<QString>> fileDialogAnswers;
     std::optional<QString> FileDialog(const FileDialogRequest& request) override;
+
+    // Credit Bank dialogs: the texts "typed" into Add From Bank, in order (nothing = Cancel);
+    // every form shown is kept. Add Credits Default answers from its queue (empty = Cancel).
+    std::deque<std::optional<QString>> bankDialogTyping;
+    std::vector<AddFromBankForm> bankForms;
+    std::optional<int64_t> AddFromBankDialog(const AddFromBankForm& form) override;
+    std::deque<std::optional<int16_t>> defaultDialogAnswers;
+    std::optional<int16_t> AddCreditsDefaultDialog(int16_t current) override;
+    std::vector<CashOutReceiptForm> receipts;
+    void CashOutReceipt(const CashOutReceiptForm& receipt) override { receipts.push_back(receipt); }
 
     QList<int16_t> SoundIds() const;
 
