@@ -3,6 +3,7 @@
 // the sound device are reached only through it, so every rule can run headless in tests with a
 // scripted fake and an advanceable clock.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -36,6 +37,11 @@ public:
     // A modal message box; returns the button chosen.
     virtual MsgAnswer MessageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
                                  const QString& title) = 0;
+
+    // The available screen area in pixels; empty when it cannot be read.
+    virtual QSize ScreenSize() = 0;
+    // The folder of the program file.
+    virtual QString ProgramFolder() = 0;
 
     // Lets the window repaint what the handlers have written to the table model.
     virtual void ProcessEvents() = 0;

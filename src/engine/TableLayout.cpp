@@ -50,6 +50,22 @@ Table InitialTable(int deckBase)
     return t;
 }
 
+void ResetTableControls(Table& table, int deckBase)
+{
+    Table fresh = InitialTable(deckBase);
+    fresh.caption = table.caption;
+    fresh.busy = table.busy;
+    fresh.windowState = table.windowState;
+    fresh.windowLeft = table.windowLeft;
+    fresh.windowTop = table.windowTop;
+    fresh.windowWidth = table.windowWidth;
+    fresh.windowHeight = table.windowHeight;
+    fresh.closeRequested = table.closeRequested;
+    fresh.dialogFolder = table.dialogFolder;
+    fresh.dialogFileName = table.dialogFileName;
+    table = std::move(fresh);
+}
+
 void ShowPicture(Control& control, int number)
 {
     const QSize size = CheckedSize(number);

@@ -26,6 +26,9 @@ inline constexpr int DoubleUpOffer = 2001, PickYourCard = 2002;
 // indicators unlit, meters at zero, card backs of the given deck.
 Table InitialTable(int deckBase);
 
+// Puts every control back where a new table has it; caption, placement and dialog memory stay.
+void ResetTableControls(Table& table, int deckBase);
+
 // Puts a catalogue picture into a control, which takes the picture's size (raises error 326 for a
 // number that is no picture).
 void ShowPicture(Control& control, int number);

@@ -43,6 +43,19 @@ struct Table {
     QString caption;
     bool busy = false;  // hourglass pointer
 
+    // The main window's placement in screen pixels; the window keeps it up to date.
+    enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+    WindowState windowState = WindowState::Normal;
+    int windowLeft = 0;
+    int windowTop = 0;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool closeRequested = false;  // a handler asks the main window to close
+
+    // The game-file dialog's memory: where it opens and the name chosen last.
+    QString dialogFolder;
+    QString dialogFileName;
+
     int CreditsCount() const { return static_cast<int>(creditsDigits.size()); }
     Control& Credits(int i);
     const Control& Credits(int i) const;

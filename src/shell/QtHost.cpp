@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -42,6 +44,17 @@ MsgAnswer QtHost::MessageBox(const QString& text, MsgIcon icon, MsgButtons butto
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     default: return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
     }
+}
+
+QSize QtHost::ScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize();
+}
+
+QString QtHost::ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath();
 }
 
 void QtHost::ProcessEvents()

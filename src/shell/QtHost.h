@@ -21,6 +21,8 @@ public:
 
     MsgAnswer MessageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
                          const QString& title) override;
+    QSize ScreenSize() override;
+    QString ProgramFolder() override;
     void ProcessEvents() override;
     uint32_t TickCount() override;
     void WaitMs(uint32_t ms) override;

@@ -53,6 +53,10 @@ public:
 
     MsgAnswer MessageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
                          const QString& title) override;
+    QSize screen{1024, 768};
+    QString programFolder = QStringLiteral("/opt/quintaro");
+    QSize ScreenSize() override { return screen; }
+    QString ProgramFolder() override { return programFolder; }
     void ProcessEvents() override { ++processEventsCalls; }
     uint32_t TickCount() override { return now; }
     void WaitMs(uint32_t ms) override;

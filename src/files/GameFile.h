@@ -1,0 +1,32 @@
+#pragma once
+// Game files: one value per line, CR LF, 42 lines (29 in version 1 files, which lack the counts
+// of winning hands).
+//
+//   1 GamePlay=<DeucesWild|JacksOrBetter|JacksOrBetter96|JokerPoker>  2 DoubleUp=<True|False>
+//   3 WhatDeck=<Red|Blue>  4 SoundEff=<True|False>  5 DefPoint=<n>  6 CurrHand=<c,c,c,c,c>
+//   7 CurScore=<credits>  8 credits played  9 credits added  10 iGameState  11 Deal enabled
+//   12 Deal|Draw  13 coins bet  14 Bet 1 enabled  15 Won <paid>  16 Play Max enabled  17 True
+//   18 Hold All  19-20 empty  21 Hold 1 enabled  22 hands played  23 hands won  24 credits won
+//   25-29 held flags  30-42 winning-hand counts, " 7 " form, Royal Flush first
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace qn {
+
+struct Game;
+
+// Mode 1 reads the file into the current game, whole or not at all; mode 2 writes the current
+// game through a temporary file, so a failed save leaves the old file intact. Any other mode
+// shows "Invalid parameter.". Returns true when the file was completely read or written; on
+// failure the error is reported (title "Open or Save Game"), and a failed write leaves the game
+// marked changed with iDlgError 32755.
+bool OpenOrSaveFile(Game& game, const QString& path, int16_t mode);
+
+// True when the file is a complete game file of this or the earlier version whose values the
+// reader can use. Shows no message.
+bool IsValidGameFile(Game& game, const QString& path);
+bool IsValidGameFileText(const QByteArray& content);
+
+}  // namespace qn

@@ -1,0 +1,16 @@
+#pragma once
+// Loading and saving the option set, the recent-file list and the window placement.
+
+#include <cstdint>
+
+namespace qn {
+
+struct Game;
+
+inline constexpr int kTwipsPerPixel = 15;  // "Top" and "Left" are stored in twips
+
+// Mode 1 saves the options, the recent files and (unless minimised) the window placement;
+// mode 2 loads the options and the recent files. Any other mode shows "Invalid parameter.".
+void SaveGetRegEntries(Game& game, int16_t mode);
+
+}  // namespace qn

@@ -1,0 +1,244 @@
+#include "shell/PrepareMainWindow.h"
+
+#include "credits/Meters.h"
+#include "engine/Cards.h"
+#include "engine/Dealing.h"
+#include "engine/Game.h"
+#include "engine/SetGame.h"
+#include "engine/TableLayout.h"
+#include "files/SettingsEntries.h"
+#include "files/SettingsStore.h"
+#include "engine/MenuStates.h"
+#include "files/FileCommands.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qn {
+namespace {
+
+const QString kMainWindow = QStringLiteral("MainWindow");
+
+// Runs one preparation step; an error is reported and the preparation goes on with the next.
+template <typename Step>
+void RunStep(Game& game, Step&& step)
+{
+    try {
+        step();
+    } catch (const GameError& e) {
+        ReportError(game, e, QStringLiteral("Loading Main Window"));
+    }
+}
+
+bool StoredFirstTime(Game& game)
+{
+    const auto stored = game.host.Settings().Read(kMainWindow, QStringLiteral("FirstTime"));
+    return stored ? ParseStoredBool(*stored).value_or(true) : true;
+}
+
+std::optional<int> StoredTwipsAsPixels(Game& game, const QString& key)
+{
+    const auto stored = game.host.Settings().Read(kMainWindow, key);
+    if (!stored)
+        return std::nullopt;
+    bool ok = false;
+    const double twips = stored->trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(twips))
+        return std::nullopt;
+    return static_cast<int>(std::lround(std::clamp(twips, -1.0e7, 1.0e7) / kTwipsPerPixel));
+}
+
+void PlaceWindow(Game& game)
+{
+    Table& t = game.table;
+    t.windowWidth = kTableWidth + kWindowExtraWidth;
+    t.windowHeight = kTableHeight + kWindowExtraHeight;
+    const QSize screen = game.host.ScreenSize();
+    if (screen.isEmpty() || screen.width() == 640) {
+        t.windowLeft = t.windowTop = static_cast<int>(std::lround(-50.0 / kTwipsPerPixel));
+    } else {
+        t.windowLeft = (screen.width() - t.windowWidth) / 2;
+        t.windowTop = (screen.height() - t.windowHeight) / 2;
+    }
+    const auto state = game.host.Settings().Read(kMainWindow, QStringLiteral("WindowState"));
+    t.windowState = state && state->trimmed() == QLatin1String("2") ? Table::WindowState::Maximized
+                                                                    : Table::WindowState::Normal;
+    t.windowTop = StoredTwipsAsPixels(game, QStringLiteral("Top")).value_or(t.windowTop);
+    t.windowLeft = StoredTwipsAsPixels(game, QStringLiteral("Left")).value_or(t.windowLeft);
+    // A placement stored for a larger screen must not hide the window.
+    if (!screen.isEmpty()) {
+        t.windowLeft = std::clamp(t.windowLeft, -(t.windowWidth - 100), screen.width() - 100);
+        t.windowTop = std::clamp(t.windowTop, -10, screen.height() - 100);
+    }
+}
+
+QString CheckedGameId(const Menus& m)
+{
+    if (m.OptionsMenu_JacksOrBetter.checked)
+        return QStringLiteral("jb85");
+    if (m.OptionsMenu_JacksOrBetter96.checked)
+        return QStringLiteral("jb96");
+    if (m.OptionsMenu_DeucesWild.checked)
+        return QStringLiteral("dw");
+    if (m.OptionsMenu_JokerPoker.checked)
+        return QStringLiteral("jp");
+    return {};
+}
+
+void DeriveGameFlags(Game& game)
+{
+    GameState& s = game.state;
+    const Menus& m = game.menus;
+    if (m.OptionsMenu_JacksOrBetter.checked || m.OptionsMenu_JacksOrBetter96.checked) {
+        s.bDeucesWild = false;
+        s.bJokerPoker = false;
+        s.iWildOffset = 0;
+    } else if (m.OptionsMenu_DeucesWild.checked) {
+        s.bDeucesWild = true;
+        s.bJokerPoker = false;
+        s.iWildOffset = kDeucesWildPictureOffset;
+    } else if (m.OptionsMenu_JokerPoker.checked) {
+        s.bDeucesWild = false;
+        s.bJokerPoker = true;
+        s.iWildOffset = 0;
+    }
+}
+
+}  // namespace
+
+void PrepareMainWindow(Game& game)
+{
+    GameState& s = game.state;
+    Table& t = game.table;
+
+    RunStep(game, [&] {
+        s.bFirstTime = StoredFirstTime(game);
+        if (s.bFirstTime)
+            // A store that cannot be written is no reason to stop the start.
+            game.host.Settings().Write(kMainWindow, QStringLiteral("FirstTime"), StoredBool(false));
+    });
+    t.busy = true;
+    s.sAppTitle = QStringLiteral("Quintaro");
+    t.caption = s.sAppTitle + QStringLiteral(" - [untitled]");
+
+    RunStep(game, [&] {
+        ResetTableControls(t, s.iDeckBase);
+        for (int i = 1; i <= 5; ++i)
+            s.bHeld(i) = false;
+        // A New Game during a Double Up leaves no menu disabled.
+        s.bDoubleUpOffer = false;
+        s.bDoubleUpPlay = false;
+        EnableDoubleUpMenus(game.menus, true);
+    });
+    if (!s.bNewGame)
+        RunStep(game, [&] { PlaceWindow(game); });
+    t.dialogFolder = game.host.ProgramFolder();
+    if (!s.bNewGame)
+        RunStep(game, [&] { SaveGetRegEntries(game, 2); });
+
+    s.bSoundEffects = game.host.WaveOutDeviceCount() > 0 && game.menus.OptionsMenu_SoundEffects.checked;
+    s.bDoubleUp = game.menus.OptionsMenu_DoubleUp.checked;
+    DeriveGameFlags(game);
+    s.iDeckBase = game.menus.OptionsMenu_SelectDeck_RedDeck.checked ? kRedDeck : kBlueDeck;
+
+    RunStep(game, [&] {
+        for (int i = 1; i <= 5; ++i) {
+            ShowCardPicture(t.HandPos(i), s.iDeckBase);
+            t.HandPos(i).enabled = false;
+            s.iHand(i) = 0;
+        }
+    });
+    s.vPoints = 0;
+    RunStep(game, [&] {
+        UpdateNumbers(game, QStringLiteral("Credits"), 0);
+        UpdateNumbers(game, QStringLiteral("Paid"), 0);
+        UpdateNumbers(game, QStringLiteral("Coins"), 0);
+    });
+
+    if (!SetGame(game, CheckedGameId(game.menus))) {
+        t.busy = false;
+        game.host.MessageBox(QStringLiteral("Fatal Error: Probably invalid Game Type"), MsgIcon::Critical,
+                             MsgButtons::Ok, s.sAppTitle);
+        t.closeRequested = true;
+        return;
+    }
+
+    s.vAmtAdded = 0;
+    s.iGameState = kNoHandInProgress;
+    s.iCoinsBet = 0;
+    s.vAmtPlayed = 0;
+    s.vHandsPlayed = 0;
+    s.vHandsWon = 0;
+    s.vAmtWon = 0;
+    s.vAmtPaid = 0;
+    RunStep(game, [&] {
+        ShowPicture(t.CashOut, pic::CashOutDisabled);
+        t.CashOut.enabled = false;
+    });
+    s.udtHandCount = HandTable{};
+    s.bChange = false;
+    s.iCardValue = GameState::InitialCardValues();
+    if (s.bDeucesWild)
+        s.iCardValue(0) = 2;
+    if (s.bSoundEffects)
+        PlayWave(game, 8, true);
+    t.busy = false;
+}
+
+QString GettingStartedText()
+{
+    const QString br = QStringLiteral("\r\n");
+    return QStringLiteral("Step 1") + br +
+           QStringLiteral("Go to the Options menu and click on the game type you want to play.") + br + br +
+           QStringLiteral("Step 2") + br +
+           QStringLiteral("Press the Dollar Sign button (on the lower right portion of the window) to add "
+                          "credits.") +
+           br + br + QStringLiteral("Step 3") + br +
+           QStringLiteral("Press the Play Max button to bet five credits and deal the initial hand. ") +
+           QStringLiteral("Or press the Bet 1 button once for each credit you want to play and then ") +
+           QStringLiteral("press the Deal button.") + br + br + QStringLiteral("Step 4") + br +
+           QStringLiteral("Decide which cards you would like to hold and click on them. The Held indicators "
+                          "will ") +
+           QStringLiteral("come on for each card you click. To unhold a card simply click it again.") + br + br +
+           QStringLiteral("Step 5") + br +
+           QStringLiteral("Once you have the desired cards held, press the Draw button (it is the same as the "
+                          "Deal button).") +
+           br + br + QStringLiteral("Step 6") + br +
+           QStringLiteral("For information on the other game features go to the Help menu and click on the "
+                          "Help Topics item.");
+}
+
+void ShowGettingStarted(Game& game)
+{
+    game.host.MessageBox(GettingStartedText(), MsgIcon::Information, MsgButtons::Ok,
+                         QStringLiteral("Getting Started"));
+}
+
+void OnMainWindowActivated(Game& game)
+{
+    if (!game.state.bFirstTime)
+        return;
+    // Cleared before the box shows: its own activation must not show it again, and a store that
+    // could not record the first run must not show it twice in one run.
+    game.state.bFirstTime = false;
+    ShowGettingStarted(game);
+}
+
+bool ExitCheck(Game& game)
+{
+    GameState& s = game.state;
+    bool mayClose = true;
+    if (!s.bAlreadyRunning) {
+        s.iChangeAction = 3;
+        mayClose = CheckForChange(game);
+        if (mayClose) {
+            const bool changed = s.bChange;
+            SaveGetRegEntries(game, 1);
+            s.bChange = changed;
+        }
+    }
+    game.host.StopWave();
+    return mayClose;
+}
+
+}  // namespace qn
