@@ -42,6 +42,8 @@ public:
     virtual QSize ScreenSize() = 0;
     // The folder of the program file.
     virtual QString ProgramFolder() = 0;
+    // The program's arguments joined by single blanks (empty without arguments).
+    virtual QString CommandLine() = 0;
 
     // Lets the window repaint what the handlers have written to the table model.
     virtual void ProcessEvents() = 0;

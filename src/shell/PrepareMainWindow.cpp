@@ -11,6 +11,9 @@
 #include "engine/MenuStates.h"
 #include "files/FileCommands.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include <algorithm>
 #include <cmath>
 
@@ -104,6 +107,15 @@ void DeriveGameFlags(Game& game)
     }
 }
 
+// Game files start beside the program where the player may write, else in the documents folder.
+QString InitialDialogFolder(Game& game)
+{
+    const QString program = game.host.ProgramFolder();
+    if (QFileInfo(program).isDir() && QFileInfo(program).isWritable())
+        return program;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
 }  // namespace
 
 void PrepareMainWindow(Game& game)
@@ -132,7 +144,7 @@ void PrepareMainWindow(Game& game)
     });
     if (!s.bNewGame)
         RunStep(game, [&] { PlaceWindow(game); });
-    t.dialogFolder = game.host.ProgramFolder();
+    t.dialogFolder = InitialDialogFolder(game);
     if (!s.bNewGame)
         RunStep(game, [&] { SaveGetRegEntries(game, 2); });
 
@@ -182,6 +194,9 @@ void PrepareMainWindow(Game& game)
         s.iCardValue(0) = 2;
     if (s.bSoundEffects)
         PlayWave(game, 8, true);
+    RunStep(game, [&] { ShowRecentFiles(game); });
+    if (!s.bNewGame)
+        RunStep(game, [&] { OpenAtStartup(game, game.host.CommandLine()); });
     t.busy = false;
 }
 

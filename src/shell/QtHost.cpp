@@ -57,6 +57,14 @@ QString QtHost::ProgramFolder()
     return QCoreApplication::applicationDirPath();
 }
 
+QString QtHost::CommandLine()
+{
+    QStringList args = QCoreApplication::arguments();
+    if (!args.isEmpty())
+        args.removeFirst();
+    return args.join(QLatin1Char(' '));
+}
+
 void QtHost::ProcessEvents()
 {
     QCoreApplication::processEvents();

@@ -23,6 +23,7 @@ public:
                          const QString& title) override;
     QSize ScreenSize() override;
     QString ProgramFolder() override;
+    QString CommandLine() override;
     void ProcessEvents() override;
     uint32_t TickCount() override;
     void WaitMs(uint32_t ms) override;

@@ -57,6 +57,8 @@ public:
     QString programFolder = QStringLiteral("/opt/quintaro");
     QSize ScreenSize() override { return screen; }
     QString ProgramFolder() override { return programFolder; }
+    QString commandLine;
+    QString CommandLine() override { return commandLine; }
     void ProcessEvents() override { ++processEventsCalls; }
     uint32_t TickCount() override { return now; }
     void WaitMs(uint32_t ms) override;
