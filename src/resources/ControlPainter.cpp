@@ -1,0 +1,156 @@
+#include "resources/ControlPainter.h"
+
+#include <array>
+
+namespace qn {
+namespace {
+
+
+void PaintButtonBody(QPainter& painter, const QRectF& box, const QColor& face, bool pressed)
+{
+    // A dark rim, then a domed face lit from above; a pressed button sinks and loses its shine.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(20, 16, 10));
+    painter.drawRoundedRect(box, 5, 5);
+    const QRectF faceBox = box.adjusted(1.5, pressed ? 2.5 : 1.5, -1.5, pressed ? -1 : -2.5);
+    QLinearGradient dome(faceBox.topLeft(), faceBox.bottomLeft());
+    if (pressed) {
+        dome.setColorAt(0, face.darker(150));
+        dome.setColorAt(0.35, face.darker(115));
+        dome.setColorAt(1, face.darker(105));
+    } else {
+        dome.setColorAt(0, face.lighter(150));
+        dome.setColorAt(0.45, face);
+        dome.setColorAt(1, face.darker(135));
+    }
+    painter.setBrush(dome);
+    painter.drawRoundedRect(faceBox, 4, 4);
+    if (!pressed) {
+        // The front edge of a raised button.
+        painter.setBrush(face.darker(200));
+        painter.drawRoundedRect(QRectF(faceBox.left(), faceBox.bottom() - 1.5, faceBox.width(), 2.5),
+                                2, 2);
+        painter.setBrush(QColor(255, 255, 255, 90));
+        painter.drawRoundedRect(QRectF(faceBox.left() + 3, faceBox.top() + 1, faceBox.width() - 6,
+                                       faceBox.height() * 0.35),
+                                3, 3);
+    }
+}
+
+struct ButtonLook {
+    QColor face;
+    QColor text;
+    QColor shadow;
+};
+
+ButtonLook LookOf(ButtonState state)
+{
+    switch (state) {
+    case ButtonState::Pressed: return {QColor(238, 150, 20), QColor(60, 20, 0), QColor(255, 210, 120)};
+    case ButtonState::Disabled: return {QColor(128, 128, 134), QColor(176, 176, 182), QColor(90, 90, 96)};
+    case ButtonState::Normal: return {QColor(252, 208, 40), QColor(90, 10, 10), QColor(255, 240, 170)};
+    }
+    return {};
+}
+
+// Seven segments a..g of a digit in a 10 x 13 box, as polygons with bevelled ends.
+QPolygonF Segment(int index)
+{
+    const qreal l = 0, r = 10, t = 0, m = 6.5, b = 13, w = 2.2, g = 0.5;
+    auto horizontal = [&](qreal y) {
+        return QPolygonF{{l + g + w / 2, y}, {l + g + w, y - w / 2}, {r - g - w, y - w / 2},
+                         {r - g - w / 2, y}, {r - g - w, y + w / 2}, {l + g + w, y + w / 2}};
+    };
+    auto vertical = [&](qreal x, qreal y0, qreal y1) {
+        return QPolygonF{{x, y0 + g + w / 2}, {x + w / 2, y0 + g + w}, {x + w / 2, y1 - g - w},
+                         {x, y1 - g - w / 2}, {x - w / 2, y1 - g - w}, {x - w / 2, y0 + g + w}};
+    };
+    switch (index) {
+    case 0: return horizontal(t + w / 2);
+    case 1: return vertical(r - w / 2, t, m);
+    case 2: return vertical(r - w / 2, m, b);
+    case 3: return horizontal(b - w / 2);
+    case 4: return vertical(l + w / 2, m, b);
+    case 5: return vertical(l + w / 2, t, m);
+    default: return horizontal(m);
+    }
+}
+
+// Which segments a..g each digit lights.
+constexpr std::array<unsigned, 10> kDigitSegments{0x3F, 0x06, 0x5B, 0x4F, 0x66,
+                                                  0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+
+}  // namespace
+
+void PaintPushButton(QPainter& painter, const QString& caption, ButtonState state)
+{
+    const QRectF box(0, 0, 68, 30);
+    const ButtonLook look = LookOf(state);
+    const bool pressed = state == ButtonState::Pressed;
+    PaintButtonBody(painter, box, look.face, pressed);
+    const QRectF textBox = QRectF(4, pressed ? 3 : 2, 60, 24);
+    const QFont font = PictureFont(FontFace::SansBold, 12.5);
+    if (state == ButtonState::Disabled) {
+        // Engraved grey lettering reads as "not now" without a second glance.
+        DrawShadowedText(painter, textBox, caption, font, look.text, look.shadow);
+        return;
+    }
+    painter.setPen(look.shadow);
+    DrawFittedText(painter, textBox.translated(0, 1), caption, font);
+    painter.setPen(look.text);
+    DrawFittedText(painter, textBox, caption, font);
+}
+
+void PaintCashInButton(QPainter& painter, bool pressed)
+{
+    const QRectF box(0, 0, 29, pressed ? 32 : 33);
+    const QColor face(40, 170, 70);
+    PaintButtonBody(painter, box, face, pressed);
+    DrawShadowedText(painter, QRectF(2, pressed ? 3 : 2, 25, 26), QStringLiteral("$"),
+                     PictureFont(FontFace::SansBold, 21), QColor(255, 250, 200),
+                     QColor(0, 60, 20));
+}
+
+void PaintIndicator(QPainter& painter, const QString& word)
+{
+    const QRectF box(0, 0, 55, 20);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(14, 14, 20));
+    painter.drawRoundedRect(box, 3, 3);
+    const QRectF plate = box.adjusted(1.5, 1.5, -1.5, -1.5);
+    if (word.isEmpty()) {
+        painter.setBrush(VerticalGradient(plate, QColor(44, 46, 70), QColor(26, 28, 44)));
+        painter.drawRoundedRect(plate, 2, 2);
+        return;
+    }
+    // Lit: a glowing amber lamp behind the word.
+    QRadialGradient glow(plate.center(), plate.width() * 0.62);
+    glow.setColorAt(0, QColor(255, 250, 170));
+    glow.setColorAt(0.7, QColor(255, 214, 50));
+    glow.setColorAt(1, QColor(226, 150, 10));
+    painter.setBrush(glow);
+    painter.drawRoundedRect(plate, 2, 2);
+    painter.setPen(QColor(150, 10, 10));
+    DrawFittedText(painter, plate.adjusted(2, 0, -2, 0), word, PictureFont(FontFace::SansBold, 13));
+}
+
+void PaintMeterDigit(QPainter& painter, int digit)
+{
+    const QRectF box(0, 0, 14, 15);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kMeterBlue);
+    painter.drawRect(box);
+    painter.translate(2, 1);
+    QLinearGradient silver(QPointF(0, 0), QPointF(0, 13));
+    silver.setColorAt(0, QColor(255, 255, 255));
+    silver.setColorAt(0.45, QColor(200, 206, 216));
+    silver.setColorAt(0.55, QColor(168, 176, 190));
+    silver.setColorAt(1, QColor(236, 240, 246));
+    for (int segment = 0; segment < 7; ++segment) {
+        const bool lit = kDigitSegments[static_cast<std::size_t>(digit)] & (1u << segment);
+        painter.setBrush(lit ? QBrush(silver) : QBrush(QColor(24, 40, 130)));
+        painter.drawPolygon(Segment(segment));
+    }
+}
+
+}  // namespace qn
