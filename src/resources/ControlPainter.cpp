@@ -1,7 +1,5 @@
 #include "resources/ControlPainter.h"
 
-#include <array>
-
 namespace qn {
 namespace {
 
@@ -52,33 +50,6 @@ ButtonLook LookOf(ButtonState state)
     }
     return {};
 }
-
-// Seven segments a..g of a digit in a 10 x 13 box, as polygons with bevelled ends.
-QPolygonF Segment(int index)
-{
-    const qreal l = 0, r = 10, t = 0, m = 6.5, b = 13, w = 2.2, g = 0.5;
-    auto horizontal = [&](qreal y) {
-        return QPolygonF{{l + g + w / 2, y}, {l + g + w, y - w / 2}, {r - g - w, y - w / 2},
-                         {r - g - w / 2, y}, {r - g - w, y + w / 2}, {l + g + w, y + w / 2}};
-    };
-    auto vertical = [&](qreal x, qreal y0, qreal y1) {
-        return QPolygonF{{x, y0 + g + w / 2}, {x + w / 2, y0 + g + w}, {x + w / 2, y1 - g - w},
-                         {x, y1 - g - w / 2}, {x - w / 2, y1 - g - w}, {x - w / 2, y0 + g + w}};
-    };
-    switch (index) {
-    case 0: return horizontal(t + w / 2);
-    case 1: return vertical(r - w / 2, t, m);
-    case 2: return vertical(r - w / 2, m, b);
-    case 3: return horizontal(b - w / 2);
-    case 4: return vertical(l + w / 2, m, b);
-    case 5: return vertical(l + w / 2, t, m);
-    default: return horizontal(m);
-    }
-}
-
-// Which segments a..g each digit lights.
-constexpr std::array<unsigned, 10> kDigitSegments{0x3F, 0x06, 0x5B, 0x4F, 0x66,
-                                                  0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 
 }  // namespace
 
@@ -140,17 +111,21 @@ void PaintMeterDigit(QPainter& painter, int digit)
     painter.setPen(Qt::NoPen);
     painter.setBrush(kMeterBlue);
     painter.drawRect(box);
-    painter.translate(2, 1);
-    QLinearGradient silver(QPointF(0, 0), QPointF(0, 13));
+    // A bold figure filled with brushed silver and edged dark, so it stays legible this small.
+    const QFont font = PictureFont(FontFace::SansBold, 15);
+    QPainterPath figure;
+    figure.addText(0, 0, font, QString::number(digit));
+    const QRectF bounds = figure.boundingRect();
+    figure.translate(box.center() - bounds.center());
+    const QRectF placed = figure.boundingRect();
+    QLinearGradient silver(placed.topLeft(), placed.bottomLeft());
     silver.setColorAt(0, QColor(255, 255, 255));
-    silver.setColorAt(0.45, QColor(200, 206, 216));
-    silver.setColorAt(0.55, QColor(168, 176, 190));
-    silver.setColorAt(1, QColor(236, 240, 246));
-    for (int segment = 0; segment < 7; ++segment) {
-        const bool lit = kDigitSegments[static_cast<std::size_t>(digit)] & (1u << segment);
-        painter.setBrush(lit ? QBrush(silver) : QBrush(QColor(24, 40, 130)));
-        painter.drawPolygon(Segment(segment));
-    }
+    silver.setColorAt(0.45, QColor(206, 212, 222));
+    silver.setColorAt(0.55, QColor(170, 178, 192));
+    silver.setColorAt(1, QColor(238, 242, 248));
+    painter.setPen(QPen(QColor(0, 6, 50), 0.8));
+    painter.setBrush(silver);
+    painter.drawPath(figure);
 }
 
 }  // namespace qn

@@ -66,9 +66,10 @@ void PaintMeter(QPainter& painter, const QRectF& digits, const QString& label)
     painter.setPen(Qt::NoPen);
     painter.setBrush(kMeterBlue);
     painter.drawRect(digits);
-    const QRectF labelBox(digits.center().x() - 40, digits.top() - 17, 80, 14);
-    DrawShadowedText(painter, labelBox, label, PictureFont(FontFace::SansBold, 13), kLabelRed,
-                     QColor(0, 0, 0));
+    // The indicators under the cards end 8 pixels above the meters: the label fits between.
+    const QRectF labelBox(digits.center().x() - 40, digits.top() - 10, 80, 9.5);
+    DrawShadowedText(painter, labelBox, label, PictureFont(FontFace::SansBold, 10), kLabelRed,
+                     QColor(0, 0, 0, 160), Qt::AlignHCenter | Qt::AlignBottom);
 }
 
 QRectF MeterDigits(const Control& first, const Control& last)
@@ -98,7 +99,7 @@ void PaintGameOver(QPainter& painter)
     const QRectF inner = box.adjusted(2, 2, -2, -2);
     painter.setBrush(VerticalGradient(inner, QColor(24, 44, 170), QColor(8, 16, 90)));
     painter.drawRoundedRect(inner, 4, 4);
-    DrawShadowedText(painter, inner, QStringLiteral("Game Over"), PictureFont(FontFace::SerifBold, 26),
+    DrawShadowedText(painter, inner, QStringLiteral("Game Over"), PictureFont(FontFace::SerifBold, 23),
                      QColor(240, 30, 30), QColor(0, 0, 0));
 }
 

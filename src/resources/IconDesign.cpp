@@ -20,11 +20,11 @@ void AddCard(std::vector<IconLayer>& layers, QPointF centre, qreal angle, Suit s
     QTransform place;
     place.translate(centre.x(), centre.y());
     place.rotate(angle);
-    const QRectF card(-52, -72, 104, 144);
+    const QRectF card(-48, -68, 96, 136);
     layers.push_back({place.map(RoundedRect(card, 12)), QColor(255, 255, 255),
                       QColor(232, 230, 222), QColor(50, 50, 60), 4});
     const QColor ink = IsRedSuit(suit) ? QColor(210, 20, 40) : QColor(24, 24, 30);
-    layers.push_back({place.map(SuitPath(suit, QRectF(-34, -38, 68, 76))), ink.lighter(120), ink,
+    layers.push_back({place.map(SuitPath(suit, QRectF(-30, -34, 60, 68))), ink.lighter(120), ink,
                       QColor(), 0});
 }
 
@@ -57,8 +57,8 @@ std::vector<IconLayer> IconLayers()
     // A blue screen in a gold rim, two fanned cards, a heart over a spade.
     layers.push_back({RoundedRect(QRectF(10, 10, 236, 236), 46), QColor(40, 74, 200),
                       QColor(8, 18, 96), QColor(246, 196, 52), 10});
-    AddCard(layers, QPointF(100, 134), -14, Suit::Spades);
-    AddCard(layers, QPointF(158, 124), 12, Suit::Hearts);
+    AddCard(layers, QPointF(86, 136), -16, Suit::Spades);
+    AddCard(layers, QPointF(166, 122), 12, Suit::Hearts);
     return layers;
 }
 

@@ -133,10 +133,14 @@ QPainterPath UnitSuit(Suit suit)
         path.addEllipse(QPointF(0.755, 0.60), 0.235, 0.235);
         path.addEllipse(QPointF(0.5, 0.5), 0.14, 0.14);
         return path.united(UnitStem());
-    case Suit::Spades: {
-        const QPainterPath body = QTransform(1, 0, 0, -0.78, 0, 0.78).map(UnitHeart());
-        return body.united(UnitStem());
-    }
+    case Suit::Spades:
+        path.moveTo(0.5, 0.0);
+        path.cubicTo(0.56, 0.12, 1.04, 0.30, 1.0, 0.60);
+        path.cubicTo(0.97, 0.86, 0.66, 0.88, 0.52, 0.70);
+        path.lineTo(0.48, 0.70);
+        path.cubicTo(0.34, 0.88, 0.03, 0.86, 0.0, 0.60);
+        path.cubicTo(-0.04, 0.30, 0.44, 0.12, 0.5, 0.0);
+        return path.united(UnitStem());
     }
     return path;
 }
