@@ -168,7 +168,9 @@ void PaintWildBand(QPainter& painter, bool blueDeck)
                      PictureFont(FontFace::SansBold, 20), QColor(255, 226, 80), QColor(0, 0, 0, 150));
 }
 
-void PaintBackBorder(QPainter& painter, const QColor& ink)
+// A back: white border, the deck's colour and the deck's pattern clipped to the field.
+template <typename Pattern>
+void PaintBack(QPainter& painter, const QColor& ink, const QRectF& field, Pattern pattern)
 {
     painter.setPen(QPen(QColor(120, 120, 128), 1.0));
     painter.setBrush(QColor(252, 252, 250));
@@ -176,6 +178,10 @@ void PaintBackBorder(QPainter& painter, const QColor& ink)
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
     painter.drawRoundedRect(QRectF(5, 5, kCardSize.width() - 10, kCardSize.height() - 10), 3, 3);
+    painter.save();
+    painter.setClipRect(field);
+    pattern();
+    painter.restore();
 }
 
 }  // namespace
@@ -230,22 +236,20 @@ void PaintJoker(QPainter& painter)
 void PaintRedBack(QPainter& painter)
 {
     const QColor red(176, 20, 34);
-    PaintBackBorder(painter, red);
     const QRectF field(7, 7, kCardSize.width() - 14, kCardSize.height() - 14);
-    painter.save();
-    painter.setClipRect(field);
-    // A fine lattice of two diagonal line families with small rosettes at the crossings.
-    painter.setPen(QPen(QColor(236, 150, 150), 0.7));
-    for (qreal d = -120; d < 200; d += 8) {
-        painter.drawLine(QPointF(d, 0), QPointF(d + 120, 120));
-        painter.drawLine(QPointF(d + 120, 0), QPointF(d, 120));
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(250, 210, 200));
-    for (qreal y = 7; y < 116; y += 8)
-        for (qreal x = 7 + (int(y) / 8 % 2) * 4.0; x < 83; x += 8)
-            painter.drawEllipse(QPointF(x - 3, y - 3), 0.9, 0.9);
-    painter.restore();
+    PaintBack(painter, red, field, [&] {
+        // A fine lattice of two diagonal line families with small rosettes at the crossings.
+        painter.setPen(QPen(QColor(236, 150, 150), 0.7));
+        for (qreal d = -120; d < 200; d += 8) {
+            painter.drawLine(QPointF(d, 0), QPointF(d + 120, 120));
+            painter.drawLine(QPointF(d + 120, 0), QPointF(d, 120));
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(250, 210, 200));
+        for (qreal y = 7; y < 116; y += 8)
+            for (qreal x = 7 + (int(y) / 8 % 2) * 4.0; x < 83; x += 8)
+                painter.drawEllipse(QPointF(x - 3, y - 3), 0.9, 0.9);
+    });
     // Inner frame and a central medallion.
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(250, 220, 200), 1.2));
@@ -270,19 +274,16 @@ void PaintRedBack(QPainter& painter)
 
 void PaintBlueBack(QPainter& painter)
 {
-    const QColor blue(22, 60, 150);
-    PaintBackBorder(painter, blue);
     const QRectF field(8, 8, kCardSize.width() - 16, kCardSize.height() - 16);
-    painter.save();
-    painter.setClipRect(field);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(90, 140, 220));
-    const qreal square = 4.5;
-    for (int row = 0; row * square < field.height(); ++row)
-        for (int column = row % 2; column * square < field.width(); column += 2)
-            painter.drawRect(QRectF(field.left() + column * square, field.top() + row * square,
-                                    square, square));
-    painter.restore();
+    PaintBack(painter, QColor(22, 60, 150), field, [&] {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(90, 140, 220));
+        const qreal square = 4.5;
+        for (int row = 0; row * square < field.height(); ++row)
+            for (int column = row % 2; column * square < field.width(); column += 2)
+                painter.drawRect(QRectF(field.left() + column * square, field.top() + row * square,
+                                        square, square));
+    });
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(235, 240, 255), 1.2));
     painter.drawRect(field);

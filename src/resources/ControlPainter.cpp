@@ -1,9 +1,6 @@
 #include "resources/ControlPainter.h"
 
 namespace qn {
-namespace {
-
-
 void PaintButtonBody(QPainter& painter, const QRectF& box, const QColor& face, bool pressed)
 {
     // A dark rim, then a domed face lit from above; a pressed button sinks and loses its shine.
@@ -11,17 +8,9 @@ void PaintButtonBody(QPainter& painter, const QRectF& box, const QColor& face, b
     painter.setBrush(QColor(20, 16, 10));
     painter.drawRoundedRect(box, 5, 5);
     const QRectF faceBox = box.adjusted(1.5, pressed ? 2.5 : 1.5, -1.5, pressed ? -1 : -2.5);
-    QLinearGradient dome(faceBox.topLeft(), faceBox.bottomLeft());
-    if (pressed) {
-        dome.setColorAt(0, face.darker(150));
-        dome.setColorAt(0.35, face.darker(115));
-        dome.setColorAt(1, face.darker(105));
-    } else {
-        dome.setColorAt(0, face.lighter(150));
-        dome.setColorAt(0.45, face);
-        dome.setColorAt(1, face.darker(135));
-    }
-    painter.setBrush(dome);
+    painter.setBrush(VerticalGradient(
+        faceBox, pressed ? QGradientStops{{0, face.darker(150)}, {0.35, face.darker(115)}, {1, face.darker(105)}}
+                         : QGradientStops{{0, face.lighter(150)}, {0.45, face}, {1, face.darker(135)}}));
     painter.drawRoundedRect(faceBox, 4, 4);
     if (!pressed) {
         // The front edge of a raised button.
@@ -34,6 +23,8 @@ void PaintButtonBody(QPainter& painter, const QRectF& box, const QColor& face, b
                                 3, 3);
     }
 }
+
+namespace {
 
 struct ButtonLook {
     QColor face;
@@ -96,9 +87,7 @@ void PaintIndicator(QPainter& painter, const QString& word)
     }
     // Lit: a glowing amber lamp behind the word.
     QRadialGradient glow(plate.center(), plate.width() * 0.62);
-    glow.setColorAt(0, QColor(255, 250, 170));
-    glow.setColorAt(0.7, QColor(255, 214, 50));
-    glow.setColorAt(1, QColor(226, 150, 10));
+    glow.setStops({{0, QColor(255, 250, 170)}, {0.7, QColor(255, 214, 50)}, {1, QColor(226, 150, 10)}});
     painter.setBrush(glow);
     painter.drawRoundedRect(plate, 2, 2);
     painter.setPen(QColor(150, 10, 10));
@@ -118,13 +107,11 @@ void PaintMeterDigit(QPainter& painter, int digit)
     const QRectF bounds = figure.boundingRect();
     figure.translate(box.center() - bounds.center());
     const QRectF placed = figure.boundingRect();
-    QLinearGradient silver(placed.topLeft(), placed.bottomLeft());
-    silver.setColorAt(0, QColor(255, 255, 255));
-    silver.setColorAt(0.45, QColor(206, 212, 222));
-    silver.setColorAt(0.55, QColor(170, 178, 192));
-    silver.setColorAt(1, QColor(238, 242, 248));
     painter.setPen(QPen(QColor(0, 6, 50), 0.8));
-    painter.setBrush(silver);
+    painter.setBrush(VerticalGradient(placed, {{0, QColor(255, 255, 255)},
+                                               {0.45, QColor(206, 212, 222)},
+                                               {0.55, QColor(170, 178, 192)},
+                                               {1, QColor(238, 242, 248)}}));
     painter.drawPath(figure);
 }
 

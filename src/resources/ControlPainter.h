@@ -8,6 +8,9 @@ namespace qn {
 
 enum class ButtonState { Pressed, Disabled, Normal };
 
+// The body of a round-cornered machine button with a face of the given colour, raised or pressed.
+void PaintButtonBody(QPainter& painter, const QRectF& box, const QColor& face, bool pressed);
+
 // A 68 x 30 push button with its caption.
 void PaintPushButton(QPainter& painter, const QString& caption, ButtonState state);
 // The "$" Cash In button: 29 x 33 normal, 29 x 32 pressed.

@@ -26,9 +26,7 @@ void PaintBezel(QPainter& painter)
     // A chrome rim round the screen, then the screen sunk into it.
     const QRectF rim = kScreen.adjusted(-6, -6, 6, 6);
     QLinearGradient chrome(rim.topLeft(), rim.bottomRight());
-    chrome.setColorAt(0, QColor(230, 232, 240));
-    chrome.setColorAt(0.5, QColor(120, 124, 136));
-    chrome.setColorAt(1, QColor(210, 214, 224));
+    chrome.setStops({{0, QColor(230, 232, 240)}, {0.5, QColor(120, 124, 136)}, {1, QColor(210, 214, 224)}});
     painter.setBrush(chrome);
     painter.drawRoundedRect(rim, 12, 12);
     painter.setBrush(QColor(4, 6, 30));
@@ -111,8 +109,7 @@ void PaintSplash(QPainter& painter)
     painter.drawRect(box);
     const QRectF inner = box.adjusted(3, 3, -3, -3);
     QRadialGradient glow(QPointF(inner.width() * 0.68, inner.height() * 0.4), inner.width() * 0.7);
-    glow.setColorAt(0, QColor(40, 70, 200));
-    glow.setColorAt(1, QColor(6, 12, 70));
+    glow.setStops({{0, QColor(40, 70, 200)}, {1, QColor(6, 12, 70)}});
     painter.setBrush(glow);
     painter.drawRect(inner);
 

@@ -84,6 +84,13 @@ QLinearGradient VerticalGradient(const QRectF& box, const QColor& top, const QCo
     return gradient;
 }
 
+QLinearGradient VerticalGradient(const QRectF& box, const QGradientStops& stops)
+{
+    QLinearGradient gradient(box.topLeft(), box.bottomLeft());
+    gradient.setStops(stops);
+    return gradient;
+}
+
 bool IsRedSuit(Suit suit)
 {
     return suit == Suit::Hearts || suit == Suit::Diamonds;

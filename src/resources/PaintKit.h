@@ -44,6 +44,7 @@ void DrawBevel(QPainter& painter, const QRectF& box, const QColor& light, const 
 
 // A vertical gradient from top to bottom of the box.
 QLinearGradient VerticalGradient(const QRectF& box, const QColor& top, const QColor& bottom);
+QLinearGradient VerticalGradient(const QRectF& box, const QGradientStops& stops);
 
 enum class Suit { Hearts, Diamonds, Clubs, Spades };
 bool IsRedSuit(Suit suit);

@@ -1,5 +1,7 @@
 #include "resources/PanelPainter.h"
 
+#include "resources/ControlPainter.h"
+
 namespace qn {
 namespace {
 
@@ -19,17 +21,8 @@ void PaintPanelFrame(QPainter& painter, const QRectF& box)
 void PaintAnswerButton(QPainter& painter, const QRect& area, const QString& word)
 {
     const QRectF box = QRectF(area).adjusted(0, 0, 1, 1);  // the area's bounds are inclusive
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(20, 10, 0));
-    painter.drawRoundedRect(box, 6, 6);
-    const QRectF face = box.adjusted(2, 2, -2, -3);
-    QLinearGradient dome(face.topLeft(), face.bottomLeft());
-    dome.setColorAt(0, QColor(255, 246, 170));
-    dome.setColorAt(0.5, QColor(252, 208, 40));
-    dome.setColorAt(1, QColor(200, 130, 10));
-    painter.setBrush(dome);
-    painter.drawRoundedRect(face, 5, 5);
-    DrawShadowedText(painter, face, word, PictureFont(FontFace::SansBold, 18), QColor(110, 10, 10),
+    PaintButtonBody(painter, box, QColor(252, 208, 40), false);
+    DrawShadowedText(painter, box.adjusted(2, 1, -2, -3), word, PictureFont(FontFace::SansBold, 18), QColor(110, 10, 10),
                      QColor(255, 240, 170));
 }
 

@@ -100,6 +100,22 @@ TEST(CardPictures, TheTwoBacksDiffer)
     EXPECT_NE(Pixels(RenderPicture(kRedDeck)), Pixels(RenderPicture(kBlueDeck)));
 }
 
+TEST(DoubleUpOffer, ShowsItsAnswerButtonsOverTheAnswerAreas)
+{
+    const QImage panel = RenderPicture(2001);
+    auto isButtonGold = [&](int x, int y) {
+        const QColor c = panel.pixelColor(x, y);
+        return c.red() > 180 && c.green() > 120;  // gold or its highlight, not the panel's red
+    };
+    // Just inside the left, right and top edges of Yes and No, then the gap between them and
+    // points just outside.
+    for (QPoint p : {QPoint(74, 108), QPoint(132, 108), QPoint(103, 90), QPoint(177, 108),
+                     QPoint(217, 108), QPoint(197, 90)})
+        EXPECT_TRUE(isButtonGold(p.x(), p.y())) << p.x() << "," << p.y();
+    for (QPoint p : {QPoint(150, 106), QPoint(66, 106), QPoint(226, 106), QPoint(103, 80)})
+        EXPECT_FALSE(isButtonGold(p.x(), p.y())) << p.x() << "," << p.y();
+}
+
 TEST(DesignPictures, HaveTheirSizesAtEachRatio)
 {
     struct Case {
