@@ -1,6 +1,7 @@
 #include "resources/PicturePainter.h"
 
 #include "engine/Cards.h"
+#include "engine/TableLayout.h"
 #include "resources/CardPainter.h"
 #include "resources/ControlPainter.h"
 #include "resources/DesignPainter.h"
@@ -41,24 +42,27 @@ void PaintDeckPicture(QPainter& painter, int number)
         PaintCardFace(painter, offset);
 }
 
+// Each push button has three pictures in a row: pressed, disabled, normal.
 QString ButtonCaption(int number)
 {
-    switch ((number - 6001) / 3) {
-    case 0: return QStringLiteral("Cash out");
-    case 1: return QStringLiteral("Bet 1");
-    case 2: return QStringLiteral("Play Max");
-    case 3: return QStringLiteral("Deal");
-    default: return QStringLiteral("Draw");
-    }
+    const std::pair<int, const char*> buttons[] = {
+        {pic::CashOutPressed, "Cash out"}, {pic::Bet1Pressed, "Bet 1"},
+        {pic::MaxBetPressed, "Play Max"},  {pic::DealPressed, "Deal"},
+        {pic::DrawPressed, "Draw"},
+    };
+    for (const auto& [first, caption] : buttons)
+        if (number >= first && number < first + 3)
+            return QString::fromLatin1(caption);
+    return {};
 }
 
 QString IndicatorWord(int number)
 {
     switch (number) {
-    case 6101: return QStringLiteral("Dealer");
-    case 6103: return QStringLiteral("HELD");
-    case 6104: return QStringLiteral("PICK");
-    default: return {};
+    case pic::IndicatorDealer: return QStringLiteral("Dealer");
+    case pic::IndicatorHeld: return QStringLiteral("HELD");
+    case pic::IndicatorPick: return QStringLiteral("PICK");
+    default: return {};  // the unlit plate
     }
 }
 
@@ -66,16 +70,16 @@ void PaintNumbered(QPainter& painter, int number, QSize size)
 {
     if (number < 1000)
         return PaintDeckPicture(painter, number);
-    if (number <= 1009)
-        return PaintMeterDigit(painter, number - 1000);
+    if (number <= pic::DigitZero + 9)
+        return PaintMeterDigit(painter, number - pic::DigitZero);
     if (number >= 3000 && number <= 3013)
         return PaintHandHighlight(painter, number);
-    if (number >= 6001 && number <= 6015)
+    if (number >= pic::CashOutPressed && number <= pic::DrawNormal)
         return PaintPushButton(painter, ButtonCaption(number),
-                               static_cast<ButtonState>((number - 6001) % 3));
-    if (number == 6016 || number == 6017)
-        return PaintCashInButton(painter, number == 6017);
-    if (number >= 6101 && number <= 6104)
+                               static_cast<ButtonState>((number - pic::CashOutPressed) % 3));
+    if (number == pic::CashInNormal || number == pic::CashInPressed)
+        return PaintCashInButton(painter, number == pic::CashInPressed);
+    if (number >= pic::IndicatorDealer && number <= pic::IndicatorPick)
         return PaintIndicator(painter, IndicatorWord(number));
     if (const auto game = GameOfPayTablePicture(number))
         return PaintPayTable(painter, *game);
@@ -83,8 +87,8 @@ void PaintNumbered(QPainter& painter, int number, QSize size)
         return PaintCoinColumn(painter, *game, number - LayoutOf(*game).coinColumnBase);
     switch (number) {
     case 2000: return PaintJacksBanner(painter);
-    case 2001: return PaintDoubleUpOffer(painter);
-    case 2002: return PaintPickYourCard(painter);
+    case pic::DoubleUpOffer: return PaintDoubleUpOffer(painter);
+    case pic::PickYourCard: return PaintPickYourCard(painter);
     case 4006: return PaintVerticalBanner(painter, QStringLiteral("DEUCES"), size, kGold);
     case 4007: return PaintVerticalBanner(painter, QStringLiteral("WILD"), size, kGold);
     case 5006: return PaintVerticalBanner(painter, QStringLiteral("JOKER"), size, kGold);
