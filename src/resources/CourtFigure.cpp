@@ -21,20 +21,28 @@ Palette PaletteOf(Court court, Suit suit)
     if (court == Court::Jester)
         return {kRobeRed, kGold, kRobeGreen};
     const bool red = IsRedSuit(suit);
-    return {red ? kRobeRed : kRobeBlue, kGold, red ? kRobeBlue : kRobeRed};
+    const QColor main = red ? kRobeRed : kRobeBlue;
+    const QColor other = red ? kRobeBlue : kRobeRed;
+    // The Queen wears the colours the other way round, so the three courts of a suit differ.
+    if (court == Court::Queen)
+        return {other, kGold, main};
+    return {main, kGold, other};
 }
 
 // Everything below is one half of the figure, in the frame's own pixels with the head up;
-// the other half is the same turned round the frame's centre.
+// the other half is the same turned round the frame's centre. The head and its collar are
+// drawn in their own small units and enlarged by kHeadScale so the face reads at card size.
+constexpr qreal kShoulders = 29;
+constexpr qreal kHeadScale = 1.2;
 
 void PaintRobe(QPainter& painter, Court court, const Palette& colours, qreal half)
 {
     QPainterPath robe;
     robe.moveTo(5, half);
-    robe.lineTo(5, 35);
-    robe.quadTo(6, 26, 17, 24);
-    robe.lineTo(35, 24);
-    robe.quadTo(46, 26, 47, 35);
+    robe.lineTo(5, kShoulders + 8);
+    robe.quadTo(6, kShoulders + 1, 17, kShoulders);
+    robe.lineTo(35, kShoulders);
+    robe.quadTo(46, kShoulders + 1, 47, kShoulders + 8);
     robe.lineTo(47, half);
     robe.closeSubpath();
     painter.setPen(QPen(kOutline, 0.8));
@@ -43,24 +51,46 @@ void PaintRobe(QPainter& painter, Court court, const Palette& colours, qreal hal
 
     // One sleeve in the accent colour, a trimmed front panel down the middle.
     QPainterPath sleeve;
-    sleeve.moveTo(35, 24);
-    sleeve.quadTo(46, 26, 47, 35);
+    sleeve.moveTo(35, kShoulders);
+    sleeve.quadTo(46, kShoulders + 1, 47, kShoulders + 8);
     sleeve.lineTo(47, half);
     sleeve.lineTo(38, half);
-    sleeve.quadTo(37, 32, 33, 26);
+    sleeve.quadTo(37, kShoulders + 6, 33, kShoulders + 1);
     sleeve.closeSubpath();
     painter.setBrush(colours.accent);
     painter.drawPath(sleeve);
 
-    const QRectF panel(21, 26, 10, half - 26);
+    const QRectF panel(21, kShoulders + 1, 10, half - kShoulders - 1);
     painter.setBrush(colours.trim);
     painter.drawRect(panel);
     painter.setPen(Qt::NoPen);
     painter.setBrush(court == Court::Jester ? kRobeGreen : colours.robe);
-    for (qreal y = panel.top() + 4; y < half - 2; y += 6) {
-        QPolygonF lozenge{{26, y - 2.5}, {28.5, y}, {26, y + 2.5}, {23.5, y}};
-        painter.drawPolygon(lozenge);
+    if (court == Court::Jack) {
+        // A striped tunic.
+        for (qreal y = panel.top() + 2; y < half - 1; y += 4)
+            painter.drawRect(QRectF(panel.left(), y, panel.width(), 1.6));
+    } else {
+        for (qreal y = panel.top() + 4; y < half - 2; y += 6)
+            painter.drawPolygon(QPolygonF{{26, y - 2.5}, {28.5, y}, {26, y + 2.5}, {23.5, y}});
     }
+    if (court == Court::King) {
+        // Ermine along the shoulders.
+        painter.setBrush(QColor(250, 250, 246));
+        painter.setPen(QPen(kOutline, 0.5));
+        painter.drawRoundedRect(QRectF(9, kShoulders + 1, 34, 4), 2, 2);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kOutline);
+        for (qreal x = 12; x < 42; x += 5)
+            painter.drawRect(QRectF(x, kShoulders + 2.3, 1, 1.6));
+    }
+}
+
+// The hand that holds the court's item.
+void PaintHand(QPainter& painter, QPointF at)
+{
+    painter.setPen(QPen(kOutline, 0.5));
+    painter.setBrush(kFlesh);
+    painter.drawEllipse(at, 2.3, 2.1);
 }
 
 void PaintCollar(QPainter& painter, Court court)
@@ -204,6 +234,7 @@ void PaintHeldItem(QPainter& painter, Court court)
         painter.setBrush(kGold);
         painter.drawRect(QRectF(4, 34, 8.4, 2));
         painter.drawRect(QRectF(7.2, 36, 2, 5));
+        PaintHand(painter, QPointF(8.2, 38.5));
         break;
     case Court::Queen:  // a flower
         painter.setPen(QPen(kRobeGreen, 1.0));
@@ -219,6 +250,7 @@ void PaintHeldItem(QPainter& painter, Court court)
         }
         painter.setBrush(kGold);
         painter.drawEllipse(QPointF(9, 10), 1.3, 1.3);
+        PaintHand(painter, QPointF(9, 34));
         break;
     case Court::Jack:  // a halberd
         painter.setPen(QPen(QColor(120, 80, 40), 1.2));
@@ -226,6 +258,7 @@ void PaintHeldItem(QPainter& painter, Court court)
         painter.setPen(QPen(kOutline, 0.5));
         painter.setBrush(QColor(210, 214, 222));
         painter.drawPolygon(QPolygonF{{8, 1}, {9.5, 5}, {13, 6}, {12, 11}, {8, 9}});
+        PaintHand(painter, QPointF(8, 36));
         break;
     case Court::Jester:  // a bauble on a stick
         painter.setPen(QPen(QColor(120, 80, 40), 1.2));
@@ -233,6 +266,7 @@ void PaintHeldItem(QPainter& painter, Court court)
         painter.setPen(QPen(kOutline, 0.5));
         painter.setBrush(kGold);
         painter.drawEllipse(QPointF(8, 9.5), 3.2, 3.2);
+        PaintHand(painter, QPointF(8, 36));
         break;
     }
 }
@@ -241,14 +275,19 @@ void PaintHalf(QPainter& painter, Court court, Suit suit, qreal width, qreal hal
 {
     const Palette colours = PaletteOf(court, suit);
     PaintRobe(painter, court, colours, half);
+    painter.save();
+    painter.translate(26, 0.5);
+    painter.scale(kHeadScale, kHeadScale);
+    painter.translate(-26, 0);
     PaintCollar(painter, court);
     PaintFace(painter, court);
     PaintHeadgear(painter, court, colours);
+    painter.restore();
     PaintHeldItem(painter, court);
     if (court != Court::Jester) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(IsRedSuit(suit) ? QColor(200, 16, 36) : QColor(22, 22, 26));
-        painter.drawPath(SuitPath(suit, QRectF(width - 10, 12, 7.5, 8.5)));
+        painter.drawPath(SuitPath(suit, QRectF(width - 10, 14, 7.5, 8.5)));
     }
 }
 
