@@ -19,8 +19,7 @@ QStringList Values(const std::vector<SummaryLine>& lines)
 
 TEST(GameStats, ANewGameShowsZeros)
 {
-    TestGame t;
-    MarkGameType(t.game.menus, QStringLiteral("jb85"));
+    StatsGame t("jb85");
     const GameStats stats = TakeGameStats(t.game);
 
     EXPECT_EQ(stats.caption, QStringLiteral("Game Statistics for [untitled]"));
@@ -159,8 +158,7 @@ TEST(GameStats, PercentagesAreSharesOfTheHandsWon)
     };
     for (const Case& c : {Case{4, 2, "50.00%"}, Case{8, 1, "12.50%"}, Case{3, 1, "33.33%"},
                           Case{2, 2, "100.00%"}, Case{0, 0, "0.00%"}, Case{0, 5, "0.00%"}}) {
-        TestGame t;
-        MarkGameType(t.game.menus, QStringLiteral("jb96"));
+        StatsGame t("jb96");
         t.state.vHandsWon = c.handsWon;
         t.state.udtHandCount[Flush] = c.flushes;
         const auto lines = CategoryLines(TakeGameStats(t.game));
@@ -174,9 +172,7 @@ TEST(GameStats, PercentagesAreSharesOfTheHandsWon)
 
 TEST(GameStats, CountsKeepNoThousandsSeparator)
 {
-    TestGame t;
-    MarkGameType(t.game.menus, QStringLiteral("dw"));
-    t.state.udtHandCount[ThreeOfAKind] = 12345;
+    StatsGame t("dw", {}, {{ThreeOfAKind, 12345}});
     t.state.vHandsWon = 24690;
     const auto lines = CategoryLines(TakeGameStats(t.game));
     EXPECT_EQ(lines.back().count, QStringLiteral("12345"));
@@ -185,9 +181,7 @@ TEST(GameStats, CountsKeepNoThousandsSeparator)
 
 TEST(GameStats, IsASnapshot)
 {
-    TestGame t;
-    MarkGameType(t.game.menus, QStringLiteral("jb96"));
-    SetFigures(t.state, {10, 4, 50, 45});
+    StatsGame t("jb96", {10, 4, 50, 45});
     const GameStats stats = TakeGameStats(t.game);
     SetFigures(t.state, {11, 5, 55, 50});
     MarkGameType(t.game.menus, QStringLiteral("dw"));

@@ -20,9 +20,7 @@ const char* const kNoPrinterText =
 
 TEST(PrintStatsReport, PrintsTheReportLinesAsOneDocument)
 {
-    TestGame t;
-    MarkGameType(t.game.menus, QStringLiteral("jp"));
-    SetFigures(t.state, {10, 4, 50, 45});
+    StatsGame t("jp", {10, 4, 50, 45});
     t.table.caption = QStringLiteral("Quintaro - Lucky");
     FakeReportPrinter printer;
     bool busyWhilePrinting = false;
@@ -48,8 +46,7 @@ TEST(PrintStatsReport, FailuresShowTheWarningForTheirNumber)
         {err::DeviceIoError, "Game Statistics - 57", kNoPrinterText},
     };
     for (const auto& [error, title, text] : cases) {
-        TestGame t;
-        MarkGameType(t.game.menus, QStringLiteral("jb85"));
+        StatsGame t("jb85");
         FakeReportPrinter printer;
         printer.result = error;
         PrintStatsReport(t.game, printer, TakeGameStats(t.game));
@@ -65,9 +62,7 @@ TEST(PrintStatsReport, FailuresShowTheWarningForTheirNumber)
 
 TEST(PrintStatsReport, LeavesTheGameAsItWas)
 {
-    TestGame t;
-    MarkGameType(t.game.menus, QStringLiteral("dw"));
-    SetFigures(t.state, {10, 4, 50, 45});
+    StatsGame t("dw", {10, 4, 50, 45});
     t.state.bChange = false;
     FakeReportPrinter printer;
     for (int result : {0, err::PrinterError}) {

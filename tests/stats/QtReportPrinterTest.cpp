@@ -30,11 +30,7 @@ constexpr int kPageDpi = 72;  // one pixel a point
 
 GameStats ExampleStats(const QString& title)
 {
-    TestGame t;
-    MarkGameType(t.game.menus, QStringLiteral("jp"));
-    SetFigures(t.state, {1234567, 4000, 6172835, 5864193});
-    t.state.udtHandCount[Flush] = 1000;
-    t.state.udtHandCount[TwoPair] = 3;
+    StatsGame t("jp", {1234567, 4000, 6172835, 5864193}, {{Flush, 1000}, {TwoPair, 3}});
     t.table.caption = QStringLiteral("Quintaro - ") + title;
     return TakeGameStats(t.game);
 }
@@ -58,17 +54,18 @@ void ExpectReportPosition(const QString& pdfPath)
     EXPECT_LE(ink.top(), 80);
 }
 
-// A word of the PDF's text with its left and top edge in points (pdftotext -bbox), in reading
-// order.
-struct PlacedWord {
+// A word and where it starts: on a page its left and top edge in points, in the report its column
+// and line in characters.
+struct Word {
     QString text;
-    double left;
-    double top;
+    double x;
+    double y;
 };
 
-std::vector<PlacedWord> PlacedWords(const QString& pdfPath)
+// The PDF's words (pdftotext -bbox) in reading order.
+std::vector<Word> PlacedWords(const QString& pdfPath)
 {
-    std::vector<PlacedWord> words;
+    std::vector<Word> words;
     const auto html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
     if (!html)
         return words;
@@ -79,28 +76,28 @@ std::vector<PlacedWord> PlacedWords(const QString& pdfPath)
         words.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
     }
     // pdftotext may read the columns one after the other; put the words in reading order.
-    std::sort(words.begin(), words.end(), [](const PlacedWord& a, const PlacedWord& b) {
-        return std::pair(qRound(a.top), a.left) < std::pair(qRound(b.top), b.left);
+    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+        return std::pair(qRound(a.y), a.x) < std::pair(qRound(b.y), b.x);
     });
     return words;
 }
 
-// A word of the report with the line and the column (in characters) it must start at.
-struct ExpectedWord {
-    QString text;
-    int line;
-    int column;
-};
-
-std::vector<ExpectedWord> ExpectedWords(const QStringList& lines)
+// The report's words as a fixed-pitch page must show them.
+std::vector<Word> ExpectedWords(const QStringList& lines)
 {
-    std::vector<ExpectedWord> words;
-    const QRegularExpression word(QStringLiteral("\\S+"));
-    for (int line = 0; line < lines.size(); ++line)
-        for (auto it = word.globalMatch(ExpandTabs(lines[line])); it.hasNext();) {
-            const auto m = it.next();
-            words.push_back({m.captured(), line, static_cast<int>(m.capturedStart())});
+    std::vector<Word> words;
+    for (int line = 0; line < lines.size(); ++line) {
+        const QString text = ExpandTabs(lines[line]);
+        for (int start = 0; start < text.size(); ++start) {
+            if (text[start].isSpace())
+                continue;
+            int end = start;
+            while (end < text.size() && !text[end].isSpace())
+                ++end;
+            words.push_back({text.mid(start, end - start), double(start), double(line)});
+            start = end;
         }
+    }
     return words;
 }
 
@@ -114,8 +111,8 @@ TEST(QtReportPrinter, PdfHasTheReportLinesInOrderLinedUpInAFixedPitch)
     printer.setOutputFileName(pdf);
     ASSERT_EQ(PrintReportLines(printer, lines), 0);
 
-    const std::vector<PlacedWord> placed = PlacedWords(pdf);
-    const std::vector<ExpectedWord> expected = ExpectedWords(lines);
+    const std::vector<Word> placed = PlacedWords(pdf);
+    const std::vector<Word> expected = ExpectedWords(lines);
     ASSERT_EQ(placed.size(), expected.size()) << "pdftotext (poppler-utils) found too few words in " << pdf.toStdString();
     for (std::size_t i = 0; i < placed.size(); ++i)
         ASSERT_EQ(placed[i].text, expected[i].text) << "word " << i;
@@ -123,21 +120,20 @@ TEST(QtReportPrinter, PdfHasTheReportLinesInOrderLinedUpInAFixedPitch)
     // Character width and line height from the farthest word; every word must then sit on the
     // grid they make, starting half an inch from the left and one inch from the top.
     const auto far = std::max_element(expected.begin(), expected.end(),
-                                       [](const ExpectedWord& a, const ExpectedWord& b) { return a.column < b.column; });
-    const PlacedWord& farPlaced = placed[static_cast<std::size_t>(far - expected.begin())];
-    const double left = placed.front().left;
-    const double top = placed.front().top;
-    const double charWidth = (farPlaced.left - left) / far->column;
-    const PlacedWord& last = placed.back();
-    const double lineHeight = (last.top - top) / expected.back().line;
-    EXPECT_NEAR(left, 36.0, 1.5);                  // half an inch, less a glyph's side bearing
-    EXPECT_GE(top, 71.0);                          // one inch: the first line's cell starts there
+                                      [](const Word& a, const Word& b) { return a.x < b.x; });
+    const Word& farPlaced = placed[static_cast<std::size_t>(far - expected.begin())];
+    const double left = placed.front().x;
+    const double top = placed.front().y;
+    const double charWidth = (farPlaced.x - left) / far->x;
+    const double lineHeight = (placed.back().y - top) / expected.back().y;
+    EXPECT_NEAR(left, 36.0, 1.5);            // half an inch, less a glyph's side bearing
+    EXPECT_GE(top, 71.0);                    // one inch: the first line's cell starts there
     EXPECT_LE(top, 76.0);
-    EXPECT_NEAR(charWidth, 0.6 * 12, 0.3);         // a 12 pt fixed-pitch face
+    EXPECT_NEAR(charWidth, 0.6 * 12, 0.3);   // a 12 pt fixed-pitch face
     EXPECT_NEAR(lineHeight, 12 * 1.15, 12 * 0.25);
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        EXPECT_NEAR(placed[i].left, left + expected[i].column * charWidth, 0.5) << placed[i].text.toStdString();
-        EXPECT_NEAR(placed[i].top, top + expected[i].line * lineHeight, 1.0) << placed[i].text.toStdString();
+        EXPECT_NEAR(placed[i].x, left + expected[i].x * charWidth, 0.5) << placed[i].text.toStdString();
+        EXPECT_NEAR(placed[i].y, top + expected[i].y * lineHeight, 1.0) << placed[i].text.toStdString();
     }
 }
 
@@ -147,8 +143,7 @@ TEST(QtReportPrinter, NoPrinterGivesTheLongMessageAndNoJob)
     const std::vector<PrintJob> jobsBefore = queue.isNull() ? std::vector<PrintJob>{} : JobsOf(queue.printerName());
     const QString token = UniqueToken();
 
-    TestGame t;
-    MarkGameType(t.game.menus, QStringLiteral("jb96"));
+    StatsGame t("jb96");
     t.table.caption = QStringLiteral("Quintaro - ") + token;
     QtReportPrinter printer([] { return QPrinterInfo(); });
     PrintStatsReport(t.game, printer, TakeGameStats(t.game));
@@ -171,9 +166,7 @@ TEST(QtReportPrinter, PrintsOnTheSystemsDefaultPrinter)
 {
     const QPrinterInfo queue = QPrinterInfo::defaultPrinter();
     const QString token = UniqueToken();
-    TestGame t;
-    MarkGameType(t.game.menus, QStringLiteral("dw"));
-    SetFigures(t.state, {10, 4, 50, 45});
+    StatsGame t("dw", {10, 4, 50, 45});
     t.table.caption = QStringLiteral("Quintaro - ") + token;
     QtReportPrinter printer;  // the system's default printer
     PrintStatsReport(t.game, printer, TakeGameStats(t.game));

@@ -22,15 +22,9 @@ QByteArray ReadAll(const QString& path)
 }
 
 struct SaveFixture {
-    SaveFixture()
-    {
-        MarkGameType(t.game.menus, QStringLiteral("jb96"));
-        SetFigures(t.state, {10, 4, 50, 45});
-        t.state.udtHandCount[Flush] = 2;
-    }
     GameStats Stats() { return TakeGameStats(t.game); }
 
-    TestGame t;
+    StatsGame t{"jb96", {10, 4, 50, 45}, {{Flush, 2}}};
     QTemporaryDir dir;
 };
 

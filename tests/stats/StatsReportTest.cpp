@@ -36,12 +36,7 @@ TEST(StatsReport, ExpandTabsToTheNextMultipleOfEight)
 
 TEST(StatsReport, NineSixExampleCharacterForCharacter)
 {
-    TestGame t;
-    MarkGameType(t.game.menus, QStringLiteral("jb96"));
-    SetFigures(t.state, {10, 4, 50, 45});
-    t.state.udtHandCount[Flush] = 2;
-    t.state.udtHandCount[TwoPair] = 1;
-    t.state.udtHandCount[HighPair] = 1;
+    StatsGame t("jb96", {10, 4, 50, 45}, {{Flush, 2}, {TwoPair, 1}, {HighPair, 1}});
 
     const QStringList expected{
         "Game Statistics for [untitled]",
@@ -99,9 +94,7 @@ TEST(StatsReport, CategoryLabelsOfEachGameType)
 
 TEST(StatsReport, NoHandWonReadsZeroPercentEverywhere)
 {
-    TestGame t;
-    MarkGameType(t.game.menus, QStringLiteral("jp"));
-    SetFigures(t.state, {25, 0, 125, 0});
+    StatsGame t("jp", {25, 0, 125, 0});
     const QStringList lines = StatsReportLines(TakeGameStats(t.game));
     EXPECT_EQ(lines[6], QStringLiteral("Odds           \t   0 in 0.00"));
     EXPECT_EQ(lines[10], QStringLiteral("Return %       \t        0.00"));
@@ -112,11 +105,7 @@ TEST(StatsReport, NoHandWonReadsZeroPercentEverywhere)
 
 TEST(StatsReport, SummaryGroupsThousandsButCategoryCountsDoNot)
 {
-    TestGame t;
-    MarkGameType(t.game.menus, QStringLiteral("dw"));
-    SetFigures(t.state, {1234567, 4000, 6172835, 5864193});
-    t.state.udtHandCount[ThreeOfAKind] = 1000;
-    t.state.udtHandCount[Straight] = 32767;
+    StatsGame t("dw", {1234567, 4000, 6172835, 5864193}, {{ThreeOfAKind, 1000}, {Straight, 32767}});
     const QStringList lines = StatsReportLines(TakeGameStats(t.game));
     EXPECT_EQ(lines[4], QStringLiteral("Hands Played   \t   1,234,567"));
     EXPECT_EQ(lines[5], QStringLiteral("Hands Won      \t       4,000"));

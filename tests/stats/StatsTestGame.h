@@ -4,6 +4,8 @@
 #include "support/TestGame.h"
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 namespace qn::test {
 
@@ -30,5 +32,17 @@ inline void SetFigures(GameState& state, const StatsFigures& f)
     state.vAmtPlayed = f.creditsPlayed;
     state.vAmtWon = f.creditsWon;
 }
+
+// A test game of one game type with chosen statistics and winning-hand counts.
+struct StatsGame : TestGame {
+    explicit StatsGame(const char* id, const StatsFigures& figures = {},
+                       std::initializer_list<std::pair<HandCategory, int16_t>> counts = {})
+    {
+        MarkGameType(game.menus, QString::fromLatin1(id));
+        SetFigures(state, figures);
+        for (const auto& [category, count] : counts)
+            state.udtHandCount[category] = count;
+    }
+};
 
 }  // namespace qn::test

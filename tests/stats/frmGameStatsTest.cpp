@@ -31,11 +31,7 @@ QPushButton* Button(const QDialog& dialog, const char* name)
 
 TEST(frmGameStats, ShowsTheSnapshotInItsLabels)
 {
-    TestGame t;
-    MarkGameType(t.game.menus, QStringLiteral("jb96"));
-    SetFigures(t.state, {1234, 4, 500, 600});
-    t.state.udtHandCount[Flush] = 2;
-    t.state.udtHandCount[HighPair] = 1;
+    StatsGame t("jb96", {1234, 4, 500, 600}, {{Flush, 2}, {HighPair, 1}});
     FakeReportPrinter printer;
     frmGameStats dialog(t.game, printer);
 
@@ -92,9 +88,7 @@ TEST(frmGameStats, PlacesItsControlsAsLaidOut)
 // Eleven Joker Poker rows and eight-digit figures must show whole, in every label.
 TEST(frmGameStats, LongestFiguresFitTheirLabels)
 {
-    TestGame t;
-    MarkGameType(t.game.menus, QStringLiteral("jp"));
-    SetFigures(t.state, {99999999, 32767 * 11, 99999999, 99999999});
+    StatsGame t("jp", {99999999, 32767 * 11, 99999999, 99999999});
     t.state.udtHandCount.fill(32767);
     FakeReportPrinter printer;
     frmGameStats dialog(t.game, printer);
@@ -110,9 +104,7 @@ TEST(frmGameStats, LongestFiguresFitTheirLabels)
 
 TEST(frmGameStats, SaveWritesTheFiguresTakenAtOpening)
 {
-    TestGame t;
-    MarkGameType(t.game.menus, QStringLiteral("dw"));
-    SetFigures(t.state, {10, 4, 50, 45});
+    StatsGame t("dw", {10, 4, 50, 45});
     FakeReportPrinter printer;
     frmGameStats dialog(t.game, printer);
     const QStringList expected = StatsReportLines(dialog.stats());
@@ -135,8 +127,7 @@ TEST(frmGameStats, SaveWritesTheFiguresTakenAtOpening)
 
 TEST(frmGameStats, PrintSendsTheReport)
 {
-    TestGame t;
-    MarkGameType(t.game.menus, QStringLiteral("jp"));
+    StatsGame t("jp");
     FakeReportPrinter printer;
     frmGameStats dialog(t.game, printer);
     QTest::mouseClick(Button(dialog, "btnPrint"), Qt::LeftButton);
