@@ -137,6 +137,28 @@ TEST(QtReportPrinter, PdfHasTheReportLinesInOrderLinedUpInAFixedPitch)
     }
 }
 
+// More lines than a page holds go on to the next page, none lost or repeated.
+TEST(QtReportPrinter, LongReportsContinueOnTheNextPage)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i)
+        lines += QStringLiteral("line%1").arg(i);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ASSERT_EQ(PrintReportLines(printer, lines), 0);
+
+    const auto info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info);
+    const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(*info));
+    EXPECT_GE(pages.captured(1).toInt(), 3);  // about 45 lines of 12 pt fit between the margins
+    const auto text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text);
+    EXPECT_EQ(QString::fromUtf8(*text).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts), lines);
+}
+
 TEST(QtReportPrinter, NoPrinterGivesTheLongMessageAndNoJob)
 {
     const QPrinterInfo queue = QPrinterInfo::defaultPrinter();

@@ -7,12 +7,14 @@
 #include "stats/frmGameStats.h"
 #include "support/FakeReportPrinter.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace qn::test {
@@ -154,6 +156,29 @@ TEST(frmGameStats, OkAndEscapeClose)
         EXPECT_TRUE(printer.jobs.empty());
         EXPECT_TRUE(t.host.fileDialogs.empty());
     }
+}
+
+TEST(frmGameStats, ShowGameStatsOpensItModally)
+{
+    StatsGame t("dw");
+    QString shownTitle;
+    bool wasModal = false;
+    // Closes the dialog as soon as it is up, so the modal loop returns.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<frmGameStats*>(widget);
+            if (dialog && dialog->isVisible()) {
+                shownTitle = dialog->windowTitle();
+                wasModal = QApplication::activeModalWidget() == dialog;
+                dialog->accept();
+            }
+        }
+    });
+    closer.start(10);
+    ShowGameStats(t.game, nullptr);
+    EXPECT_EQ(shownTitle, QStringLiteral("Game Statistics for [untitled]"));
+    EXPECT_TRUE(wasModal);
 }
 
 }  // namespace
