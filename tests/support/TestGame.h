@@ -19,7 +19,12 @@ struct TestGame {
 // Card names or codes separated by blanks; throws on a bad name.
 FiveCards Hand(const QString& cards);
 
-// Sets the game-type flags the way the game-type commands do, then installs it with SetGame.
+// Sets the game-type flags and check marks the way the game-type commands do, then installs it
+// with SetGame.
 bool UseGame(Game& game, const QString& id);
+
+// The digits the CREDITS and PAID meters show, as text ("0025").
+QString CreditsShown(const Table& t);
+QString PaidShown(const Table& t);
 
 }  // namespace qn::test

@@ -1,0 +1,78 @@
+#include "support/TablePlay.h"
+
+#include "credits/AddCredits.h"
+#include "engine/Betting.h"
+#include "engine/HandAnalyzer.h"
+#include "engine/HandCycle.h"
+#include "engine/TableLayout.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace qn::test {
+
+PlayTable::PlayTable(const char* gameId, int16_t credits)
+{
+    if (!UseGame(game, QString::fromLatin1(gameId)))
+        throw std::invalid_argument("unknown game");
+    state.bSoundEffects = true;
+    state.iDefaultPoints = credits;
+    AddDefault(game);
+    host.sounds.clear();
+    host.messages.clear();
+}
+
+void PlayTable::QueueCards(const QString& cards)
+{
+    for (const QString& name : cards.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const auto code = ParseCard(name);
+        if (!code)
+            throw std::invalid_argument("bad card name");
+        host.QueueCard(*code, state.bJokerPoker);
+    }
+}
+
+void PlayTable::HoldPositions(std::initializer_list<int> positions)
+{
+    for (int i : positions)
+        ToggleHold(game, i);
+}
+
+void PlayTable::WinWithMaxBet(const QString& dealt)
+{
+    QueueCards(dealt);
+    PlayMax(game);
+    HoldPositions({1, 2, 3, 4, 5});
+    DealOrDraw(game);
+}
+
+void PlayTable::ExpectBetweenHands() const
+{
+    EXPECT_EQ(state.iGameState, kNoHandInProgress);
+    EXPECT_EQ(state.iCoinsBet, 0);
+    EXPECT_FALSE(state.bDoubleUpPlay);
+    EXPECT_FALSE(state.bDoubleUpOffer);
+    EXPECT_FALSE(table.busy);
+    EXPECT_EQ(table.Deal.picture, pic::DealDisabled);
+    EXPECT_FALSE(table.Deal.enabled);
+    const bool credits = state.vPoints != 0;
+    EXPECT_EQ(table.Bet1.picture, credits ? pic::Bet1Normal : pic::Bet1Disabled);
+    EXPECT_EQ(table.Bet1.enabled, credits);
+    EXPECT_EQ(table.MaxBet.picture, credits ? pic::MaxBetNormal : pic::MaxBetDisabled);
+    EXPECT_EQ(table.MaxBet.enabled, credits);
+    EXPECT_EQ(table.CashOut.enabled, credits);
+    EXPECT_FALSE(table.imgDoubleUp.visible);
+    EXPECT_TRUE(table.GridLabel.visible);
+    EXPECT_TRUE(table.GameOver.visible);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_FALSE(table.HandPos(i).enabled) << i;
+        EXPECT_FALSE(table.Hold(i).enabled) << i;
+    }
+    for (const MenuItem* item : {&game.menus.OptionsMenu_DeucesWild, &game.menus.OptionsMenu_JacksOrBetter,
+                                 &game.menus.OptionsMenu_DoubleUp, &game.menus.OptionsMenu_SelectDeck,
+                                 &game.menus.OptionsMenu_SoundEffects, &game.menus.AddCreditsMenu,
+                                 &game.menus.GameMenu_SaveGame, &game.menus.GameMenu_SaveGameAs})
+        EXPECT_TRUE(item->enabled) << item->caption.toStdString();
+}
+
+}  // namespace qn::test
