@@ -6,6 +6,13 @@
 #include "support/FakeHost.h"
 
 #include <QString>
+#include <ostream>
+
+// Lets test failures print text instead of bytes.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace qn::test {
 
