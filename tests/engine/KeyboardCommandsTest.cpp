@@ -4,9 +4,6 @@
 
 #include "engine/KeyboardCommands.h"
 
-#include "engine/Betting.h"
-#include "engine/DoubleUp.h"
-#include "engine/PlayerInput.h"
 #include "engine/TableLayout.h"
 #include "support/TablePlay.h"
 
@@ -17,43 +14,12 @@
 namespace qn::test {
 namespace {
 
-enum class Stage { BetweenHands, CoinBet, Dealt, Offer, Pick };
-
-const char* NameOf(Stage stage)
+auto Snapshot(const StagedTable& t)
 {
-    static const char* const names[] = {"between hands", "one coin bet", "dealt", "offer", "pick"};
-    return names[static_cast<int>(stage)];
+    return std::make_tuple(t.state.iGameState, t.state.iCoinsBet, t.state.vPoints, t.state.bHeld,
+                           t.state.bDoubleUpOffer, t.state.bDoubleUpPlay, t.state.vHandsPlayed, t.host.messages.size(),
+                           t.host.receipts.size(), t.table.imgDoubleUp.picture);
 }
-
-// A Jacks or Better 8/5 table with Double Up on, brought to a stage of play.
-struct StagedTable : PlayTable {
-    explicit StagedTable(Stage stage) : PlayTable("jb85", 20)
-    {
-        state.bDoubleUp = true;
-        switch (stage) {
-        case Stage::BetweenHands: break;
-        case Stage::CoinBet: BetOne(game); break;
-        case Stage::Dealt:
-            QueueCards(QStringLiteral("2c 3d 5h 8s Tc"));
-            PlayMax(game);
-            break;
-        case Stage::Offer: WinWithMaxBet(QStringLiteral("Jh Jd 4c 7s 9h")); break;
-        case Stage::Pick:
-            WinWithMaxBet(QStringLiteral("Jh Jd 4c 7s 9h"));
-            QueueCards(QStringLiteral("7h"));
-            DoubleUpPanelRelease(game, MouseInput{MouseButton::Left, false, false, false, 100, 100});
-            break;
-        }
-        host.messages.clear();
-    }
-
-    auto Snapshot() const
-    {
-        return std::make_tuple(state.iGameState, state.iCoinsBet, state.vPoints, state.bHeld, state.bDoubleUpOffer,
-                               state.bDoubleUpPlay, state.vHandsPlayed, host.messages.size(), host.receipts.size(),
-                               table.imgDoubleUp.picture);
-    }
-};
 
 struct IdleCase {
     Stage stage;
@@ -71,9 +37,9 @@ TEST(KeyPress, KeysOutsideTheirStateDoNothing)
          }) {
         for (const char16_t* k = c.characters; *k; ++k) {
             StagedTable t(c.stage);
-            const auto before = t.Snapshot();
+            const auto before = Snapshot(t);
             KeyPress(t.game, *k);
-            EXPECT_EQ(t.Snapshot(), before) << NameOf(c.stage) << " '" << static_cast<char>(*k) << "'";
+            EXPECT_EQ(Snapshot(t), before) << NameOf(c.stage) << " '" << static_cast<char>(*k) << "'";
         }
     }
 }

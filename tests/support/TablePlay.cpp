@@ -2,6 +2,7 @@
 
 #include "credits/AddCredits.h"
 #include "engine/Betting.h"
+#include "engine/DoubleUp.h"
 #include "engine/HandAnalyzer.h"
 #include "engine/HandCycle.h"
 #include "engine/TableLayout.h"
@@ -73,6 +74,32 @@ void PlayTable::ExpectBetweenHands() const
                                  &game.menus.OptionsMenu_SoundEffects, &game.menus.AddCreditsMenu,
                                  &game.menus.GameMenu_SaveGame, &game.menus.GameMenu_SaveGameAs})
         EXPECT_TRUE(item->enabled) << item->caption.toStdString();
+}
+
+const char* NameOf(Stage stage)
+{
+    static const char* const names[] = {"between hands", "one coin bet", "dealt", "offer", "pick"};
+    return names[static_cast<int>(stage)];
+}
+
+StagedTable::StagedTable(Stage stage, int16_t credits) : PlayTable("jb85", credits)
+{
+    state.bDoubleUp = true;
+    switch (stage) {
+    case Stage::BetweenHands: break;
+    case Stage::CoinBet: BetOne(game); break;
+    case Stage::Dealt:
+        QueueCards(QStringLiteral("2c 3d 5h 8s Tc"));
+        PlayMax(game);
+        break;
+    case Stage::Offer: WinWithMaxBet(QStringLiteral("Jh Jd 4c 7s 9h")); break;
+    case Stage::Pick:
+        WinWithMaxBet(QStringLiteral("Jh Jd 4c 7s 9h"));
+        QueueCards(QStringLiteral("7h"));
+        DoubleUpPanelRelease(game, MouseInput{MouseButton::Left, false, false, false, 100, 100});
+        break;
+    }
+    host.messages.clear();
 }
 
 }  // namespace qn::test

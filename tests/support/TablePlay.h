@@ -20,4 +20,15 @@ struct PlayTable : TestGame {
     void ExpectBetweenHands() const;
 };
 
+// The stages of a hand that input can meet.
+enum class Stage { BetweenHands, CoinBet, Dealt, Offer, Pick };
+const char* NameOf(Stage stage);
+
+// A Jacks or Better 8/5 table with Double Up on, brought to a stage of play: one coin bet; a
+// losing hand dealt with Play Max; a pair of Jacks won with Play Max and offered a Double Up;
+// the offer taken with the dealer's 7h showing.
+struct StagedTable : PlayTable {
+    explicit StagedTable(Stage stage, int16_t credits = 20);
+};
+
 }  // namespace qn::test
