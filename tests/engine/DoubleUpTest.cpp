@@ -59,9 +59,7 @@ TEST(DoubleUp, TheOfferLocksTheTableUntilItIsAnswered)
     for (int i = 1; i <= 5; ++i)
         EXPECT_FALSE(tb.HandPos(i).enabled || tb.Hold(i).enabled) << i;
     const Menus& m = t.game.menus;
-    for (const MenuItem* item : {&m.OptionsMenu_DeucesWild, &m.OptionsMenu_JacksOrBetter, &m.OptionsMenu_DoubleUp,
-                                 &m.OptionsMenu_SelectDeck, &m.OptionsMenu_SoundEffects, &m.AddCreditsMenu,
-                                 &m.GameMenu_SaveGame, &m.GameMenu_SaveGameAs})
+    for (const MenuItem* item : ItemsLockedByOffer(m))
         EXPECT_FALSE(item->enabled) << item->caption.toStdString();
     EXPECT_TRUE(m.OptionsMenu_JacksOrBetter96.enabled);
     EXPECT_TRUE(m.OptionsMenu_JokerPoker.enabled);

@@ -12,6 +12,13 @@
 
 namespace qn::test {
 
+std::vector<const MenuItem*> ItemsLockedByOffer(const Menus& m)
+{
+    return {&m.OptionsMenu_DeucesWild, &m.OptionsMenu_JacksOrBetter, &m.OptionsMenu_DoubleUp,
+            &m.OptionsMenu_SelectDeck, &m.OptionsMenu_SoundEffects, &m.AddCreditsMenu,
+            &m.GameMenu_SaveGame, &m.GameMenu_SaveGameAs};
+}
+
 PlayTable::PlayTable(const char* gameId, int16_t credits)
 {
     if (!UseGame(game, QString::fromLatin1(gameId)))
@@ -69,10 +76,7 @@ void PlayTable::ExpectBetweenHands() const
         EXPECT_FALSE(table.HandPos(i).enabled) << i;
         EXPECT_FALSE(table.Hold(i).enabled) << i;
     }
-    for (const MenuItem* item : {&game.menus.OptionsMenu_DeucesWild, &game.menus.OptionsMenu_JacksOrBetter,
-                                 &game.menus.OptionsMenu_DoubleUp, &game.menus.OptionsMenu_SelectDeck,
-                                 &game.menus.OptionsMenu_SoundEffects, &game.menus.AddCreditsMenu,
-                                 &game.menus.GameMenu_SaveGame, &game.menus.GameMenu_SaveGameAs})
+    for (const MenuItem* item : ItemsLockedByOffer(game.menus))
         EXPECT_TRUE(item->enabled) << item->caption.toStdString();
 }
 

@@ -4,7 +4,12 @@
 
 #include "support/TestGame.h"
 
+#include <vector>
+
 namespace qn::test {
+
+// The eight menu items that a Double Up offer makes unavailable until the hand has ended.
+std::vector<const MenuItem*> ItemsLockedByOffer(const Menus& m);
 
 struct PlayTable : TestGame {
     explicit PlayTable(const char* gameId, int16_t credits = 100);
