@@ -32,8 +32,7 @@ void ShowBet(Game& game)
 // Cash Out waits until the hand that the coins are bet on has ended.
 void LockCashOut(Game& game)
 {
-    ShowPicture(game.table.CashOut, pic::CashOutDisabled);
-    game.table.CashOut.enabled = false;
+    ShowButton(game.table.CashOut, pic::CashOutDisabled, false);
     game.host.ProcessEvents();
 }
 
@@ -42,33 +41,21 @@ struct ButtonFaces {
     int released;
 };
 
-std::optional<ButtonFaces> FacesOf(TableButton button, int16_t gameState)
+std::optional<ButtonFaces> FacesOf(TableControl button, int16_t gameState)
 {
     switch (button) {
-    case TableButton::CashOut: return ButtonFaces{pic::CashOutPressed, pic::CashOutNormal};
-    case TableButton::Bet1: return ButtonFaces{pic::Bet1Pressed, pic::Bet1Normal};
-    case TableButton::MaxBet: return ButtonFaces{pic::MaxBetPressed, pic::MaxBetNormal};
-    case TableButton::CashIn: return ButtonFaces{pic::CashInPressed, pic::CashInNormal};
-    case TableButton::Deal:
+    case TableControl::CashOut: return ButtonFaces{pic::CashOutPressed, pic::CashOutNormal};
+    case TableControl::Bet1: return ButtonFaces{pic::Bet1Pressed, pic::Bet1Normal};
+    case TableControl::MaxBet: return ButtonFaces{pic::MaxBetPressed, pic::MaxBetNormal};
+    case TableControl::CashIn: return ButtonFaces{pic::CashInPressed, pic::CashInNormal};
+    case TableControl::Deal:
         if (gameState == kNoHandInProgress)
             return ButtonFaces{pic::DealPressed, pic::DealNormal};
         if (gameState == kDrawPending)
             return ButtonFaces{pic::DrawPressed, pic::DrawNormal};
         return std::nullopt;
+    default: return std::nullopt;
     }
-    return std::nullopt;
-}
-
-Control& ControlOf(Table& t, TableButton button)
-{
-    switch (button) {
-    case TableButton::CashOut: return t.CashOut;
-    case TableButton::Bet1: return t.Bet1;
-    case TableButton::MaxBet: return t.MaxBet;
-    case TableButton::Deal: return t.Deal;
-    case TableButton::CashIn: break;
-    }
-    return t.CashIn;
 }
 
 }  // namespace
@@ -87,8 +74,7 @@ void BetOne(Game& game)
     });
     RunStep(game, title, [&] { ShowBet(game); });
     RunStep(game, title, [&] {
-        ShowPicture(game.table.Deal, pic::DealNormal);
-        game.table.Deal.enabled = true;
+        ShowButton(game.table.Deal, pic::DealNormal, true);
         game.host.ProcessEvents();
     });
     RunStep(game, title, [&] { LockCashOut(game); });
@@ -115,11 +101,23 @@ void PlayMax(Game& game)
     DealOrDraw(game);
 }
 
-void ShowButtonPress(Game& game, TableButton button, bool pressed, const MouseInput& mouse)
+bool IsPictureButton(TableControl control)
+{
+    switch (control) {
+    case TableControl::CashOut:
+    case TableControl::Bet1:
+    case TableControl::MaxBet:
+    case TableControl::Deal:
+    case TableControl::CashIn: return true;
+    default: return false;
+    }
+}
+
+void ShowButtonPress(Game& game, TableControl button, bool pressed, const MouseInput& mouse)
 {
     const auto faces = FacesOf(button, game.state.iGameState);
     if (mouse.PlainLeft() && faces)
-        ShowPicture(ControlOf(game.table, button), pressed ? faces->pressed : faces->released);
+        ShowPicture(game.table.ControlOf(button), pressed ? faces->pressed : faces->released);
     game.host.ProcessEvents();
 }
 

@@ -4,6 +4,7 @@
 // once and always deals. Also the pressed and released look of the table's picture buttons.
 
 #include "engine/MouseInput.h"
+#include "engine/TableModel.h"
 
 namespace qn {
 
@@ -14,10 +15,11 @@ void BetOne(Game& game);
 // Click of MaxBet (Play Max).
 void PlayMax(Game& game);
 
-enum class TableButton { CashOut, Bet1, MaxBet, Deal, CashIn };
+// The picture buttons: Cash out, Bet 1, Play Max, Deal/Draw and the "$" Cash In.
+bool IsPictureButton(TableControl control);
 
 // MouseDown (`pressed`) or MouseUp of a picture button: a plain left press shows the pressed
 // picture, its release the normal one. The Deal button wears its Deal or Draw face by iGameState.
-void ShowButtonPress(Game& game, TableButton button, bool pressed, const MouseInput& mouse);
+void ShowButtonPress(Game& game, TableControl button, bool pressed, const MouseInput& mouse);
 
 }  // namespace qn

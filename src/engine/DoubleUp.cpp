@@ -20,12 +20,6 @@ inline constexpr int16_t kDoubleUpWonSound = 9;
 inline constexpr int16_t kDoubleUpLostSound = 10;
 inline constexpr int16_t kDoubleUpTieSound = 20;
 
-void Disable(Control& button, int picture)
-{
-    ShowPicture(button, picture);
-    button.enabled = false;
-}
-
 // Yes: the dealer's card face up in position 1, four card backs to pick from.
 void DealDealerCard(Game& game)
 {
@@ -89,10 +83,10 @@ void OfferDoubleUp(Game& game)
     s.bDoubleUpOffer = true;
     game.host.ProcessEvents();
 
-    Disable(t.Deal, pic::DealDisabled);
-    Disable(t.MaxBet, pic::MaxBetDisabled);
-    Disable(t.Bet1, pic::Bet1Disabled);
-    Disable(t.CashOut, pic::CashOutDisabled);
+    ShowButton(t.Deal, pic::DealDisabled, false);
+    ShowButton(t.MaxBet, pic::MaxBetDisabled, false);
+    ShowButton(t.Bet1, pic::Bet1Disabled, false);
+    ShowButton(t.CashOut, pic::CashOutDisabled, false);
     game.host.ProcessEvents();
     for (int i = 1; i <= 5; ++i) {
         t.HandPos(i).enabled = false;

@@ -34,12 +34,6 @@ void EnableCards(Table& t, bool enabled)
     }
 }
 
-void ShowButton(Control& button, int picture, bool enabled)
-{
-    ShowPicture(button, picture);
-    button.enabled = enabled;
-}
-
 // The first deal: the made hand is lit but neither paid nor counted; the cards await holds.
 void FinishFirstDeal(Game& game, const std::optional<PayRow>& row)
 {

@@ -8,37 +8,8 @@
 #include "engine/HandCycle.h"
 #include "engine/KeyboardCommands.h"
 
-#include <optional>
-
 namespace qn {
 namespace {
-
-Control& ControlOf(Table& t, TableControl control, int position)
-{
-    switch (control) {
-    case TableControl::HandPos: return t.HandPos(position);
-    case TableControl::Hold: return t.Hold(position);
-    case TableControl::CashOut: return t.CashOut;
-    case TableControl::Bet1: return t.Bet1;
-    case TableControl::MaxBet: return t.MaxBet;
-    case TableControl::Deal: return t.Deal;
-    case TableControl::CashIn: return t.CashIn;
-    case TableControl::imgDoubleUp: break;
-    }
-    return t.imgDoubleUp;
-}
-
-std::optional<TableButton> ButtonOf(TableControl control)
-{
-    switch (control) {
-    case TableControl::CashOut: return TableButton::CashOut;
-    case TableControl::Bet1: return TableButton::Bet1;
-    case TableControl::MaxBet: return TableButton::MaxBet;
-    case TableControl::Deal: return TableButton::Deal;
-    case TableControl::CashIn: return TableButton::CashIn;
-    default: return std::nullopt;
-    }
-}
 
 // Runs a mouse handler of a control through the gate, if the control can receive the mouse now.
 // A fault that no handler reported itself is reported here rather than ending the program.
@@ -46,7 +17,7 @@ void RunForControl(Game& game, TableControl control, int position, const std::fu
 {
     game.gate.Run([&] {
         try {
-            const Control& target = ControlOf(game.table, control, position);
+            const Control& target = game.table.ControlOf(control, position);
             if (target.enabled && target.visible)
                 handler();
         } catch (const GameError& e) {
@@ -73,8 +44,8 @@ void MouseButtonEvent(Game& game, TableControl control, const MouseInput& mouse,
                       bool pressed)
 {
     RunForControl(game, control, position, [&] {
-        if (const auto button = ButtonOf(control))
-            ShowButtonPress(game, *button, pressed, mouse);
+        if (IsPictureButton(control))
+            ShowButtonPress(game, control, pressed, mouse);
         else if (control == TableControl::imgDoubleUp && !pressed)
             DoubleUpPanelRelease(game, mouse);
     });

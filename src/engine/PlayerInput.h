@@ -6,14 +6,13 @@
 // control that is hidden or unavailable.
 
 #include "engine/MouseInput.h"
+#include "engine/TableModel.h"
 
 #include <functional>
 
 namespace qn {
 
 struct Game;
-
-enum class TableControl { HandPos, Hold, CashOut, Bet1, MaxBet, Deal, CashIn, imgDoubleUp };
 
 // A click on a control; `position` 1..5 names the card for HandPos and Hold.
 void ClickControl(Game& game, TableControl control, int position = 0);

@@ -84,7 +84,7 @@ TEST(Betting, EachGameLightsItsOwnCoinColumn)
 }
 
 struct FaceCase {
-    TableButton button;
+    TableControl button;
     int16_t gameState;
     int pressed;
     int released;
@@ -93,25 +93,16 @@ struct FaceCase {
 TEST(ButtonLook, PlainLeftPressShowsThePressedFaceAndReleaseTheNormalOne)
 {
     for (const FaceCase& c : {
-             FaceCase{TableButton::CashOut, kNoHandInProgress, 6001, 6003},
-             FaceCase{TableButton::Bet1, kNoHandInProgress, 6004, 6006},
-             FaceCase{TableButton::MaxBet, kNoHandInProgress, 6007, 6009},
-             FaceCase{TableButton::Deal, kNoHandInProgress, 6010, 6012},
-             FaceCase{TableButton::Deal, kDrawPending, 6013, 6015},
-             FaceCase{TableButton::CashIn, kNoHandInProgress, 6017, 6016},
+             FaceCase{TableControl::CashOut, kNoHandInProgress, 6001, 6003},
+             FaceCase{TableControl::Bet1, kNoHandInProgress, 6004, 6006},
+             FaceCase{TableControl::MaxBet, kNoHandInProgress, 6007, 6009},
+             FaceCase{TableControl::Deal, kNoHandInProgress, 6010, 6012},
+             FaceCase{TableControl::Deal, kDrawPending, 6013, 6015},
+             FaceCase{TableControl::CashIn, kNoHandInProgress, 6017, 6016},
          }) {
         TestGame t;
         t.state.iGameState = c.gameState;
-        const auto faceOf = [&] {
-            switch (c.button) {
-            case TableButton::CashOut: return t.table.CashOut.picture;
-            case TableButton::Bet1: return t.table.Bet1.picture;
-            case TableButton::MaxBet: return t.table.MaxBet.picture;
-            case TableButton::Deal: return t.table.Deal.picture;
-            case TableButton::CashIn: return t.table.CashIn.picture;
-            }
-            return 0;
-        };
+        const auto faceOf = [&] { return t.table.ControlOf(c.button).picture; };
         ShowButtonPress(t.game, c.button, true, MouseInput{});
         EXPECT_EQ(faceOf(), c.pressed);
         ShowButtonPress(t.game, c.button, false, MouseInput{});
@@ -133,7 +124,7 @@ TEST(ButtonLook, DealKeepsItsFaceOutsideTheTwoStatesOfPlay)
     t.state.iGameState = 0;
     const int before = t.table.Deal.picture;
     const int events = t.host.processEventsCalls;
-    ShowButtonPress(t.game, TableButton::Deal, true, MouseInput{});
+    ShowButtonPress(t.game, TableControl::Deal, true, MouseInput{});
     EXPECT_EQ(t.table.Deal.picture, before);
     EXPECT_EQ(t.host.processEventsCalls, events + 1);  // the window still gets its turn
 }
