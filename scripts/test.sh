@@ -14,6 +14,8 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/quintaro-runtime-$(id -u)}"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+# The sound tests play through a null output when a sound server runs.
+bash scripts/services/sound.sh
 # The printing tests print on the default printer when there is one: Debian's PDF printer.
 bash scripts/services/cups.sh
 

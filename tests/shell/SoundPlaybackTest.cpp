@@ -1,0 +1,61 @@
+// Sounds play from memory through Qt Multimedia: a waited sound returns after about its own
+// length where a sound device exists, and at once where none does; nothing hangs.
+
+#include "resources/SoundCatalogue.h"
+#include "resources/WaveFormat.h"
+#include "shell/QtSoundPlayer.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace qn::test {
+namespace {
+
+TEST(SoundPlayback, AWaitedSoundLastsAboutItsLength)
+{
+    QtSoundPlayer player;
+    const QByteArray tie = SoundData(20);
+    const auto info = ReadWaveHeader(tie);
+    ASSERT_TRUE(info);
+    QElapsedTimer clock;
+    clock.start();
+    player.Play(tie, true);
+    const qint64 elapsed = clock.elapsed();
+    if (player.DeviceCount() == 0) {
+        EXPECT_LT(elapsed, 100) << "without a device nothing waits";
+        return;
+    }
+    EXPECT_GE(elapsed, info->DurationMs());
+    EXPECT_LT(elapsed, info->DurationMs() + 1000);
+    player.Stop();
+}
+
+TEST(SoundPlayback, NoSoundDataPlaysNothingAndDoesNotWait)
+{
+    QtSoundPlayer player;
+    QElapsedTimer clock;
+    clock.start();
+    player.Play(QByteArray("RIFF----WAVEjunk"), true);
+    player.Play(SoundData(99), true);
+    EXPECT_LT(clock.elapsed(), 100);
+    player.Stop();
+    player.Stop();
+}
+
+TEST(WaveFormat, ReadsTheCatalogueSoundsAndRefusesTruncatedImages)
+{
+    for (int n : AllSoundNumbers()) {
+        const auto info = ReadWaveHeader(SoundData(n));
+        ASSERT_TRUE(info) << n;
+        EXPECT_EQ(info->sampleRate, 11025);
+        EXPECT_EQ(info->bitsPerSample, 8);
+        EXPECT_EQ(info->channels, n == 9 ? 2 : 1);
+    }
+    const QByteArray whole = SoundData(1);
+    EXPECT_FALSE(ReadWaveHeader(whole.left(whole.size() - 10)));
+    EXPECT_FALSE(ReadWaveHeader(whole.left(30)));
+    EXPECT_FALSE(ReadWaveHeader(QByteArray()));
+}
+
+}  // namespace
+}  // namespace qn::test
