@@ -113,9 +113,12 @@ bool WriteGameFile(Game& game, const QString& path)
     QByteArray content;
     for (const QString& line : GameFileLinesOf(game))
         content += line.toLatin1() + "\r\n";
-    // QSaveFile replaces the old file only once the whole new one is on disk.
+    // QSaveFile replaces the old file only once the whole new one is written. The explicit flush
+    // matters: Qt 6.4's commit() overlooks a write that fails while it flushes its buffer, and
+    // would put a cut-short file in place of the old one.
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit()) {
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() &&
+        file.commit()) {
         game.state.bChange = false;
         return true;
     }
