@@ -31,9 +31,8 @@ void ShowButton(Game& game, Control& button, bool enabled, int normal, int disab
     game.host.ProcessEvents();
 }
 
-// Replaces the game with the record, in the order the reader has always taken: the game-type
-// switch comes after the buttons and holds, so a switch clears them again, and it sees the file's
-// state of play.
+// Replaces the game with the record. The order matters: the game-type switch comes after the
+// buttons, meters and holds, so a switch clears them again, and it sees the file's state of play.
 void ApplyGameFile(Game& game, const GameFileRecord& r)
 {
     GameState& s = game.state;

@@ -18,6 +18,8 @@ QStringList ReadGameFileLines(QIODevice& device, int maxLines)
                 device.getChar(&next);
             continue;
         }
+        if (line.size() == kLongestGameFileLine)
+            return lines;
         line.append(c);
         lineStarted = true;
     }

@@ -64,14 +64,6 @@ bool IsHeldText(const QString& line)
 
 }  // namespace
 
-QString GameFileName(GameType type)
-{
-    for (const NamedGame& g : kNamedGames)
-        if (g.type == type)
-            return QString::fromLatin1(g.name);
-    return {};
-}
-
 std::optional<GameType> GameTypeOfFileName(QStringView name)
 {
     for (const NamedGame& g : kNamedGames)

@@ -42,8 +42,7 @@ struct GameFileRecord {
     std::optional<HandTable> handCounts;  // nothing in a version 1 file
 };
 
-// The line-1 name of a game type, and the game type a line-1 value names.
-QString GameFileName(GameType type);
+// The game type a line-1 value names.
 std::optional<GameType> GameTypeOfFileName(QStringView name);
 
 // The value of lines 1 to 7: the text from the tenth character on.

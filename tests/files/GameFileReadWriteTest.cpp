@@ -507,15 +507,24 @@ TEST_F(GameFileTest, AFileThatDoesNotConvertLeavesTheGameAsItWas)
     }
 }
 
-TEST_F(GameFileTest, AMissingFileIsReported)
+TEST_F(GameFileTest, AFileThatCannotBeReadIsReported)
 {
-    StartedGame t;
-    const QString before = Snapshot(t.game);
-    EXPECT_FALSE(OpenOrSaveFile(t.game, PathOf(QStringLiteral("missing.qn2")), 1));
-    ASSERT_EQ(t.host.messages.size(), 1u);
-    EXPECT_EQ(t.host.messages[0].text, QStringLiteral("53: File not found"));
-    EXPECT_EQ(t.host.messages[0].title, kTitle);
-    EXPECT_EQ(Snapshot(t.game), before);
+    struct Case {
+        QString path;
+        const char* message;
+    };
+    for (const Case& c : {Case{PathOf(QStringLiteral("missing.qn2")), "53: File not found"},
+                          Case{QStringLiteral("/dev/zero"), "62: Input past end of file"},
+                          Case{PathOf(QString()), "75: Path/File access error"}}) {
+        StartedGame t;
+        const QString before = Snapshot(t.game);
+        EXPECT_FALSE(OpenOrSaveFile(t.game, c.path, 1)) << c.path.toStdString();
+        ASSERT_EQ(t.host.messages.size(), 1u);
+        EXPECT_EQ(t.host.messages[0].text, QString::fromLatin1(c.message)) << c.path.toStdString();
+        EXPECT_EQ(t.host.messages[0].title, kTitle);
+        EXPECT_EQ(Snapshot(t.game), before);
+        EXPECT_FALSE(IsValidGameFile(t.game, c.path));
+    }
 }
 
 TEST_F(GameFileTest, AnyOtherModeIsAnInvalidParameter)

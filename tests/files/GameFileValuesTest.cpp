@@ -6,6 +6,7 @@
 #include "files/GameFileValues.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
@@ -140,6 +141,17 @@ TEST(GameFileLines, AnyByteReadsAndReadingStopsAfterTheLinesAsked)
     EXPECT_EQ(lines.at(0), QString::fromLatin1("x\0y\xe9\xff", 5));
     EXPECT_EQ(LinesIn(bytes, 2), (QStringList{lines.at(0), QStringLiteral("second")}));
     EXPECT_EQ(LinesIn(bytes, 0), QStringList());
+}
+
+TEST(GameFileLines, ALineTooLongForAGameFileEndsTheReading)
+{
+    const QByteArray longest(kLongestGameFileLine, 'x');
+    EXPECT_EQ(LinesIn("a\r\n" + longest + "\r\nb").size(), 3);
+    EXPECT_EQ(LinesIn("a\r\n" + longest + "x\r\nb"), QStringList{QStringLiteral("a")});
+
+    QFile zeros(QStringLiteral("/dev/zero"));
+    ASSERT_TRUE(zeros.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ReadGameFileLines(zeros, 42).isEmpty());
 }
 
 }  // namespace
