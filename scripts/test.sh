@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game, then builds the test suite with AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-sanitize/ and runs it headless; last, the game-file fuzzer.
+# UndefinedBehaviorSanitizer in build-sanitize/ and runs it headless, with the print system started;
+# last, the game-file fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -14,6 +15,9 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/quintaro-runtime-$(id -u)}"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+# The printing tests print on the default printer when there is one: Debian's PDF printer.
+bash scripts/services/cups.sh
+
 (cd build-sanitize && ctest --output-on-failure -j2)
 
 # The game-file fuzz target, built with clang in build-fuzz/, runs for a minute on a copy of its

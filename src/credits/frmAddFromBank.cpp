@@ -1,10 +1,10 @@
 #include "credits/frmAddFromBank.h"
 
-#include <QHBoxLayout>
+#include "credits/QtDialogLayout.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qn {
 
@@ -14,26 +14,10 @@ frmAddFromBank::frmAddFromBank(const AddFromBankForm& form, std::function<void(c
 {
     setWindowTitle(QStringLiteral("Credit Bank"));
     lblInstructions = new QLabel(form.Instructions().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    lblInstructions->setWordWrap(true);
-    lblInstructions->setMinimumWidth(320);
     txtAmount = new QLineEdit(form.ProposedAmount());
     txtAmount->setMaxLength(12);
-    btnOK = new QPushButton(QStringLiteral("OK"));
-    btnCancel = new QPushButton(QStringLiteral("Cancel"));
-    btnOK->setDefault(true);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblInstructions);
-    layout->addWidget(txtAmount);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
+    LayOutInputDialog(this, lblInstructions, txtAmount, btnOK, btnCancel);
     connect(btnOK, &QPushButton::clicked, this, &frmAddFromBank::okClicked);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void frmAddFromBank::showEvent(QShowEvent* event)

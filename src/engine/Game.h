@@ -2,6 +2,7 @@
 // The shared context every handler works on: the game state, the table and menus it writes, and
 // the host it reaches the outside world through.
 
+#include "engine/CommandGate.h"
 #include "engine/GameState.h"
 #include "engine/Host.h"
 #include "engine/TableModel.h"
@@ -15,6 +16,7 @@ struct Game {
     Table table;
     Menus menus;
     Host& host;
+    CommandGate gate;  // player input enters through engine/PlayerInput, one command at a time
 };
 
 }  // namespace qn

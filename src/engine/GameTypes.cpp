@@ -1,5 +1,6 @@
 #include "engine/GameTypes.h"
 
+#include "engine/Game.h"
 #include "engine/GameError.h"
 
 #include <array>
@@ -80,6 +81,16 @@ QString GameTypeId(GameType type)
     case GameType::JokerPoker: return QStringLiteral("jp");
     }
     return {};
+}
+
+GameType CurrentGameType(const Game& game)
+{
+    if (game.state.bDeucesWild)
+        return GameType::DeucesWild;
+    if (game.state.bJokerPoker)
+        return GameType::JokerPoker;
+    return game.menus.OptionsMenu_JacksOrBetter96.checked ? GameType::JacksOrBetter96
+                                                          : GameType::JacksOrBetter85;
 }
 
 HandTable PayTableFor(GameType type)

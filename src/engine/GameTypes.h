@@ -14,6 +14,8 @@
 
 namespace qn {
 
+struct Game;
+
 enum class GameType { JacksOrBetter85, JacksOrBetter96, DeucesWild, JokerPoker };
 inline constexpr GameType kAllGameTypes[] = {GameType::JacksOrBetter85, GameType::JacksOrBetter96,
                                              GameType::DeucesWild, GameType::JokerPoker};
@@ -21,6 +23,10 @@ inline constexpr GameType kAllGameTypes[] = {GameType::JacksOrBetter85, GameType
 // "jb85", "jb96", "dw", "jp" in any letter case.
 std::optional<GameType> GameTypeFromId(QStringView id);
 QString GameTypeId(GameType type);
+
+// The game being played: from the wild-card flags, and for the Jacks games from the Options menu's
+// check mark (8/5 and 9/6 share flags, rows and sounds but not the coin-column pictures).
+GameType CurrentGameType(const Game& game);
 
 // Pay per coin of every category.
 HandTable PayTableFor(GameType type);

@@ -74,6 +74,12 @@ void ShowPicture(Control& control, int number)
     control.geometry.height = size.height();
 }
 
+void ShowButton(Control& button, int picture, bool enabled)
+{
+    ShowPicture(button, picture);
+    button.enabled = enabled;
+}
+
 void ShowCardPicture(Control& control, int number)
 {
     CheckedSize(number);

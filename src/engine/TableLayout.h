@@ -32,6 +32,8 @@ void ResetTableControls(Table& table, int deckBase);
 // Puts a catalogue picture into a control, which takes the picture's size (raises error 326 for a
 // number that is no picture).
 void ShowPicture(Control& control, int number);
+// A picture button with its face for the state it is put in, available or not.
+void ShowButton(Control& button, int picture, bool enabled);
 // The same for the card positions, which keep their 83 x 116 size.
 void ShowCardPicture(Control& control, int number);
 

@@ -14,6 +14,21 @@ const Control& Table::Credits(int i) const
     return const_cast<Table*>(this)->Credits(i);
 }
 
+Control& Table::ControlOf(TableControl control, int position)
+{
+    switch (control) {
+    case TableControl::HandPos: return HandPos(position);
+    case TableControl::Hold: return Hold(position);
+    case TableControl::CashOut: return CashOut;
+    case TableControl::Bet1: return Bet1;
+    case TableControl::MaxBet: return MaxBet;
+    case TableControl::Deal: return Deal;
+    case TableControl::CashIn: return CashIn;
+    case TableControl::imgDoubleUp: break;
+    }
+    return imgDoubleUp;
+}
+
 OneBased<MenuItem, 5, 0> Menus::HiddenFileList()
 {
     OneBased<MenuItem, 5, 0> items;

@@ -26,6 +26,9 @@ struct Control {
     bool visible = true;
 };
 
+// The table controls that take the mouse.
+enum class TableControl { HandPos, Hold, CashOut, Bet1, MaxBet, Deal, CashIn, imgDoubleUp };
+
 inline constexpr int kMeterDigits = 4;
 inline constexpr int kDigitWidth = 14;
 inline constexpr int kCreditsLeft = 136;  // left edge of the four-digit CREDITS meter
@@ -55,6 +58,9 @@ struct Table {
     // The game-file dialog's memory: where it opens and the name chosen last.
     QString dialogFolder;
     QString dialogFileName;
+
+    // `position` 1..5 names the card for HandPos and Hold.
+    Control& ControlOf(TableControl control, int position = 0);
 
     int CreditsCount() const { return static_cast<int>(creditsDigits.size()); }
     Control& Credits(int i);

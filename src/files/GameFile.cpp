@@ -24,13 +24,6 @@ const QString kErrorTitle = QStringLiteral("Open or Save Game");
 constexpr int16_t kRead = 1;
 constexpr int16_t kWrite = 2;
 
-void ShowButton(Game& game, Control& button, bool enabled, int normal, int disabled)
-{
-    button.enabled = enabled;
-    ShowPicture(button, enabled ? normal : disabled);
-    game.host.ProcessEvents();
-}
-
 // Replaces the game with the record. The order matters: the game-type switch comes after the
 // buttons, meters and holds, so a switch clears them again, and it sees the file's state of play.
 void ApplyGameFile(Game& game, const GameFileRecord& r)
@@ -42,13 +35,17 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
     s.vAmtPlayed = r.amtPlayed;
     s.vAmtAdded = r.amtAdded;
     s.iGameState = r.gameState;
-    ShowButton(game, t.Deal, r.dealEnabled, r.showsDeal ? pic::DealNormal : pic::DrawNormal,
-               r.showsDeal ? pic::DealDisabled : pic::DrawDisabled);
+    const int dealNormal = r.showsDeal ? pic::DealNormal : pic::DrawNormal;
+    const int dealDisabled = r.showsDeal ? pic::DealDisabled : pic::DrawDisabled;
+    ShowButton(t.Deal, r.dealEnabled ? dealNormal : dealDisabled, r.dealEnabled);
+    game.host.ProcessEvents();
     s.iCoinsBet = r.coinsBet;
     UpdateNumbers(game, QStringLiteral("Coins"), r.coinsBet);
-    ShowButton(game, t.Bet1, r.bet1Enabled, pic::Bet1Normal, pic::Bet1Disabled);
+    ShowButton(t.Bet1, r.bet1Enabled ? pic::Bet1Normal : pic::Bet1Disabled, r.bet1Enabled);
+    game.host.ProcessEvents();
     UpdateNumbers(game, QStringLiteral("Paid"), r.paidShown);
-    ShowButton(game, t.MaxBet, r.maxBetEnabled, pic::MaxBetNormal, pic::MaxBetDisabled);
+    ShowButton(t.MaxBet, r.maxBetEnabled ? pic::MaxBetNormal : pic::MaxBetDisabled, r.maxBetEnabled);
+    game.host.ProcessEvents();
     for (int i = 1; i <= 5; ++i) {
         t.Hold(i).enabled = r.handEnabled;
         t.HandPos(i).enabled = r.handEnabled;

@@ -21,17 +21,8 @@ namespace qn {
 namespace {
 
 const QString kMainWindow = QStringLiteral("MainWindow");
-
-// Runs one preparation step; an error is reported and the preparation goes on with the next.
-template <typename Step>
-void RunStep(Game& game, Step&& step)
-{
-    try {
-        step();
-    } catch (const GameError& e) {
-        ReportError(game, e, QStringLiteral("Loading Main Window"));
-    }
-}
+// After a failing preparation step the preparation goes on with the next.
+const QString kPrepareTitle = QStringLiteral("Loading Main Window");
 
 bool StoredFirstTime(Game& game)
 {
@@ -123,7 +114,7 @@ void PrepareMainWindow(Game& game)
     GameState& s = game.state;
     Table& t = game.table;
 
-    RunStep(game, [&] {
+    RunStep(game, kPrepareTitle, [&] {
         s.bFirstTime = StoredFirstTime(game);
         if (s.bFirstTime)
             // A store that cannot be written is no reason to stop the start.
@@ -133,7 +124,7 @@ void PrepareMainWindow(Game& game)
     s.sAppTitle = QStringLiteral("Quintaro");
     t.caption = s.sAppTitle + QStringLiteral(" - [untitled]");
 
-    RunStep(game, [&] {
+    RunStep(game, kPrepareTitle, [&] {
         ResetTableControls(t, s.iDeckBase);
         for (int i = 1; i <= 5; ++i)
             s.bHeld(i) = false;
@@ -143,17 +134,17 @@ void PrepareMainWindow(Game& game)
         EnableDoubleUpMenus(game.menus, true);
     });
     if (!s.bNewGame)
-        RunStep(game, [&] { PlaceWindow(game); });
+        RunStep(game, kPrepareTitle, [&] { PlaceWindow(game); });
     t.dialogFolder = InitialDialogFolder(game);
     if (!s.bNewGame)
-        RunStep(game, [&] { SaveGetRegEntries(game, 2); });
+        RunStep(game, kPrepareTitle, [&] { SaveGetRegEntries(game, 2); });
 
     s.bSoundEffects = game.host.WaveOutDeviceCount() > 0 && game.menus.OptionsMenu_SoundEffects.checked;
     s.bDoubleUp = game.menus.OptionsMenu_DoubleUp.checked;
     DeriveGameFlags(game);
     s.iDeckBase = game.menus.OptionsMenu_SelectDeck_RedDeck.checked ? kRedDeck : kBlueDeck;
 
-    RunStep(game, [&] {
+    RunStep(game, kPrepareTitle, [&] {
         for (int i = 1; i <= 5; ++i) {
             ShowCardPicture(t.HandPos(i), s.iDeckBase);
             t.HandPos(i).enabled = false;
@@ -161,7 +152,7 @@ void PrepareMainWindow(Game& game)
         }
     });
     s.vPoints = 0;
-    RunStep(game, [&] {
+    RunStep(game, kPrepareTitle, [&] {
         UpdateNumbers(game, QStringLiteral("Credits"), 0);
         UpdateNumbers(game, QStringLiteral("Paid"), 0);
         UpdateNumbers(game, QStringLiteral("Coins"), 0);
@@ -183,7 +174,7 @@ void PrepareMainWindow(Game& game)
     s.vHandsWon = 0;
     s.vAmtWon = 0;
     s.vAmtPaid = 0;
-    RunStep(game, [&] {
+    RunStep(game, kPrepareTitle, [&] {
         ShowPicture(t.CashOut, pic::CashOutDisabled);
         t.CashOut.enabled = false;
     });
@@ -194,9 +185,9 @@ void PrepareMainWindow(Game& game)
         s.iCardValue(0) = 2;
     if (s.bSoundEffects)
         PlayWave(game, 8, true);
-    RunStep(game, [&] { ShowRecentFiles(game); });
+    RunStep(game, kPrepareTitle, [&] { ShowRecentFiles(game); });
     if (!s.bNewGame)
-        RunStep(game, [&] { OpenAtStartup(game, game.host.CommandLine()); });
+        RunStep(game, kPrepareTitle, [&] { OpenAtStartup(game, game.host.CommandLine()); });
     t.busy = false;
 }
 

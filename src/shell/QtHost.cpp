@@ -1,5 +1,7 @@
 #include "shell/QtHost.h"
 
+#include "resources/SoundCatalogue.h"
+
 #include "credits/frmAddCreditsDefault.h"
 #include "credits/frmAddFromBank.h"
 #include "credits/frmCashOut.h"
@@ -65,8 +67,15 @@ QString QtHost::CommandLine()
     return args.join(QLatin1Char(' '));
 }
 
+void QtHost::Repaint()
+{
+    if (repaint_)
+        repaint_();
+}
+
 void QtHost::ProcessEvents()
 {
+    Repaint();
     QCoreApplication::processEvents();
 }
 
@@ -78,6 +87,7 @@ uint32_t QtHost::TickCount()
 void QtHost::WaitMs(uint32_t ms)
 {
     // A local event loop sleeps in the kernel until the timer fires and keeps the window painting.
+    Repaint();
     QEventLoop loop;
     QTimer::singleShot(static_cast<int>(ms), &loop, &QEventLoop::quit);
     loop.exec();
@@ -90,13 +100,19 @@ double QtHost::NextRandom()
 
 int QtHost::WaveOutDeviceCount()
 {
-    // No playback yet: the game runs as on a machine without a sound device.
-    return 0;
+    return sound_.DeviceCount();
 }
 
-void QtHost::PlayWave(int16_t, bool) {}
+void QtHost::PlayWave(int16_t sound, bool wait)
+{
+    Repaint();
+    sound_.Play(SoundData(sound), wait);
+}
 
-void QtHost::StopWave() {}
+void QtHost::StopWave()
+{
+    sound_.Stop();
+}
 
 }  // namespace qn
 

@@ -5,10 +5,12 @@
 #include "engine/Host.h"
 #include "engine/RandomSource.h"
 #include "files/SettingsStore.h"
+#include "shell/QtSoundPlayer.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 namespace qn {
 
@@ -18,6 +20,8 @@ public:
 
     // Message boxes are owned by this window (may be null before it exists).
     void SetParentWindow(QWidget* window) { parent_ = window; }
+    // Called whenever the game lets the window repaint, so the window shows the model first.
+    void SetRepaint(std::function<void()> repaint) { repaint_ = std::move(repaint); }
 
     MsgAnswer MessageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
                          const QString& title) override;
@@ -38,7 +42,11 @@ public:
     void CashOutReceipt(const CashOutReceiptForm& receipt) override;
 
 private:
+    void Repaint();
+
     QPointer<QWidget> parent_;
+    std::function<void()> repaint_;
+    QtSoundPlayer sound_;
     QElapsedTimer clock_;
     RandomSource random_;
     IniSettingsStore settings_;

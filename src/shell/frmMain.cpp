@@ -1,18 +1,113 @@
 #include "shell/frmMain.h"
 
+#include "engine/PlayerInput.h"
 #include "engine/TableLayout.h"
+#include "shell/PrepareMainWindow.h"
+#include "shell/QtHost.h"
+#include "shell/QtMenus.h"
+#include "shell/QtTableView.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTimer>
 
 namespace qn {
 
-frmMain::frmMain(Game& game, QWidget* parent) : QMainWindow(parent), game_(game)
+frmMain::frmMain(Game& game, QtHost& host, QWidget* parent) : QMainWindow(parent), game_(game), host_(host)
 {
-    setFixedSize(kTableWidth, kTableHeight);
+    table_ = new QtTableView(game, this);
+    setCentralWidget(table_);
+    menus_ = new QtMenus(game, menuBar(), this);
+    connect(table_, &QtTableView::inputHandled, this, &frmMain::RefreshFromModel);
+    connect(menus_, &QtMenus::commandHandled, this, &frmMain::RefreshFromModel);
+    connect(menus_, &QtMenus::exitRequested, this, &QWidget::close);
+    host_.SetParentWindow(this);
+    host_.SetRepaint([this] { RefreshFromModel(); });
+    // A close asked for during a command happens once the command has ended.
+    game_.gate.onDeferredClose = [this] { QTimer::singleShot(0, this, &QWidget::close); };
+    table_->setFocus();
     RefreshFromModel();
 }
 
 void frmMain::RefreshFromModel()
 {
-    setWindowTitle(game_.table.caption);
+    const Table& t = game_.table;
+    if (windowTitle() != t.caption)
+        setWindowTitle(t.caption);
+    menus_->Sync();
+    if (t.busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+    table_->update();
+    if (t.closeRequested && !closing_)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void frmMain::ApplyPlacement()
+{
+    const Table& t = game_.table;
+    move(t.windowLeft, t.windowTop);
+    if (t.windowState == Table::WindowState::Maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmMain::RecordPlacement()
+{
+    Table& t = game_.table;
+    t.windowState = isMinimized()   ? Table::WindowState::Minimized
+                    : isMaximized() ? Table::WindowState::Maximized
+                                    : Table::WindowState::Normal;
+    if (t.windowState == Table::WindowState::Normal) {
+        t.windowLeft = pos().x();
+        t.windowTop = pos().y();
+    }
+}
+
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (isVisible())
+        RecordPlacement();
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isVisible()) {
+        RecordPlacement();
+    } else if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) {
+            // Getting Started shows only after the window is on screen.
+            QTimer::singleShot(0, this, [this] {
+                RunMenuCommand(game_, OnMainWindowActivated);
+                RefreshFromModel();
+            });
+        } else {
+            host_.StopWave();
+        }
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (!RequestClose(game_)) {
+        event->ignore();
+        return;
+    }
+    if (isVisible())
+        RecordPlacement();
+    closing_ = true;
+    bool mayClose = false;
+    RunMenuCommand(game_, [&mayClose](Game& g) { mayClose = ExitCheck(g); });
+    closing_ = mayClose;
+    if (mayClose) {
+        event->accept();
+    } else {
+        game_.table.closeRequested = false;
+        event->ignore();
+    }
+    RefreshFromModel();
 }
 
 }  // namespace qn

@@ -1,5 +1,6 @@
 #pragma once
-// The main window: renders the table and menus model and turns input into handler calls.
+// The main window: the poker table and the menus. It renders the model after every input and
+// whenever the game lets the window repaint, and passes input only through the game's gate.
 
 #include "engine/Game.h"
 
@@ -7,16 +8,36 @@
 
 namespace qn {
 
+class QtHost;
+class QtMenus;
+class QtTableView;
+
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(Game& game, QWidget* parent = nullptr);
+    frmMain(Game& game, QtHost& host, QWidget* parent = nullptr);
 
-    // Copies the model's caption and state to the window.
+    // Copies the model to the window: table, menus, caption, pointer; closes when asked to.
     void RefreshFromModel();
+    // Moves and sizes the window as the model's placement says.
+    void ApplyPlacement();
+
+    QtTableView* tableView() const { return table_; }
+    QtMenus* menus() const { return menus_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    void RecordPlacement();
+
     Game& game_;
+    QtHost& host_;
+    QtTableView* table_;
+    QtMenus* menus_;
+    bool closing_ = false;
 };
 
 }  // namespace qn

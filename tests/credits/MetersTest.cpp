@@ -10,22 +10,6 @@
 namespace qn::test {
 namespace {
 
-QString CreditsShown(const Table& t)
-{
-    QString digits;
-    for (int i = 1; i <= t.CreditsCount(); ++i)
-        digits += QString::number(t.Credits(i).picture - pic::DigitZero);
-    return digits;
-}
-
-QString PaidShown(const Table& t)
-{
-    QString digits;
-    for (int i = 1; i <= 4; ++i)
-        digits += QString::number(t.Paid(i).picture - pic::DigitZero);
-    return digits;
-}
-
 TEST(UpdateNumbers, DrawsZeroPaddedDigits)
 {
     TestGame t;

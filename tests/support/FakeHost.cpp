@@ -16,9 +16,25 @@ void FakeHost::QueueCards(std::initializer_list<int> codes, bool jokerPoker)
         QueueCard(code, jokerPoker);
 }
 
+void FakeHost::Yield()
+{
+    if (!onYield || yielding_)
+        return;
+    yielding_ = true;
+    onYield();
+    yielding_ = false;
+}
+
+void FakeHost::ProcessEvents()
+{
+    ++processEventsCalls;
+    Yield();
+}
+
 MsgAnswer FakeHost::MessageBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title)
 {
     messages.push_back({text, icon, buttons, title});
+    Yield();
     if (!answers.empty()) {
         const MsgAnswer answer = answers.front();
         answers.pop_front();
@@ -31,6 +47,7 @@ void FakeHost::WaitMs(uint32_t ms)
 {
     now += ms;
     totalWaited += ms;
+    Yield();
 }
 
 double FakeHost::NextRandom()

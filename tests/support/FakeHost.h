@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace qn::test {
@@ -51,6 +52,10 @@ public:
     int stopCalls = 0;
     uint32_t soundLengthMs = 0;  // how long a waited sound advances the clock
 
+    // Runs whenever the game lets the window run (pending events, a wait, a message box), as
+    // input arriving in the middle of a command would. Never nested.
+    std::function<void()> onYield;
+
     MsgAnswer MessageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
                          const QString& title) override;
     QSize screen{1024, 768};
@@ -59,7 +64,7 @@ public:
     QString ProgramFolder() override { return programFolder; }
     QString commandLine;
     QString CommandLine() override { return commandLine; }
-    void ProcessEvents() override { ++processEventsCalls; }
+    void ProcessEvents() override;
     uint32_t TickCount() override { return now; }
     void WaitMs(uint32_t ms) override;
     double NextRandom() override;
@@ -89,6 +94,8 @@ public:
     QList<int16_t> SoundIds() const;
 
 private:
+    void Yield();
+    bool yielding_ = false;
     RandomSource fallback_{12345};
 };
 

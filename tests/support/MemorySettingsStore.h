@@ -28,6 +28,10 @@ public:
         values_[Name(section, key)] = value;
         return true;
     }
+    void Set(const char* section, const char* key, const char* value)
+    {
+        Set(QString::fromLatin1(section), QString::fromLatin1(key), QString::fromLatin1(value));
+    }
     void Set(const QString& section, const QString& key, const QString& value)
     {
         values_[Name(section, key)] = value;

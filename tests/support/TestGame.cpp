@@ -3,6 +3,7 @@
 #include "engine/GameTypes.h"
 #include "engine/HandAnalyzer.h"
 #include "engine/SetGame.h"
+#include "engine/TableLayout.h"
 
 #include <stdexcept>
 
@@ -30,7 +31,28 @@ bool UseGame(Game& game, const QString& id)
     s.bDeucesWild = type == GameType::DeucesWild;
     s.bJokerPoker = type == GameType::JokerPoker;
     s.iWildOffset = s.bDeucesWild ? 200 : 0;
+    Menus& m = game.menus;
+    m.OptionsMenu_JacksOrBetter.checked = type == GameType::JacksOrBetter85;
+    m.OptionsMenu_JacksOrBetter96.checked = type == GameType::JacksOrBetter96;
+    m.OptionsMenu_DeucesWild.checked = s.bDeucesWild;
+    m.OptionsMenu_JokerPoker.checked = s.bJokerPoker;
     return SetGame(game, id);
+}
+
+QString CreditsShown(const Table& t)
+{
+    QString digits;
+    for (int i = 1; i <= t.CreditsCount(); ++i)
+        digits += QString::number(t.Credits(i).picture - pic::DigitZero);
+    return digits;
+}
+
+QString PaidShown(const Table& t)
+{
+    QString digits;
+    for (int i = 1; i <= 4; ++i)
+        digits += QString::number(t.Paid(i).picture - pic::DigitZero);
+    return digits;
 }
 
 }  // namespace qn::test

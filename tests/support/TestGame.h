@@ -6,6 +6,13 @@
 #include "support/FakeHost.h"
 
 #include <QString>
+#include <ostream>
+
+// Lets test failures print text instead of bytes.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace qn::test {
 
@@ -19,7 +26,12 @@ struct TestGame {
 // Card names or codes separated by blanks; throws on a bad name.
 FiveCards Hand(const QString& cards);
 
-// Sets the game-type flags the way the game-type commands do, then installs it with SetGame.
+// Sets the game-type flags and check marks the way the game-type commands do, then installs it
+// with SetGame.
 bool UseGame(Game& game, const QString& id);
+
+// The digits the CREDITS and PAID meters show, as text ("0025").
+QString CreditsShown(const Table& t);
+QString PaidShown(const Table& t);
 
 }  // namespace qn::test

@@ -1,0 +1,17 @@
+#pragma once
+// The pictures of the window design that carry no number: the table background, the Game Over
+// sign and the splash artwork (the icon is IconDesign). Each paints at logical size.
+
+#include "resources/PaintKit.h"
+
+namespace qn {
+
+inline constexpr QSize kTableBackgroundSize(541, 421);
+inline constexpr QSize kGameOverSize(161, 40);
+inline constexpr QSize kSplashSize(382, 191);
+
+void PaintTableBackground(QPainter& painter);
+void PaintGameOver(QPainter& painter);
+void PaintSplash(QPainter& painter);
+
+}  // namespace qn

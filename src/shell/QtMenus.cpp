@@ -1,0 +1,129 @@
+#include "shell/QtMenus.h"
+
+#include "credits/AddCredits.h"
+#include "engine/Game.h"
+#include "engine/PlayerInput.h"
+#include "files/FileCommands.h"
+#include "shell/OptionsMenu.h"
+#include "shell/PrepareMainWindow.h"
+#include "stats/frmGameStats.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace qn {
+
+QtMenus::QtMenus(Game& game, QMenuBar* bar, QWidget* window) : QObject(window), game_(game), window_(window)
+{
+    BuildGameMenu(bar);
+    BuildAddCreditsMenu(bar);
+    BuildOptionsMenu(bar);
+    BuildHelpMenu(bar);
+    Sync();
+}
+
+QAction* QtMenus::Add(QMenu* menu, ItemRef item, std::function<void(Game&)> command, bool checkable)
+{
+    QAction* action = menu->addAction(item().caption);
+    if (!item().shortcut.isEmpty())
+        action->setShortcut(QKeySequence(item().shortcut));
+    connect(action, &QAction::triggered, this, [this, command] {
+        RunMenuCommand(game_, command);
+        emit commandHandled();
+    });
+    bindings_.push_back({std::move(item), action, checkable});
+    return action;
+}
+
+QMenu* QtMenus::AddMenu(QMenuBar* bar, ItemRef item)
+{
+    QMenu* menu = bar->addMenu(item().caption);
+    bindings_.push_back({std::move(item), menu->menuAction(), false});
+    return menu;
+}
+
+void QtMenus::BuildGameMenu(QMenuBar* bar)
+{
+    Menus& m = game_.menus;
+    QMenu* menu = AddMenu(bar, [&m]() -> MenuItem& { return m.GameMenu; });
+    Add(menu, [&m]() -> MenuItem& { return m.GameMenu_NewGame; }, [](Game& g) { NewGame(g); });
+    Add(menu, [&m]() -> MenuItem& { return m.GameMenu_OpenGame; }, OpenGame);
+    Add(menu, [&m]() -> MenuItem& { return m.GameMenu_SaveGame; }, SaveGame);
+    Add(menu, [&m]() -> MenuItem& { return m.GameMenu_SaveGameAs; }, SaveGameAs);
+    menu->addSeparator();
+    Add(menu, [&m]() -> MenuItem& { return m.GameMenu_LoadLastFile; }, ToggleLoadLastGame, true);
+    menu->addSeparator();
+    Add(menu, [&m]() -> MenuItem& { return m.GameMenu_Stats; },
+        [this](Game& g) { ShowGameStats(g, window_); });
+    QAction* separator = menu->addSeparator();
+    bindings_.push_back({[&m]() -> MenuItem& { return m.mnuFileList(0); }, separator, false});
+    for (int n = 1; n <= 4; ++n)
+        Add(menu, [&m, n]() -> MenuItem& { return m.mnuFileList(n); },
+            [n](Game& g) { OpenRecentFile(g, n); });
+    menu->addSeparator();
+    QAction* exit = menu->addAction(m.GameMenu_Exit.caption);
+    connect(exit, &QAction::triggered, this, &QtMenus::exitRequested);
+    bindings_.push_back({[&m]() -> MenuItem& { return m.GameMenu_Exit; }, exit, false});
+}
+
+void QtMenus::BuildAddCreditsMenu(QMenuBar* bar)
+{
+    Menus& m = game_.menus;
+    QMenu* menu = AddMenu(bar, [&m]() -> MenuItem& { return m.AddCreditsMenu; });
+    Add(menu, [&m]() -> MenuItem& { return m.mnuAddCredits_AddDefault; }, AddDefault);
+    Add(menu, [&m]() -> MenuItem& { return m.mnuAddCredits_AddFromBank; }, AddFromBank);
+    Add(menu, [&m]() -> MenuItem& { return m.mnuAddCredits_ChangeDefault; }, ChangeDefault);
+}
+
+void QtMenus::BuildOptionsMenu(QMenuBar* bar)
+{
+    Menus& m = game_.menus;
+    QMenu* menu = AddMenu(bar, [&m]() -> MenuItem& { return m.OptionsMenu; });
+    for (GameType type : {GameType::DeucesWild, GameType::JacksOrBetter85, GameType::JacksOrBetter96,
+                          GameType::JokerPoker})
+        Add(menu, [&m, type]() -> MenuItem& { return GameMenuItem(m, type); },
+            [type](Game& g) { ChooseGame(g, type); }, true);
+    menu->addSeparator();
+    Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_DoubleUp; }, ToggleDoubleUp, true);
+    QMenu* decks = menu->addMenu(m.OptionsMenu_SelectDeck.caption);
+    bindings_.push_back({[&m]() -> MenuItem& { return m.OptionsMenu_SelectDeck; }, decks->menuAction(), false});
+    Add(decks, [&m]() -> MenuItem& { return m.OptionsMenu_SelectDeck_BlueDeck; },
+        [](Game& g) { ChooseDeck(g, true); }, true);
+    Add(decks, [&m]() -> MenuItem& { return m.OptionsMenu_SelectDeck_RedDeck; },
+        [](Game& g) { ChooseDeck(g, false); }, true);
+    menu->addSeparator();
+    Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_SoundEffects; }, ToggleSoundEffects, true);
+}
+
+void QtMenus::BuildHelpMenu(QMenuBar* bar)
+{
+    Menus& m = game_.menus;
+    QMenu* menu = AddMenu(bar, [&m]() -> MenuItem& { return m.HelpMenu; });
+    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_GettingStarted; }, ShowGettingStarted);
+}
+
+void QtMenus::Sync()
+{
+    for (const Binding& b : bindings_) {
+        const MenuItem& item = b.item();
+        if (!b.action->isSeparator())
+            b.action->setText(item.caption);
+        b.action->setEnabled(item.enabled);
+        b.action->setVisible(item.visible);
+        if (b.checkable) {
+            b.action->setCheckable(true);
+            b.action->setChecked(item.checked);
+        }
+    }
+}
+
+QAction* QtMenus::ActionFor(const MenuItem& item) const
+{
+    for (const Binding& b : bindings_)
+        if (&b.item() == &item)
+            return b.action;
+    return nullptr;
+}
+
+}  // namespace qn

@@ -1,0 +1,124 @@
+#include "stats/GameStats.h"
+
+#include "engine/Game.h"
+#include "stats/NumberFormat.h"
+
+namespace qn {
+namespace {
+
+const std::vector<CategoryRow> kJacksRows{
+    {"Royal Flush", RoyalFlush}, {"Straight Flush", StraightFlush}, {"Four of a Kind", FourOfAKind},
+    {"Full House", FullHouse},   {"Flush", Flush},                   {"Straight", Straight},
+    {"Three of a Kind", ThreeOfAKind}, {"Two Pair", TwoPair},        {"Jacks Or Better", HighPair},
+};
+const std::vector<CategoryRow> kDeucesRows{
+    {"Royal Flush", RoyalFlush},       {"Four Deuces", FourDeuces},       {"Royal w/ Deuces", RoyalWithDeuces},
+    {"Five of a Kind", FiveOfAKind},   {"Straight Flush", StraightFlush}, {"Four of a Kind", FourOfAKind},
+    {"Full House", FullHouse},         {"Flush", Flush},                  {"Straight", Straight},
+    {"Three of a Kind", ThreeOfAKind},
+};
+const std::vector<CategoryRow> kJokerRows{
+    {"Royal Flush", RoyalFlush},     {"Five of a Kind", FiveOfAKind}, {"Royal w/ Joker", RoyalWithJoker},
+    {"Straight Flush", StraightFlush}, {"Four of a Kind", FourOfAKind}, {"Full House", FullHouse},
+    {"Flush", Flush},                {"Straight", Straight},          {"Three of a Kind", ThreeOfAKind},
+    {"Two Pair", TwoPair},           {"Kings Or Better", HighPair},
+};
+
+}  // namespace
+
+QString GameTitleFromCaption(const QString& caption, const QString& appTitle)
+{
+    const QString prefix = appTitle + QLatin1String(" - ");
+    return caption.startsWith(prefix) ? caption.mid(prefix.size()) : caption;
+}
+
+std::optional<GameType> MarkedGameType(const Menus& menus)
+{
+    if (menus.OptionsMenu_DeucesWild.checked)
+        return GameType::DeucesWild;
+    if (menus.OptionsMenu_JacksOrBetter.checked)
+        return GameType::JacksOrBetter85;
+    if (menus.OptionsMenu_JacksOrBetter96.checked)
+        return GameType::JacksOrBetter96;
+    if (menus.OptionsMenu_JokerPoker.checked)
+        return GameType::JokerPoker;
+    return std::nullopt;
+}
+
+QString GameNameOf(std::optional<GameType> type)
+{
+    if (!type)
+        return {};
+    switch (*type) {
+    case GameType::DeucesWild: return QStringLiteral("Deuces Wild");
+    case GameType::JacksOrBetter85: return QStringLiteral("8/5 Jacks Or Better");
+    case GameType::JacksOrBetter96: return QStringLiteral("9/6 Jacks Or Better");
+    case GameType::JokerPoker: return QStringLiteral("Joker Poker");
+    }
+    return {};
+}
+
+std::vector<CategoryRow> CategoryRowsOf(std::optional<GameType> type)
+{
+    if (!type)
+        return {};
+    switch (*type) {
+    case GameType::JacksOrBetter85:
+    case GameType::JacksOrBetter96: return kJacksRows;
+    case GameType::DeucesWild: return kDeucesRows;
+    case GameType::JokerPoker: return kJokerRows;
+    }
+    return {};
+}
+
+GameStats TakeGameStats(const Game& game)
+{
+    const GameState& s = game.state;
+    GameStats stats;
+    stats.sGameTitle = GameTitleFromCaption(game.table.caption, s.sAppTitle);
+    stats.caption = QStringLiteral("Game Statistics for ") + stats.sGameTitle;
+    stats.gameType = MarkedGameType(game.menus);
+    stats.sGameName = GameNameOf(stats.gameType);
+
+    stats.vHandsPlayed = s.vHandsPlayed;
+    stats.vHandsWon = s.vHandsWon;
+    stats.udtHandCount = s.udtHandCount;
+    stats.vAmtPlayed = s.vAmtPlayed;
+    stats.vAmtWon = s.vAmtWon;
+
+    if (stats.vHandsWon != 0)
+        stats.vOdds = static_cast<double>(stats.vHandsPlayed) / static_cast<double>(stats.vHandsWon);
+    if (stats.vAmtPlayed != 0)
+        stats.vReturn = static_cast<double>(stats.vAmtWon) / static_cast<double>(stats.vAmtPlayed);
+    if (stats.vHandsWon > 0)
+        stats.iOddsOne = 1;
+    return stats;
+}
+
+std::vector<SummaryLine> SummaryLines(const GameStats& stats)
+{
+    const QString odds = QString::number(stats.iOddsOne) + QLatin1String(" in ") + FormatTwoDecimals(stats.vOdds);
+    return {
+        {QStringLiteral("Hands Played"), FormatGrouped(stats.vHandsPlayed)},
+        {QStringLiteral("Hands Won"), FormatGrouped(stats.vHandsWon)},
+        {QStringLiteral("Odds"), odds},
+        {},
+        {QStringLiteral("Credits Played"), FormatGrouped(stats.vAmtPlayed)},
+        {QStringLiteral("Credits Won"), FormatGrouped(stats.vAmtWon)},
+        // The return is shown in percent but without a percent sign.
+        {QStringLiteral("Return %"), FormatTwoDecimals(100.0 * stats.vReturn)},
+    };
+}
+
+std::vector<CategoryLine> CategoryLines(const GameStats& stats)
+{
+    std::vector<CategoryLine> lines;
+    for (const CategoryRow& row : CategoryRowsOf(stats.gameType)) {
+        const int16_t count = stats.udtHandCount[row.category];
+        const double share = stats.vHandsWon != 0 ? count / static_cast<double>(stats.vHandsWon) : 0.0;
+        lines.push_back({QString::fromLatin1(row.label), QString::number(count), FormatPercent(share)});
+    }
+    return lines;
+}
+
+}  // namespace qn

@@ -1,0 +1,67 @@
+#pragma once
+// A snapshot of the current game's statistics as the statistics dialog shows them, and the lines
+// that both the dialog and the report are made of. Taken once when the dialog opens; later play
+// does not change it.
+
+#include "engine/GameTypes.h"
+#include "engine/HandTable.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace qn {
+
+struct Game;
+struct Menus;
+
+struct GameStats {
+    QString sGameTitle;  // the game file's title, or "[untitled]"
+    QString caption;     // "Game Statistics for " + sGameTitle
+    QString sGameName;   // "9/6 Jacks Or Better", ...; empty when no game type is marked
+    std::optional<GameType> gameType;
+
+    int64_t vHandsPlayed = 0;
+    int64_t vHandsWon = 0;
+    int64_t vAmtPlayed = 0;
+    int64_t vAmtWon = 0;
+    HandTable udtHandCount{};
+
+    double vOdds = 0;      // hands played per hand won; 0 with no hand won
+    int16_t iOddsOne = 0;  // the "1" of "1 in 2.50"; 0 with no hand won
+    double vReturn = 0;    // credits won per credit played; 0 with nothing played
+};
+
+GameStats TakeGameStats(const Game& game);
+
+// The text after "<application title> - " in the main window's caption.
+QString GameTitleFromCaption(const QString& caption, const QString& appTitle);
+// The marked game type, tested Deuces Wild, 8/5, 9/6, Joker Poker in that order.
+std::optional<GameType> MarkedGameType(const Menus& menus);
+QString GameNameOf(std::optional<GameType> type);
+
+// One line of the summary block; a blank line has an empty label and value.
+struct SummaryLine {
+    QString label;
+    QString value;
+};
+// Hands played and won, odds, a blank line, credits played and won, return in percent.
+std::vector<SummaryLine> SummaryLines(const GameStats& stats);
+
+// One winning-hand category of the current game type.
+struct CategoryLine {
+    QString label;
+    QString count;    // plain digits, no grouping
+    QString percent;  // share of the hands won, "0.00%"
+};
+std::vector<CategoryLine> CategoryLines(const GameStats& stats);
+
+// The categories a game type shows, best hand first; none for no game type.
+struct CategoryRow {
+    const char* label;
+    HandCategory category;
+};
+std::vector<CategoryRow> CategoryRowsOf(std::optional<GameType> type);
+
+}  // namespace qn

@@ -1,0 +1,14 @@
+#pragma once
+// The statistics dialog's Save command.
+
+namespace qn {
+
+struct Game;
+struct GameStats;
+
+// Asks for a file name ("Save Statistics", text or all files, starting in the program's folder)
+// and writes the report there as single-byte text with CR LF line ends. Cancel ends silently; a
+// file error is reported titled "Game Menu" and leaves what was written so far.
+void SaveStatsReport(Game& game, const GameStats& stats);
+
+}  // namespace qn

@@ -1,0 +1,106 @@
+#include "stats/frmGameStats.h"
+
+#include "engine/Game.h"
+#include "stats/PrintStatsReport.h"
+#include "stats/QtReportPrinter.h"
+#include "stats/SaveStatsReport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace qn {
+namespace {
+
+// The dialog was laid out in twips; 15 twips make a pixel.
+constexpr int kTwipsPerPixel = 15;
+
+QRect FromTwips(int left, int top, int width, int height)
+{
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+}
+
+// Eleven category rows must fit 2535 twips (169 px): a small dialog face, about 13 px a line.
+QFont DialogFont()
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    return font;
+}
+
+QLabel* AddLabel(QWidget* dialog, const char* name, const QRect& box, Qt::Alignment alignment,
+                 const QStringList& lines)
+{
+    auto* label = new QLabel(lines.join(QLatin1Char('\n')), dialog);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(box);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPushButton* AddButton(QWidget* dialog, const char* name, const QString& text, int leftTwips)
+{
+    auto* button = new QPushButton(text, dialog);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(FromTwips(leftTwips, 4800, 1260, 345));
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+frmGameStats::frmGameStats(Game& game, ReportPrinter& printer, QWidget* parent)
+    : QDialog(parent), game_(game), printer_(printer), stats_(TakeGameStats(game))
+{
+    setObjectName(QStringLiteral("frmGameStats"));
+    setWindowTitle(stats_.caption);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setFixedSize(FromTwips(0, 0, 4230, 5310).size());
+    setFont(DialogFont());
+
+    QStringList captions, values;
+    for (const SummaryLine& line : SummaryLines(stats_)) {
+        captions += line.label;
+        values += line.value;
+    }
+    QStringList labels, counts, percents;
+    for (const CategoryLine& line : CategoryLines(stats_)) {
+        labels += line.label;
+        counts += line.count;
+        percents += line.percent;
+    }
+    AddLabel(this, "Label6", FromTwips(120, 120, 3855, 255), Qt::AlignHCenter, {stats_.sGameName});
+    AddLabel(this, "Label1", FromTwips(120, 480, 1695, 1575), Qt::AlignLeft, captions);
+    AddLabel(this, "Label2", FromTwips(1920, 480, 1095, 1575), Qt::AlignRight, values);
+    AddLabel(this, "Label3", FromTwips(120, 2160, 1695, 2535), Qt::AlignLeft, labels);
+    AddLabel(this, "Label4", FromTwips(1920, 2160, 1095, 2535), Qt::AlignRight, counts);
+    AddLabel(this, "Label5", FromTwips(3120, 2160, 855, 2535), Qt::AlignRight, percents);
+
+    QPushButton* ok = AddButton(this, "btnOK", QStringLiteral("OK"), 120);
+    ok->setDefault(true);  // Escape closes through QDialog's own cancel
+    QPushButton* print = AddButton(this, "btnPrint", QStringLiteral("&Print"), 1500);
+    QPushButton* save = AddButton(this, "btnSave", QStringLiteral("&Save"), 2880);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(print, &QPushButton::clicked, this, &frmGameStats::Print);
+    connect(save, &QPushButton::clicked, this, &frmGameStats::Save);
+}
+
+void frmGameStats::Print()
+{
+    PrintStatsReport(game_, printer_, stats_);
+}
+
+void frmGameStats::Save()
+{
+    SaveStatsReport(game_, stats_);
+}
+
+void ShowGameStats(Game& game, QWidget* parent)
+{
+    QtReportPrinter printer;
+    frmGameStats dialog(game, printer, parent);
+    dialog.exec();
+}
+
+}  // namespace qn
