@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev libgtest-dev fonts-dejavu-core
+    clang libclang-rt-14-dev
     cups printer-driver-cups-pdf cups-ipp-utils poppler-utils
     pulseaudio pulseaudio-utils
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game, then builds the test suite with AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-sanitize/ and runs it headless, with the print system started.
+# UndefinedBehaviorSanitizer in build-sanitize/ and runs it headless, with the print system started;
+# last, the game-file fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -19,5 +20,16 @@ bash scripts/services/sound.sh
 # The printing tests print on the default printer when there is one: Debian's PDF printer.
 bash scripts/services/cups.sh
 
-cd build-sanitize
-ctest --output-on-failure -j2
+(cd build-sanitize && ctest --output-on-failure -j2)
+
+# The game-file fuzz target, built with clang in build-fuzz/, runs for a minute on a copy of its
+# seed corpus; a crash, leak, sanitizer report or broken rule fails the script.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARO_FUZZ=ON > /dev/null
+cmake --build build-fuzz --target game_file_fuzzer
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+cp tests/fuzz/corpus/* "$corpus"/
+./build-fuzz/game_file_fuzzer -max_total_time=60 -max_len=8192 -dict=tests/fuzz/game-file.dict \
+    -print_final_stats=1 -artifact_prefix=build-fuzz/ "$corpus" 2> build-fuzz/fuzz.log \
+    || { tail -n 60 build-fuzz/fuzz.log; exit 1; }
+grep -E "^(Done|stat::number_of_executed_units)" build-fuzz/fuzz.log

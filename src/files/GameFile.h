@@ -10,7 +10,9 @@
 //   25-29 held flags  30-42 winning-hand counts, " 7 " form, Royal Flush first
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace qn {
@@ -28,5 +30,10 @@ bool OpenOrSaveFile(Game& game, const QString& path, int16_t mode);
 // reader can use. Shows no message.
 bool IsValidGameFile(Game& game, const QString& path);
 bool IsValidGameFileText(const QByteArray& content);
+bool IsValidGameFileLines(const QStringList& lines);
+
+// The reading of mode 1 on content already open: converts every line first and replaces the game
+// only when all of it converts; otherwise reports the error and leaves the game as it was.
+bool ReadGameFrom(Game& game, QIODevice& content);
 
 }  // namespace qn

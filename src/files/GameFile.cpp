@@ -1,0 +1,168 @@
+#include "files/GameFile.h"
+
+#include "credits/Meters.h"
+#include "engine/Cards.h"
+#include "engine/Dealing.h"
+#include "engine/Game.h"
+#include "engine/GameError.h"
+#include "engine/MenuStates.h"
+#include "engine/TableLayout.h"
+#include "files/BusyPointer.h"
+#include "files/GameFileLines.h"
+#include "files/GameFileRecord.h"
+#include "shell/OptionsMenu.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace qn {
+namespace {
+
+const QString kErrorTitle = QStringLiteral("Open or Save Game");
+
+constexpr int16_t kRead = 1;
+constexpr int16_t kWrite = 2;
+
+// Replaces the game with the record. The order matters: the game-type switch comes after the
+// buttons, meters and holds, so a switch clears them again, and it sees the file's state of play.
+void ApplyGameFile(Game& game, const GameFileRecord& r)
+{
+    GameState& s = game.state;
+    Table& t = game.table;
+    Menus& m = game.menus;
+
+    s.vAmtPlayed = r.amtPlayed;
+    s.vAmtAdded = r.amtAdded;
+    s.iGameState = r.gameState;
+    const int dealNormal = r.showsDeal ? pic::DealNormal : pic::DrawNormal;
+    const int dealDisabled = r.showsDeal ? pic::DealDisabled : pic::DrawDisabled;
+    ShowButton(t.Deal, r.dealEnabled ? dealNormal : dealDisabled, r.dealEnabled);
+    game.host.ProcessEvents();
+    s.iCoinsBet = r.coinsBet;
+    UpdateNumbers(game, QStringLiteral("Coins"), r.coinsBet);
+    ShowButton(t.Bet1, r.bet1Enabled ? pic::Bet1Normal : pic::Bet1Disabled, r.bet1Enabled);
+    game.host.ProcessEvents();
+    UpdateNumbers(game, QStringLiteral("Paid"), r.paidShown);
+    ShowButton(t.MaxBet, r.maxBetEnabled ? pic::MaxBetNormal : pic::MaxBetDisabled, r.maxBetEnabled);
+    game.host.ProcessEvents();
+    for (int i = 1; i <= 5; ++i) {
+        t.Hold(i).enabled = r.handEnabled;
+        t.HandPos(i).enabled = r.handEnabled;
+    }
+    s.vHandsPlayed = r.handsPlayed;
+    s.vHandsWon = r.handsWon;
+    s.vAmtWon = r.amtWon;
+    for (int i = 1; i <= 5; ++i) {
+        s.bHeld(i) = r.held(i);
+        ShowPicture(t.Hold(i), r.held(i) ? pic::IndicatorHeld : pic::IndicatorUnlit);
+        game.host.ProcessEvents();
+    }
+    if (r.handCounts)
+        s.udtHandCount = *r.handCounts;
+
+    // The file's game has no Double Up under way, whatever the table showed before.
+    s.bDoubleUpOffer = false;
+    s.bDoubleUpPlay = false;
+    t.imgDoubleUp.visible = false;
+    EnableDoubleUpMenus(m, true);
+    m.OptionsMenu_DoubleUp.checked = r.doubleUp;
+    s.bDoubleUp = r.doubleUp;
+
+    s.iDeckBase = r.blueDeck ? kBlueDeck : kRedDeck;
+    m.OptionsMenu_SelectDeck_BlueDeck.checked = r.blueDeck;
+    m.OptionsMenu_SelectDeck_RedDeck.checked = !r.blueDeck;
+
+    if (game.host.WaveOutDeviceCount() == 0) {
+        s.bSoundEffects = false;
+    } else {
+        m.OptionsMenu_SoundEffects.checked = r.soundEffects;
+        s.bSoundEffects = r.soundEffects;
+    }
+
+    if (r.gameType)
+        ChooseGame(game, *r.gameType);
+
+    s.iDefaultPoints = r.defaultPoints;
+    s.vPoints = r.credits;
+    UpdateNumbers(game, QStringLiteral("Credits"), r.credits);
+
+    for (int i = 1; i <= 5; ++i) {
+        if (r.hand) {
+            s.iHand(i) = (*r.hand)(i);
+            ShowCardAt(game, i, s.iHand(i));
+        } else {
+            s.iHand(i) = kNoCard;
+            ShowCardPicture(t.HandPos(i), s.iDeckBase);
+        }
+    }
+    game.host.ProcessEvents();
+
+    t.GameOver.visible = false;
+    t.WinHighlight.visible = false;
+    t.CoinHighlight.visible = false;
+    s.bChange = false;
+}
+
+bool WriteGameFile(Game& game, const QString& path)
+{
+    QByteArray content;
+    for (const QString& line : GameFileLinesOf(game))
+        content += line.toLatin1() + "\r\n";
+    // QSaveFile replaces the old file only once the whole new one is written. The explicit flush
+    // matters: Qt 6.4's commit() overlooks a write that fails while it flushes its buffer, and
+    // would put a cut-short file in place of the old one.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() &&
+        file.commit()) {
+        game.state.bChange = false;
+        return true;
+    }
+    const int number = ErrorNumberForFileError(file.error());
+    ReportError(game, GameError(number == 0 ? err::PathFileAccessError : number), kErrorTitle);
+    // Nothing was saved, so the game still differs from its file and the caller's save is off.
+    game.state.bChange = true;
+    game.state.iDlgError = err::Cancelled;
+    return false;
+}
+
+bool ReadGameFilePath(Game& game, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int number = QFileInfo::exists(path) ? ErrorNumberForFileError(file.error()) : err::FileNotFound;
+        ReportError(game, GameError(number), kErrorTitle);
+        return false;
+    }
+    return ReadGameFrom(game, file);
+}
+
+}  // namespace
+
+bool ReadGameFrom(Game& game, QIODevice& content)
+{
+    const BusyPointer busy(game.table);
+    try {
+        const QStringList lines = ReadGameFileLines(content, kGameFileLines);
+        ApplyGameFile(game, ParseGameFile(lines));
+        return true;
+    } catch (const GameError& e) {
+        ReportError(game, e, kErrorTitle);
+        return false;
+    }
+}
+
+bool OpenOrSaveFile(Game& game, const QString& path, int16_t mode)
+{
+    const BusyPointer busy(game.table);
+    switch (mode) {
+    case kRead: return ReadGameFilePath(game, path);
+    case kWrite: return WriteGameFile(game, path);
+    default:
+        game.host.MessageBox(QStringLiteral("Invalid parameter."), MsgIcon::Critical, MsgButtons::Ok,
+                             QStringLiteral("OpenOrSaveFile"));
+        return false;
+    }
+}
+
+}  // namespace qn

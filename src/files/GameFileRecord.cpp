@@ -1,0 +1,198 @@
+#include "files/GameFileRecord.h"
+
+#include "engine/Cards.h"
+#include "engine/Game.h"
+#include "engine/GameError.h"
+#include "engine/TextNumbers.h"
+#include "files/GameFileValues.h"
+#include "shell/OptionsMenu.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qn {
+namespace {
+
+// In the order the writer tests the game items.
+struct NamedGame {
+    GameType type;
+    const char* name;
+};
+constexpr NamedGame kNamedGames[] = {
+    {GameType::DeucesWild, "DeucesWild"},
+    {GameType::JacksOrBetter85, "JacksOrBetter"},
+    {GameType::JacksOrBetter96, "JacksOrBetter96"},
+    {GameType::JokerPoker, "JokerPoker"},
+};
+
+const QLatin1String kNoCards("0,0,0,0,0");
+constexpr int16_t kMostCoins = 5;
+constexpr int64_t kLargestPaid = 9999;  // four digits on the PAID meter
+
+std::optional<OneBased<int16_t, 5>> HandOf(QStringView value)
+{
+    if (value == kNoCards)
+        return std::nullopt;
+    const auto texts = SplitHand(value);
+    if (!texts)
+        throw GameError(err::InvalidProcedureCall);
+    OneBased<int16_t, 5> hand;
+    for (int i = 1; i <= 5; ++i) {
+        hand(i) = RoundToInteger16(LeadingNumber((*texts)(i)));
+        if (!IsCardCode(hand(i)))
+            throw GameError(err::Overflow);
+    }
+    return hand;
+}
+
+// "Won 40" shows 40; a line that does not start with "Won" shows 0.
+int64_t PaidOf(const QString& line)
+{
+    if (line.left(3).compare(QLatin1String("WON"), Qt::CaseInsensitive) != 0)
+        return 0;
+    const double paid = std::trunc(LeadingNumber(QStringView(line).mid(4)));
+    if (!(paid >= 0 && paid <= kLargestPaid))
+        throw GameError(err::Overflow);
+    return static_cast<int64_t>(paid);
+}
+
+bool IsHeldText(const QString& line)
+{
+    return line.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ||
+           line.compare(QLatin1String("HELD"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+std::optional<GameType> GameTypeOfFileName(QStringView name)
+{
+    for (const NamedGame& g : kNamedGames)
+        if (name == QLatin1String(g.name))
+            return g.type;
+    return std::nullopt;
+}
+
+QStringView KeyedValue(const QString& line)
+{
+    return QStringView(line).mid(9);
+}
+
+std::optional<OneBased<QStringView, 5>> SplitHand(QStringView value)
+{
+    OneBased<QStringView, 5> texts;
+    for (int i = 1; i < 5; ++i) {
+        const auto comma = value.indexOf(u',');
+        if (comma < 0)
+            return std::nullopt;
+        texts(i) = value.left(comma);
+        value = value.mid(comma + 1);
+    }
+    texts(5) = value;
+    return texts;
+}
+
+GameFileRecord ParseGameFile(const QStringList& lines)
+{
+    const auto count = lines.size();
+    if (count < kVersion1Lines || (count > kVersion1Lines && count < kGameFileLines))
+        throw GameError(err::InputPastEndOfFile);
+    const auto line = [&](int n) -> const QString& { return lines.at(n - 1); };
+
+    GameFileRecord r;
+    r.gameType = GameTypeOfFileName(KeyedValue(line(1)));
+    r.doubleUp = KeyedValue(line(2)) == QLatin1String("True");
+    r.blueDeck = KeyedValue(line(3)) == QLatin1String("Blue");
+    r.soundEffects = KeyedValue(line(4)) == QLatin1String("True");
+    const int16_t points = RoundToInteger16(LeadingNumber(KeyedValue(line(5))));
+    r.defaultPoints = points < 5 ? 80 : points;
+    r.hand = HandOf(KeyedValue(line(6)));
+    r.credits = LeadingWholeNumber(KeyedValue(line(7)));
+    if (r.credits < 0)
+        throw GameError(err::Overflow);
+    r.amtPlayed = LeadingWholeNumber(line(8));
+    r.amtAdded = LeadingWholeNumber(line(9));
+    // Only the two states of play exist; anything else would leave the table stuck.
+    r.gameState = ToInteger16(line(10));
+    if (r.gameState != kNoHandInProgress && r.gameState != kDrawPending)
+        throw GameError(err::Overflow);
+    r.dealEnabled = ToBoolean(line(11));
+    r.showsDeal = line(12) == QLatin1String("Deal");
+    r.coinsBet = ToInteger16(line(13));
+    if (r.coinsBet < 0 || r.coinsBet > kMostCoins)
+        throw GameError(err::Overflow);
+    r.bet1Enabled = ToBoolean(line(14));
+    r.paidShown = PaidOf(line(15));
+    r.maxBetEnabled = ToBoolean(line(16));
+    ToBoolean(line(17));  // unused, but a file whose line 17 is no Boolean is no game file
+    r.handEnabled = ToBoolean(line(21));
+    r.handsPlayed = LeadingWholeNumber(line(22));
+    r.handsWon = LeadingWholeNumber(line(23));
+    r.amtWon = LeadingWholeNumber(line(24));
+    for (int i = 1; i <= 5; ++i)
+        r.held(i) = IsHeldText(line(24 + i));
+    if (count >= kGameFileLines) {
+        HandTable counts{};
+        for (int i = 0; i < kHandCategoryCount; ++i)
+            counts[i] = ToInteger16(line(30 + i));
+        r.handCounts = counts;
+    }
+    return r;
+}
+
+QStringList GameFileLinesOf(Game& game)
+{
+    const GameState& s = game.state;
+    const Table& t = game.table;
+    Menus& m = game.menus;
+    const auto number = [](int64_t value) { return QString::number(value); };
+
+    QString gameName;
+    for (const NamedGame& g : kNamedGames) {
+        if (GameMenuItem(m, g.type).checked) {
+            gameName = QString::fromLatin1(g.name);
+            break;
+        }
+    }
+    QString hand = kNoCards;
+    if (std::all_of(s.iHand.begin(), s.iHand.end(), [](int16_t code) { return IsCardCode(code); })) {
+        QStringList codes;
+        for (int16_t code : s.iHand)
+            codes << number(code);
+        hand = codes.join(QLatin1Char(','));
+    }
+
+    QStringList lines{
+        QStringLiteral("GamePlay=") + gameName,
+        QStringLiteral("DoubleUp=") + BooleanText(m.OptionsMenu_DoubleUp.checked),
+        QStringLiteral("WhatDeck=") + (m.OptionsMenu_SelectDeck_BlueDeck.checked ? QStringLiteral("Blue")
+                                                                                 : QStringLiteral("Red")),
+        QStringLiteral("SoundEff=") + BooleanText(m.OptionsMenu_SoundEffects.checked),
+        QStringLiteral("DefPoint=") + number(s.iDefaultPoints),
+        QStringLiteral("CurrHand=") + hand,
+        QStringLiteral("CurScore=") + number(s.vPoints),
+        number(s.vAmtPlayed),
+        number(s.vAmtAdded),
+        number(s.iGameState),
+        BooleanText(t.Deal.enabled),
+        s.iGameState == kNoHandInProgress ? QStringLiteral("Deal") : QStringLiteral("Draw"),
+        number(s.iCoinsBet),
+        BooleanText(t.Bet1.enabled),
+        QStringLiteral("Won ") + number(s.vAmtPaid),
+        BooleanText(t.MaxBet.enabled),
+        QStringLiteral("True"),
+        QStringLiteral("Hold All"),
+        QString(),
+        QString(),
+        BooleanText(t.Hold(1).enabled),
+        number(s.vHandsPlayed),
+        number(s.vHandsWon),
+        number(s.vAmtWon),
+    };
+    for (bool held : s.bHeld)
+        lines << BooleanText(held);
+    for (int16_t count : s.udtHandCount)
+        lines << HandCountText(count);
+    return lines;
+}
+
+}  // namespace qn

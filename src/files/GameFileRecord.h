@@ -1,0 +1,63 @@
+#pragma once
+// A game file's content converted to the values the reader applies, and the lines the writer
+// makes from a game. The line layout is in files/GameFile.h.
+
+#include "engine/GameTypes.h"
+#include "engine/HandTable.h"
+#include "engine/OneBased.h"
+
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace qn {
+
+struct Game;
+
+inline constexpr int kGameFileLines = 42;
+inline constexpr int kVersion1Lines = 29;
+
+struct GameFileRecord {
+    std::optional<GameType> gameType;  // line 1; nothing for a name of no game
+    bool doubleUp = false;
+    bool blueDeck = false;
+    bool soundEffects = false;
+    int16_t defaultPoints = 80;
+    std::optional<OneBased<int16_t, 5>> hand;  // nothing: a hand without cards
+    int64_t credits = 0;
+    int64_t amtPlayed = 0;
+    int64_t amtAdded = 0;
+    int16_t gameState = 2;
+    bool dealEnabled = false;
+    bool showsDeal = true;  // line 12 is "Deal"; otherwise the button shows Draw
+    int16_t coinsBet = 0;
+    bool bet1Enabled = false;
+    int64_t paidShown = 0;  // for the PAID meter only: reading leaves vAmtPaid as it is
+    bool maxBetEnabled = false;
+    bool handEnabled = false;  // line 21: card positions and Held indicators
+    int64_t handsPlayed = 0;
+    int64_t handsWon = 0;
+    int64_t amtWon = 0;
+    OneBased<bool, 5> held;
+    std::optional<HandTable> handCounts;  // nothing in a version 1 file
+};
+
+// The game type a line-1 value names.
+std::optional<GameType> GameTypeOfFileName(QStringView name);
+
+// The value of lines 1 to 7: the text from the tenth character on.
+QStringView KeyedValue(const QString& line);
+
+// The five texts of a line-6 value: before the first comma, between the next ones, and all after
+// the fourth. Nothing when a comma is missing.
+std::optional<OneBased<QStringView, 5>> SplitHand(QStringView value);
+
+// Converts every line; raises a GameError on the first one that fails, so a caller either gets
+// a whole game or none. 29 lines are a version 1 file; 30 to 41 lines lack hand counts.
+GameFileRecord ParseGameFile(const QStringList& lines);
+
+// The 42 lines the writer stores for the game. A hand that is not five cards (positions cleared
+// to 99) is stored as "0,0,0,0,0".
+QStringList GameFileLinesOf(Game& game);
+
+}  // namespace qn

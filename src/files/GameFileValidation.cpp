@@ -1,0 +1,85 @@
+#include "engine/Game.h"
+#include "engine/GameError.h"
+#include "engine/TextNumbers.h"
+#include "files/BusyPointer.h"
+#include "files/GameFile.h"
+#include "files/GameFileLines.h"
+#include "files/GameFileRecord.h"
+#include "files/GameFileValues.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <algorithm>
+#include <iterator>
+
+namespace qn {
+namespace {
+
+bool IsOneOf(QStringView value, std::initializer_list<const char*> words)
+{
+    return std::any_of(words.begin(), words.end(), [&](const char* w) { return value == QLatin1String(w); });
+}
+
+// Lines 10 and 13 must be 16-bit integers and lines 11, 14, 16, 17 and 21 Booleans; the other
+// lines up to 29 only have to be there.
+void ConvertCheckedLines(const QStringList& lines)
+{
+    for (int n : {10, 13})
+        ToInteger16(lines.at(n - 1));
+    for (int n : {11, 14, 16, 17, 21})
+        ToBoolean(lines.at(n - 1));
+}
+
+// The amounts Change Default offers.
+bool IsDefaultAmount(QStringView value)
+{
+    constexpr int16_t kAmounts[] = {5, 10, 20, 40, 50, 80, 100, 200, 400};
+    return std::ranges::find(kAmounts, RoundToInteger16(LeadingNumber(value))) != std::end(kAmounts);
+}
+
+bool IsHandOfCards(QStringView value)
+{
+    const auto texts = SplitHand(value);
+    if (!texts)
+        return false;
+    return std::all_of(texts->begin(), texts->end(), [](QStringView text) {
+        const double code = LeadingNumber(text);
+        return code >= 0 && code <= 52;
+    });
+}
+
+}  // namespace
+
+bool IsValidGameFileLines(const QStringList& lines)
+{
+    if (lines.size() < kVersion1Lines)
+        return false;
+    try {
+        ConvertCheckedLines(lines);
+        const auto value = [&](int n) { return KeyedValue(lines.at(n - 1)); };
+        return IsOneOf(value(2), {"False", "True"}) && IsOneOf(value(3), {"Red", "Blue"}) &&
+               IsOneOf(value(4), {"False", "True"}) && GameTypeOfFileName(value(1)).has_value() &&
+               IsDefaultAmount(value(5)) && IsHandOfCards(value(6));  // line 7 passes whatever it holds
+    } catch (const GameError&) {
+        return false;
+    }
+}
+
+bool IsValidGameFileText(const QByteArray& content)
+{
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    return IsValidGameFileLines(ReadGameFileLines(buffer, kVersion1Lines));
+}
+
+bool IsValidGameFile(Game& game, const QString& path)
+{
+    const BusyPointer busy(game.table);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return IsValidGameFileLines(ReadGameFileLines(file, kVersion1Lines));
+}
+
+}  // namespace qn

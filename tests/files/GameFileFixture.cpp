@@ -1,0 +1,176 @@
+#include "GameFileFixture.h"
+
+#include "engine/TableLayout.h"
+#include "files/GameFile.h"
+#include "files/GameFileRecord.h"
+#include "shell/OptionsMenu.h"
+#include "shell/PrepareMainWindow.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+namespace qn::test {
+
+StartedGame::StartedGame()
+{
+    PrepareMainWindow(game);
+}
+
+void PlayJokerPoker(StartedGame& t)
+{
+    GameState& s = t.state;
+    Menus& m = t.game.menus;
+    ChooseGame(t.game, GameType::JokerPoker);
+    m.OptionsMenu_DoubleUp.checked = false;
+    m.OptionsMenu_SelectDeck_BlueDeck.checked = true;
+    m.OptionsMenu_SelectDeck_RedDeck.checked = false;
+    m.OptionsMenu_SoundEffects.checked = false;
+    s.iDefaultPoints = 200;
+    const int16_t hand[] = {0, 14, 27, 40, 52};
+    for (int i = 1; i <= 5; ++i)
+        s.iHand(i) = hand[i - 1];
+    s.vPoints = 12345;
+    s.vAmtPlayed = 5000000000;
+    s.vAmtAdded = 777;
+    t.table.Deal.enabled = true;
+    s.iCoinsBet = 3;
+    t.table.Bet1.enabled = true;
+    s.vAmtPaid = 40;
+    t.table.MaxBet.enabled = false;
+    t.table.Hold(1).enabled = true;
+    s.vHandsPlayed = 1001;
+    s.vHandsWon = 456;
+    s.vAmtWon = 3210;
+    s.bHeld(1) = s.bHeld(3) = true;
+    s.udtHandCount = HandTable{1, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, -3, 32767};
+    s.bChange = true;
+}
+
+const QStringList kJokerPokerLines{
+    "GamePlay=JokerPoker", "DoubleUp=False", "WhatDeck=Blue", "SoundEff=False", "DefPoint=200",
+    "CurrHand=0,14,27,40,52", "CurScore=12345", "5000000000", "777", "2", "True", "Deal", "3", "True",
+    "Won 40", "False", "True", "Hold All", "", "", "True", "1001", "456", "3210", "True", "False", "True",
+    "False", "False", " 1 ", " 0 ", " 0 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 ", " 8 ", " 9 ", "-3 ",
+    " 32767 ",
+};
+
+QStringList WithLine(QStringList lines, int line, const QString& text)
+{
+    lines[line - 1] = text;
+    return lines;
+}
+
+bool ReadLines(StartedGame& t, const QStringList& lines)
+{
+    QBuffer buffer;
+    buffer.setData(FileText(lines));
+    buffer.open(QIODevice::ReadOnly);
+    return ReadGameFrom(t.game, buffer);
+}
+
+QList<int> Pictures(const OneBased<Control, 5>& controls)
+{
+    QList<int> pictures;
+    for (const Control& c : controls)
+        pictures << c.picture;
+    return pictures;
+}
+
+namespace {
+
+template <typename Digits>
+QString DigitsShown(const Digits& digits)
+{
+    QString text;
+    for (const Control& c : digits)
+        text += QString::number(c.picture - pic::DigitZero);
+    return text;
+}
+
+}  // namespace
+
+QString PaidText(const Table& t)
+{
+    return DigitsShown(t.Paid);
+}
+
+QString CreditsText(const Table& t)
+{
+    return DigitsShown(t.creditsDigits);
+}
+
+QString GameFileTest::PathOf(const QString& name) const
+{
+    return QDir(dir_.path()).filePath(name);
+}
+
+QString GameFileTest::WriteLines(const QStringList& lines, const QString& name) const
+{
+    WriteWholeFile(PathOf(name), FileText(lines));
+    return PathOf(name);
+}
+
+QByteArray FileText(const QStringList& lines)
+{
+    QByteArray text;
+    for (const QString& line : lines)
+        text += line.toLatin1() + "\r\n";
+    return text;
+}
+
+QStringList FileLines(const QByteArray& text)
+{
+    QStringList lines = QString::fromLatin1(text).split(QStringLiteral("\r\n"));
+    if (lines.isEmpty() || !lines.last().isEmpty())
+        throw std::invalid_argument("a game file ends with CR LF");
+    lines.removeLast();
+    return lines;
+}
+
+QStringList FreshGameLines()
+{
+    StartedGame started;
+    return GameFileLinesOf(started.game);
+}
+
+QByteArray ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+void WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+QString Snapshot(Game& game)
+{
+    QStringList parts = GameFileLinesOf(game);
+    const Table& t = game.table;
+    const GameState& s = game.state;
+    const auto control = [](const Control& c) {
+        return QStringLiteral("%1/%2/%3").arg(c.picture).arg(c.enabled).arg(c.visible);
+    };
+    for (int i = 1; i <= 5; ++i)
+        parts << control(t.HandPos(i)) << control(t.Hold(i));
+    for (int i = 1; i <= 4; ++i)
+        parts << control(t.Paid(i));
+    for (const Control& digit : t.creditsDigits)
+        parts << control(digit);
+    parts << control(t.Coins) << control(t.Deal) << control(t.Bet1) << control(t.MaxBet) << control(t.GameOver)
+          << control(t.WinHighlight) << control(t.CoinHighlight) << control(t.imgDoubleUp) << control(t.GridLabel);
+    parts << QString::number(s.vAmtPaid) << QString::number(s.bDoubleUpOffer) << QString::number(s.bDoubleUpPlay)
+          << QString::number(s.iDeckBase) << QString::number(s.iWildOffset) << QString::number(s.bDeucesWild)
+          << QString::number(s.bJokerPoker) << QString::number(s.bDoubleUp) << QString::number(s.bSoundEffects)
+          << QString::number(s.bChange) << QString::number(game.menus.OptionsMenu_SelectDeck.enabled);
+    return parts.join(QLatin1Char('|'));
+}
+
+}  // namespace qn::test

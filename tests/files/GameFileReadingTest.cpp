@@ -1,0 +1,227 @@
+// Reading takes its steps in a fixed order: buttons, meters and holds first, then the options,
+// then the game switch (which clears the table when the game differs), credits and cards.
+
+#include "GameFileFixture.h"
+
+#include "engine/MenuStates.h"
+#include "engine/TableLayout.h"
+#include "files/GameFile.h"
+#include "shell/OptionsMenu.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace qn::test {
+namespace {
+
+TEST_F(GameFileTest, AnotherGameTypeClearsTheTableTheSameTypeShowsTheFile)
+{
+    const QString path = WriteLines(kJokerPokerLines);
+
+    StartedGame other;  // plays Jacks or Better 8/5
+    ASSERT_TRUE(OpenOrSaveFile(other.game, path, 1));
+    EXPECT_TRUE(other.game.menus.OptionsMenu_JokerPoker.checked);
+    EXPECT_FALSE(other.game.menus.OptionsMenu_JacksOrBetter.checked);
+    EXPECT_TRUE(other.state.bJokerPoker);
+    EXPECT_EQ(other.table.GridLabel.picture, 5000);
+    EXPECT_EQ(PaidText(other.table), QStringLiteral("0000"));
+    EXPECT_EQ(other.table.Coins.picture, pic::DigitZero);
+    EXPECT_EQ(Pictures(other.table.Hold), (QList<int>{6102, 6102, 6102, 6102, 6102}));
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(other.state.bHeld(i)) << i;
+    EXPECT_EQ(Pictures(other.table.HandPos), (QList<int>{253, 214, 227, 240, 252}));
+    EXPECT_FALSE(other.state.bChange);  // although the switch marked it changed
+
+    StartedGame same;
+    ChooseGame(same.game, GameType::JokerPoker);
+    ASSERT_TRUE(OpenOrSaveFile(same.game, path, 1));
+    EXPECT_EQ(PaidText(same.table), QStringLiteral("0040"));
+    EXPECT_EQ(same.table.Coins.picture, pic::DigitZero + 3);
+    EXPECT_EQ(Pictures(same.table.Hold), (QList<int>{6103, 6102, 6103, 6102, 6102}));
+}
+
+TEST_F(GameFileTest, AHandInProgressInTheFileRefusesTheGameSwitch)
+{
+    StartedGame t;
+    ASSERT_TRUE(OpenOrSaveFile(t.game, WriteLines(WithLine(kJokerPokerLines, 10, "1")), 1));
+    ASSERT_EQ(t.host.messages.size(), 1u);
+    EXPECT_EQ(t.host.messages[0].text, QStringLiteral("Please finish the current hand before changing games."));
+    EXPECT_EQ(t.host.messages[0].title, QStringLiteral("Options"));
+    EXPECT_TRUE(t.game.menus.OptionsMenu_JacksOrBetter.checked);
+    EXPECT_EQ(t.state.iGameState, kDrawPending);
+    EXPECT_EQ(Pictures(t.table.Hold), (QList<int>{6103, 6102, 6103, 6102, 6102}));
+}
+
+TEST_F(GameFileTest, TextThatIsNoNumberReadsAsItsLeadingNumber)
+{
+    StartedGame t;
+    QStringList lines = FreshGameLines();
+    lines[7] = QStringLiteral("12abc");
+    lines[8] = QStringLiteral("abc");
+    lines[21] = QStringLiteral("1e300");
+    lines[22] = QStringLiteral(" 4 5");
+    lines[23] = QStringLiteral("-1e300");
+    ASSERT_TRUE(IsValidGameFileText(FileText(lines)));
+    ASSERT_TRUE(ReadLines(t, lines));
+    EXPECT_EQ(t.state.vAmtPlayed, 12);
+    EXPECT_EQ(t.state.vAmtAdded, 0);
+    EXPECT_EQ(t.state.vHandsPlayed, std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(t.state.vHandsWon, 45);
+    EXPECT_EQ(t.state.vAmtWon, std::numeric_limits<int64_t>::min());
+    EXPECT_TRUE(t.host.messages.empty());
+}
+
+TEST_F(GameFileTest, CreditsAreNotCapped)
+{
+    StartedGame t;
+    ASSERT_TRUE(ReadLines(t, WithLine(FreshGameLines(), 7, "CurScore=12000")));
+    EXPECT_EQ(t.state.vPoints, 12000);
+    EXPECT_EQ(CreditsText(t.table), QStringLiteral("12000"));
+}
+
+TEST_F(GameFileTest, DefaultCreditsRoundAndSmallOnesBecomeEighty)
+{
+    struct Case {
+        const char* line;
+        int16_t points;
+    };
+    for (const Case& c : {Case{"DefPoint=40", 40}, Case{"DefPoint=4.6", 5}, Case{"DefPoint=4.4", 80},
+                          Case{"DefPoint=2.5", 80}, Case{"DefPoint=-100", 80}, Case{"DefPoint=", 80},
+                          Case{"DefPoint=1000", 1000}}) {
+        StartedGame t;
+        ASSERT_TRUE(ReadLines(t, WithLine(FreshGameLines(), 5, QString::fromLatin1(c.line)))) << c.line;
+        EXPECT_EQ(t.state.iDefaultPoints, c.points) << c.line;
+    }
+}
+
+TEST_F(GameFileTest, ThePaidMeterShowsTheWonLine)
+{
+    struct Case {
+        const char* line;
+        const char* meter;
+    };
+    for (const Case& c : {Case{"Won 40", "0040"}, Case{"won 40", "0040"}, Case{"WON 9999.9", "9999"},
+                          Case{"Wonder", "0000"}, Case{"Won", "0000"}, Case{"Paid 40", "0000"},
+                          Case{"Won 12ab", "0012"}}) {
+        StartedGame t;
+        ChooseGame(t.game, GameType::JacksOrBetter85);  // already chosen: the meter stays as read
+        ASSERT_TRUE(ReadLines(t, WithLine(FreshGameLines(), 15, QString::fromLatin1(c.line)))) << c.line;
+        EXPECT_EQ(PaidText(t.table), QString::fromLatin1(c.meter)) << c.line;
+        EXPECT_EQ(t.state.vAmtPaid, 0);
+    }
+}
+
+TEST_F(GameFileTest, HeldLinesReadTrueOrHeldInAnyCase)
+{
+    QStringList lines = FreshGameLines();
+    const char* held[] = {"held", "TRUE", "tRuE", "-1", "Yes"};
+    for (int i = 0; i < 5; ++i)
+        lines[24 + i] = QString::fromLatin1(held[i]);
+    StartedGame t;
+    ASSERT_TRUE(ReadLines(t, lines));
+    EXPECT_EQ(Pictures(t.table.Hold), (QList<int>{6103, 6103, 6103, 6102, 6102}));
+    EXPECT_TRUE(t.state.bHeld(3));
+    EXPECT_FALSE(t.state.bHeld(4));
+}
+
+TEST_F(GameFileTest, ButtonsTakeTheirStateAndPicture)
+{
+    struct Case {
+        const char* dealEnabled;
+        const char* dealLine;
+        int dealPicture;
+        const char* otherEnabled;  // Bet 1 and Play Max
+        int bet1Picture;
+        int maxBetPicture;
+    };
+    for (const Case& c : {Case{"True", "Deal", 6012, "True", 6006, 6009}, Case{"False", "Deal", 6011, "0", 6005, 6008},
+                          Case{"true", "Draw", 6015, "-1", 6006, 6009}, Case{"0", "deal", 6014, "false", 6005, 6008}}) {
+        QStringList lines = FreshGameLines();
+        lines[10] = QString::fromLatin1(c.dealEnabled);
+        lines[11] = QString::fromLatin1(c.dealLine);
+        lines[13] = lines[15] = QString::fromLatin1(c.otherEnabled);
+        StartedGame t;
+        ASSERT_TRUE(ReadLines(t, lines));
+        EXPECT_EQ(t.table.Deal.picture, c.dealPicture) << c.dealLine;
+        EXPECT_EQ(t.table.Deal.enabled, c.dealPicture == 6012 || c.dealPicture == 6015);
+        EXPECT_EQ(t.table.Bet1.picture, c.bet1Picture);
+        EXPECT_EQ(t.table.MaxBet.picture, c.maxBetPicture);
+        EXPECT_EQ(t.table.Bet1.enabled, c.bet1Picture == 6006);
+        EXPECT_EQ(t.table.MaxBet.enabled, c.bet1Picture == 6006);
+    }
+}
+
+TEST_F(GameFileTest, CardsShowByTheCardRuleOfTheFilesGame)
+{
+    QStringList lines = FreshGameLines();
+    lines[0] = QStringLiteral("GamePlay=DeucesWild");
+    lines[5] = QStringLiteral("CurrHand=2,15,1.4,0,52abc");
+    StartedGame t;
+    ASSERT_TRUE(ReadLines(t, lines));
+    EXPECT_EQ(Pictures(t.table.HandPos), (QList<int>{302, 315, 101, 153, 152}));
+    EXPECT_EQ(t.state.iHand(3), 1);
+    EXPECT_EQ(t.state.iHand(5), 52);
+}
+
+TEST_F(GameFileTest, SoundFollowsTheFileOnlyWithAWaveDevice)
+{
+    struct Case {
+        int devices;
+        bool checkedBefore;
+        const char* line;
+        bool checkedAfter;
+        bool soundAfter;
+    };
+    for (const Case& c : {Case{1, true, "SoundEff=False", false, false}, Case{1, false, "SoundEff=True", true, true},
+                          Case{0, true, "SoundEff=False", true, false}, Case{0, false, "SoundEff=True", false, false}}) {
+        StartedGame t;
+        t.host.waveDevices = c.devices;
+        t.game.menus.OptionsMenu_SoundEffects.checked = c.checkedBefore;
+        t.state.bSoundEffects = true;
+        ASSERT_TRUE(ReadLines(t, WithLine(FreshGameLines(), 4, QString::fromLatin1(c.line))));
+        EXPECT_EQ(t.game.menus.OptionsMenu_SoundEffects.checked, c.checkedAfter) << c.devices << c.line;
+        EXPECT_EQ(t.state.bSoundEffects, c.soundAfter) << c.devices << c.line;
+    }
+}
+
+TEST_F(GameFileTest, DoubleUpAndDeckFollowTheFile)
+{
+    StartedGame t;
+    QStringList lines = FreshGameLines();
+    lines[1] = QStringLiteral("DoubleUp=False");
+    lines[2] = QStringLiteral("WhatDeck=Blue");
+    ASSERT_TRUE(ReadLines(t, lines));
+    EXPECT_FALSE(t.game.menus.OptionsMenu_DoubleUp.checked);
+    EXPECT_FALSE(t.state.bDoubleUp);
+    EXPECT_TRUE(t.game.menus.OptionsMenu_SelectDeck_BlueDeck.checked);
+    EXPECT_FALSE(t.game.menus.OptionsMenu_SelectDeck_RedDeck.checked);
+    EXPECT_EQ(Pictures(t.table.HandPos), (QList<int>{200, 200, 200, 200, 200}));
+
+    lines[1] = QStringLiteral("DoubleUp=True");
+    lines[2] = QStringLiteral("WhatDeck=Red");
+    ASSERT_TRUE(ReadLines(t, lines));
+    EXPECT_TRUE(t.game.menus.OptionsMenu_DoubleUp.checked);
+    EXPECT_TRUE(t.state.bDoubleUp);
+    EXPECT_EQ(t.state.iDeckBase, 100);
+    EXPECT_TRUE(t.game.menus.OptionsMenu_SelectDeck_RedDeck.checked);
+    EXPECT_FALSE(t.game.menus.OptionsMenu_SelectDeck_BlueDeck.checked);
+}
+
+TEST_F(GameFileTest, ReadingEndsADoubleUpOnTheTable)
+{
+    StartedGame t;
+    t.state.bDoubleUpOffer = true;
+    t.state.bDoubleUpPlay = true;
+    t.table.imgDoubleUp.visible = true;
+    EnableDoubleUpMenus(t.game.menus, false);
+    ASSERT_TRUE(ReadLines(t, FreshGameLines()));
+    EXPECT_FALSE(t.state.bDoubleUpOffer);
+    EXPECT_FALSE(t.state.bDoubleUpPlay);
+    EXPECT_FALSE(t.table.imgDoubleUp.visible);
+    for (const MenuItem* item : {&t.game.menus.OptionsMenu_DeucesWild, &t.game.menus.OptionsMenu_SelectDeck,
+                                 &t.game.menus.AddCreditsMenu, &t.game.menus.GameMenu_SaveGameAs})
+        EXPECT_TRUE(item->enabled) << item->caption.toStdString();
+}
+
+}  // namespace
+}  // namespace qn::test

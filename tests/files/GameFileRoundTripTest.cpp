@@ -1,0 +1,158 @@
+// A game written to a file and read back is the same game, before the first deal too, in any
+// line ending; the writer stores the documented lines.
+
+#include "GameFileFixture.h"
+
+#include "engine/TableLayout.h"
+#include "files/GameFile.h"
+#include "files/GameFileRecord.h"
+#include "shell/OptionsMenu.h"
+
+#include <gtest/gtest.h>
+
+namespace qn::test {
+namespace {
+
+TEST_F(GameFileTest, WritesTheDocumentedLines)
+{
+    StartedGame t;
+    PlayJokerPoker(t);
+    const QString path = PathOf(QStringLiteral("written.qn2"));
+    ASSERT_TRUE(OpenOrSaveFile(t.game, path, 2));
+    EXPECT_EQ(ReadWholeFile(path), FileText(kJokerPokerLines));
+    EXPECT_FALSE(t.state.bChange);
+    EXPECT_FALSE(t.table.busy);
+    EXPECT_TRUE(t.host.messages.empty());
+
+    // Writing again replaces the file without asking.
+    t.state.vPoints = 5;
+    ASSERT_TRUE(OpenOrSaveFile(t.game, path, 2));
+    EXPECT_EQ(FileLines(ReadWholeFile(path)).at(6), QStringLiteral("CurScore=5"));
+    EXPECT_TRUE(t.host.messages.empty());
+}
+
+TEST_F(GameFileTest, WritesTheFirstCheckedGameInTheWritersOrder)
+{
+    struct Case {
+        std::vector<GameType> checked;
+        const char* line;
+    };
+    for (const Case& c : {Case{{GameType::JokerPoker, GameType::DeucesWild}, "GamePlay=DeucesWild"},
+                          Case{{GameType::JokerPoker, GameType::JacksOrBetter96}, "GamePlay=JacksOrBetter96"},
+                          Case{{GameType::JacksOrBetter96, GameType::JacksOrBetter85}, "GamePlay=JacksOrBetter"},
+                          Case{{GameType::JokerPoker}, "GamePlay=JokerPoker"}}) {
+        StartedGame t;
+        for (GameType type : kAllGameTypes)
+            GameMenuItem(t.game.menus, type).checked = false;
+        for (GameType type : c.checked)
+            GameMenuItem(t.game.menus, type).checked = true;
+        EXPECT_EQ(GameFileLinesOf(t.game).at(0), QString::fromLatin1(c.line));
+    }
+}
+
+TEST_F(GameFileTest, RoundTripOfEveryField)
+{
+    StartedGame written;
+    PlayJokerPoker(written);
+    const QString path = PathOf(QStringLiteral("round.qn2"));
+    ASSERT_TRUE(OpenOrSaveFile(written.game, path, 2));
+    ASSERT_TRUE(IsValidGameFile(written.game, path));
+
+    StartedGame read;
+    ChooseGame(read.game, GameType::JokerPoker);
+    read.state.iGameState = kNoHandInProgress;
+    read.state.bChange = true;
+    ASSERT_TRUE(OpenOrSaveFile(read.game, path, 1));
+    EXPECT_TRUE(read.host.messages.empty());
+
+    // Every line comes back but line 15: reading shows the win on the meter, not in vAmtPaid.
+    QStringList expected = kJokerPokerLines;
+    expected[14] = QStringLiteral("Won 0");
+    EXPECT_EQ(GameFileLinesOf(read.game), expected);
+
+    const GameState& s = read.state;
+    const Table& t = read.table;
+    EXPECT_FALSE(s.bChange);
+    EXPECT_FALSE(t.busy);
+    EXPECT_EQ(s.iDeckBase, 200);
+    EXPECT_TRUE(s.bJokerPoker);
+    EXPECT_FALSE(s.bDoubleUp);
+    EXPECT_FALSE(s.bSoundEffects);
+    EXPECT_EQ(t.Deal.picture, pic::DealNormal);
+    EXPECT_EQ(t.Bet1.picture, pic::Bet1Normal);
+    EXPECT_EQ(t.MaxBet.picture, pic::MaxBetDisabled);
+    EXPECT_EQ(Pictures(t.Hold), (QList<int>{6103, 6102, 6103, 6102, 6102}));
+    EXPECT_EQ(Pictures(t.HandPos), (QList<int>{253, 214, 227, 240, 252}));  // blue deck, Joker 253
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_TRUE(t.HandPos(i).enabled) << i;
+        EXPECT_TRUE(t.Hold(i).enabled) << i;
+    }
+    EXPECT_EQ(PaidText(t), QStringLiteral("0040"));
+    EXPECT_EQ(t.Coins.picture, pic::DigitZero + 3);
+    EXPECT_EQ(CreditsText(t), QStringLiteral("12345"));
+    EXPECT_FALSE(t.GameOver.visible);
+    EXPECT_FALSE(t.WinHighlight.visible);
+    EXPECT_FALSE(t.CoinHighlight.visible);
+}
+
+TEST_F(GameFileTest, AGameBeforeTheFirstDealHasNoCardsBothWays)
+{
+    StartedGame fresh;
+    const QString path = PathOf(QStringLiteral("fresh.qn2"));
+    ASSERT_TRUE(OpenOrSaveFile(fresh.game, path, 2));
+    const QStringList lines = FileLines(ReadWholeFile(path));
+    ASSERT_EQ(lines.size(), 42);
+    EXPECT_EQ(lines.at(5), QStringLiteral("CurrHand=0,0,0,0,0"));
+    EXPECT_TRUE(IsValidGameFile(fresh.game, path));
+
+    StartedGame dealt;
+    for (int i = 1; i <= 5; ++i)
+        dealt.state.iHand(i) = static_cast<int16_t>(i + 20);
+    ASSERT_TRUE(OpenOrSaveFile(dealt.game, path, 1));
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(dealt.state.iHand(i), 99) << i;
+    EXPECT_EQ(Pictures(dealt.table.HandPos), (QList<int>{100, 100, 100, 100, 100}));
+
+    // A hand that is part cleared is no hand of cards either.
+    dealt.state.iHand(3) = 7;
+    EXPECT_EQ(GameFileLinesOf(dealt.game).at(5), QStringLiteral("CurrHand=0,0,0,0,0"));
+}
+
+TEST_F(GameFileTest, AVersionOneFileKeepsTheHandCounts)
+{
+    StartedGame written;
+    PlayJokerPoker(written);
+    const QStringList lines = GameFileLinesOf(written.game);
+
+    const HandTable before{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    StartedGame t;
+    t.state.udtHandCount = before;
+    ASSERT_TRUE(OpenOrSaveFile(t.game, WriteLines(lines.mid(0, 29), QStringLiteral("old.qto")), 1));
+    EXPECT_EQ(t.state.udtHandCount, before);
+    EXPECT_EQ(t.state.vHandsPlayed, 1001);
+    ASSERT_TRUE(OpenOrSaveFile(t.game, WriteLines(lines), 1));
+    EXPECT_EQ(t.state.udtHandCount, written.state.udtHandCount);
+    EXPECT_TRUE(t.host.messages.empty());
+}
+
+TEST_F(GameFileTest, EveryLineEndingReadsTheSameGame)
+{
+    StartedGame written;
+    PlayJokerPoker(written);
+    const QByteArray crlf = FileText(GameFileLinesOf(written.game));
+    QString expected;
+    for (const char* ending : {"\r\n", "\n", "\r"}) {
+        QByteArray text = crlf;
+        text.replace("\r\n", ending);
+        const QString path = PathOf(QStringLiteral("ending.qn2"));
+        WriteWholeFile(path, text);
+        StartedGame t;
+        ASSERT_TRUE(OpenOrSaveFile(t.game, path, 1)) << ending;
+        if (expected.isEmpty())
+            expected = Snapshot(t.game);
+        EXPECT_EQ(Snapshot(t.game), expected);
+    }
+}
+
+}  // namespace
+}  // namespace qn::test

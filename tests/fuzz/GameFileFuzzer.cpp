@@ -1,0 +1,86 @@
+// Any bytes go to the game-file validator and the line converter; a file the validator accepts is
+// read into a started game. A read either replaces the game, which must then write a file the
+// validator and the converter accept again, or fails with exactly one message and no change.
+// Crashes, leaks and sanitizer reports end the run, and so does a broken rule (a trap).
+
+#include "engine/GameError.h"
+#include "engine/GameTypes.h"
+#include "files/GameFile.h"
+#include "files/GameFileLines.h"
+#include "files/GameFileRecord.h"
+#include "shell/OptionsMenu.h"
+#include "support/TestGame.h"
+
+#include <QBuffer>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+using namespace qn;
+
+QStringList LinesOf(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadGameFileLines(buffer, kGameFileLines);
+}
+
+bool Converts(const QStringList& lines)
+{
+    try {
+        ParseGameFile(lines);
+        return true;
+    } catch (const GameError&) {
+        return false;
+    }
+}
+
+void Require(bool rule)
+{
+    if (!rule)
+        __builtin_trap();
+}
+
+// A table between hands as after start-up; the input's length picks the game already played and
+// whether a sound device exists, so switching and not switching are both reached.
+void StartGame(test::TestGame& t, std::size_t choice)
+{
+    const GameType type = kAllGameTypes[choice % 4];
+    t.host.waveDevices = static_cast<int>(choice / 4 % 2);
+    Menus& m = t.game.menus;
+    GameMenuItem(m, type).checked = true;
+    m.OptionsMenu_SelectDeck_RedDeck.checked = true;
+    m.OptionsMenu_DoubleUp.checked = true;
+    m.OptionsMenu_SoundEffects.checked = true;
+    test::UseGame(t.game, GameTypeId(type));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    Converts(LinesOf(bytes));
+    if (!IsValidGameFileText(bytes))
+        return 0;
+
+    test::TestGame t;
+    StartGame(t, size);
+    t.state.bChange = true;
+    const QStringList before = GameFileLinesOf(t.game);
+    QBuffer file;
+    file.setData(bytes);
+    file.open(QIODevice::ReadOnly);
+    if (ReadGameFrom(t.game, file)) {
+        Require(!t.state.bChange && !t.table.busy);
+        const QStringList written = GameFileLinesOf(t.game);
+        Require(written.size() == kGameFileLines);
+        Require(IsValidGameFileLines(written) && Converts(written));
+    } else {
+        Require(t.host.messages.size() == 1 && t.host.messages[0].title == QLatin1String("Open or Save Game"));
+        Require(GameFileLinesOf(t.game) == before && t.state.bChange);
+    }
+    return 0;
+}
