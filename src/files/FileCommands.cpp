@@ -98,29 +98,30 @@ void MoveToTop(Game& game, int n)
     game.state.sRecentTitle(1) = title;
 }
 
+// Reads an existing, valid game file into the game; says why not otherwise.
+bool ReadCheckedFile(Game& game, const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        FileMessage(game, path, QStringLiteral("File not found."));
+        return false;
+    }
+    if (!IsValidGameFile(game, path)) {
+        NotValidMessage(game, path);
+        return false;
+    }
+    return OpenOrSaveFile(game, path, 1);
+}
+
 // Opens a path that is not (or no longer) in the recent list, as Open Game does after its dialog.
 void OpenUnlistedFile(Game& game, const QString& path)
 {
-    if (!QFileInfo::exists(path))
-        return FileMessage(game, path, QStringLiteral("File not found."));
-    if (!IsValidGameFile(game, path))
-        return NotValidMessage(game, path);
-    if (!OpenOrSaveFile(game, path, 1))
+    if (!ReadCheckedFile(game, path))
         return;
     Retitle(game, NameOfPath(path));
     AddRecentFile(game, NameOfPath(path), path);
     game.table.dialogFolder = FolderOfPath(path);
 }
 
-// Writes the game to `path`; a failed write leaves the game changed (and says so).
-bool WriteGame(Game& game, const QString& path)
-{
-    if (OpenOrSaveFile(game, path, 2))
-        return true;
-    game.state.bChange = true;
-    game.state.iDlgError = err::Cancelled;
-    return false;
-}
 
 std::optional<QString> AskForFile(Game& game, FileDialogRequest::Mode mode, const QString& title)
 {
@@ -151,7 +152,7 @@ void SaveUnderNewName(Game& game)
         OpenRecentFile(game, n);
         return;
     }
-    if (!WriteGame(game, *path))
+    if (!OpenOrSaveFile(game, *path, 2))
         return;
     Retitle(game, NameOfPath(*path));
     AddRecentFile(game, NameOfPath(*path), *path);
@@ -246,7 +247,7 @@ void SaveGame(Game& game)
     }
     try {
         if (game.table.caption != UntitledCaption(s)) {
-            WriteGame(game, s.sRecentFile(1));
+            OpenOrSaveFile(game, s.sRecentFile(1), 2);
             return;
         }
         SaveUnderNewName(game);
@@ -289,15 +290,11 @@ void OpenRecentFile(Game& game, int n)
     if (s.bSaveFirst) {
         s.bSaveFirst = false;
         // A game that could not be written stays on the table; the old file is not read over it.
-        if (!WriteGame(game, path))
+        if (!OpenOrSaveFile(game, path, 2))
             return;
         game.table.dialogFolder = FolderOfPath(path);
     }
-    if (!QFileInfo::exists(path))
-        return FileMessage(game, path, QStringLiteral("File not found."));
-    if (!IsValidGameFile(game, path))
-        return NotValidMessage(game, path);
-    if (!OpenOrSaveFile(game, path, 1))
+    if (!ReadCheckedFile(game, path))
         return;
     game.table.dialogFolder = FolderOfPath(path);
     Retitle(game, s.sRecentTitle(n));
@@ -374,17 +371,11 @@ void OpenAtStartup(Game& game, const QString& commandLine)
     }
     if (!game.menus.GameMenu_LoadLastFile.checked)
         return;
-    const QString& last = s.sRecentFile(1);
-    if (QFileInfo::exists(last)) {
-        if (!IsValidGameFile(game, last))
-            return NotValidMessage(game, last);
-        if (!OpenOrSaveFile(game, last, 1))
-            return;
-        Retitle(game, s.sRecentTitle(1));
-        game.table.dialogFolder = FolderOfPath(last);
-    } else if (last != QLatin1String("-")) {
-        FileMessage(game, last, QStringLiteral("File not found."));
-    }
+    const QString last = s.sRecentFile(1);
+    if (last == QLatin1String("-") || !ReadCheckedFile(game, last))
+        return;
+    Retitle(game, s.sRecentTitle(1));
+    game.table.dialogFolder = FolderOfPath(last);
 }
 
 }  // namespace qn

@@ -76,6 +76,7 @@ TEST(RecentFiles, LongPathsShortenAtAddAndAtStartUp)
     t.SaveAs(path);
     EXPECT_EQ(t.Caption(1), QStringLiteral("&1 ") + path);
 
+    QDir().mkpath(t.dir.path() + QStringLiteral("/a-rather-long-folder-name"));
     t.state.sRecentFile(2) = t.dir.path() + QStringLiteral("/a-rather-long-folder-name/") + QString(45, QLatin1Char('t'));
     t.state.sRecentTitle(2) = QString(45, QLatin1Char('t'));
     ShowRecentFiles(t.game);
@@ -88,6 +89,7 @@ TEST(RecentFiles, LongPathsShortenAtAddAndAtStartUp)
     t.SaveAs(t.state.sRecentFile(2) + QStringLiteral("-new"));
     EXPECT_EQ(t.Caption(1), QStringLiteral("&1 ") + t.dir.path().left(3) + QStringLiteral(".../") +
                                 QString(40, QLatin1Char('t')) + QStringLiteral("..."));
+    EXPECT_EQ(t.state.sRecentTitle(1), QString(45, QLatin1Char('t')) + QStringLiteral("-new"));
 }
 
 TEST(RecentFiles, AnAmpersandInANameShowsAsItself)
