@@ -40,7 +40,7 @@ int main(int argc, char** argv)
 
     qn::QtHost host;
     qn::Game game(host);
-    qn::frmMain window(game, host);
+    qn::frmMain window(game, &host);
     // The table is prepared before the splash shows; messages of the preparation (a game file
     // that cannot be opened) come first.
     qn::PrepareMainWindow(game);

@@ -64,9 +64,10 @@ void PaintMeter(QPainter& painter, const QRectF& digits, const QString& label)
     painter.setPen(Qt::NoPen);
     painter.setBrush(kMeterBlue);
     painter.drawRect(digits);
-    // The indicators under the cards end 8 pixels above the meters: the label fits between.
-    const QRectF labelBox(digits.center().x() - 40, digits.top() - 10, 80, 9.5);
-    DrawShadowedText(painter, labelBox, label, PictureFont(FontFace::SansBold, 10), kLabelRed,
+    // The indicators under the cards end 8 pixels above the meters and the well takes 2 of them:
+    // the label's capitals fit the 6 pixels between.
+    const QRectF labelBox(digits.center().x() - 40, well.top() - 6.5, 80, 8.5);  // descent below
+    DrawShadowedText(painter, labelBox, label, PictureFont(FontFace::SansBold, 8.5), kLabelRed,
                      QColor(0, 0, 0, 160), Qt::AlignHCenter | Qt::AlignBottom);
 }
 

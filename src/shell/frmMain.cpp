@@ -13,7 +13,7 @@
 
 namespace qn {
 
-frmMain::frmMain(Game& game, QtHost& host, QWidget* parent) : QMainWindow(parent), game_(game), host_(host)
+frmMain::frmMain(Game& game, QtHost* host, QWidget* parent) : QMainWindow(parent), game_(game)
 {
     table_ = new QtTableView(game, this);
     setCentralWidget(table_);
@@ -21,8 +21,10 @@ frmMain::frmMain(Game& game, QtHost& host, QWidget* parent) : QMainWindow(parent
     connect(table_, &QtTableView::inputHandled, this, &frmMain::RefreshFromModel);
     connect(menus_, &QtMenus::commandHandled, this, &frmMain::RefreshFromModel);
     connect(menus_, &QtMenus::exitRequested, this, &QWidget::close);
-    host_.SetParentWindow(this);
-    host_.SetRepaint([this] { RefreshFromModel(); });
+    if (host) {
+        host->SetParentWindow(this);
+        host->SetRepaint([this] { RefreshFromModel(); });
+    }
     // A close asked for during a command happens once the command has ended.
     game_.gate.onDeferredClose = [this] { QTimer::singleShot(0, this, &QWidget::close); };
     table_->setFocus();
@@ -84,7 +86,7 @@ void frmMain::changeEvent(QEvent* event)
                 RefreshFromModel();
             });
         } else {
-            host_.StopWave();
+            game_.host.StopWave();
         }
     }
 }

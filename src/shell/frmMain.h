@@ -15,7 +15,9 @@ class QtTableView;
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
-    frmMain(Game& game, QtHost& host, QWidget* parent = nullptr);
+    // With the real host the window owns its message boxes and repaints whenever the game
+    // yields; tests run the window on a fake host and pass none.
+    explicit frmMain(Game& game, QtHost* host = nullptr, QWidget* parent = nullptr);
 
     // Copies the model to the window: table, menus, caption, pointer; closes when asked to.
     void RefreshFromModel();
@@ -34,7 +36,6 @@ private:
     void RecordPlacement();
 
     Game& game_;
-    QtHost& host_;
     QtTableView* table_;
     QtMenus* menus_;
     bool closing_ = false;

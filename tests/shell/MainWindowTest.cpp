@@ -1,0 +1,116 @@
+// The main window passes the player's mouse and keys to the game and mirrors the model: a click
+// on a card or its indicator holds it, a press shows the pressed picture, "p" plays the maximum,
+// a disabled button takes no click, the menus follow the model.
+
+#include "credits/AddCredits.h"
+#include "engine/TableLayout.h"
+#include "shell/PrepareMainWindow.h"
+#include "shell/QtMenus.h"
+#include "shell/QtTableView.h"
+#include "shell/frmMain.h"
+#include "support/TestGame.h"
+
+#include <QAction>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qn::test {
+namespace {
+
+struct Window : TestGame {
+    frmMain window{game};
+    QtTableView* view = window.tableView();
+
+    Window()
+    {
+        host.settings.Set("MainWindow", "FirstTime", "False");
+        host.settings.Set("Options", "DoubleUp", "False");
+        PrepareMainWindow(game);
+        window.RefreshFromModel();
+        window.show();
+        view->resize(kTableWidth, kTableHeight);
+    }
+    // The centre of a control, in the view's coordinates.
+    QPoint Centre(const Control& c) const
+    {
+        return view->TableOrigin() + QPoint(c.geometry.left + c.geometry.width / 2, c.geometry.top + c.geometry.height / 2);
+    }
+    void Click(const Control& c) { QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, Centre(c)); }
+    void Type(const char* keys) { QTest::keyClicks(view, QString::fromLatin1(keys)); }
+};
+
+TEST(MainWindow, CardsAndIndicatorsToggleTheHold)
+{
+    Window w;
+    AddDefault(w.game);
+    w.host.QueueCards({5, 18, 31, 44, 13});
+    w.Type("p");
+    ASSERT_EQ(w.state.iGameState, kDrawPending);
+    EXPECT_EQ(w.state.iCoinsBet, 5);
+
+    w.Click(w.table.HandPos(2));
+    EXPECT_TRUE(w.state.bHeld(2));
+    EXPECT_EQ(w.table.Hold(2).picture, pic::IndicatorHeld);
+    w.Click(w.table.Hold(2));
+    EXPECT_FALSE(w.state.bHeld(2));
+    w.Click(w.table.Hold(4));
+    EXPECT_TRUE(w.state.bHeld(4));
+    w.Type("5");
+    EXPECT_TRUE(w.state.bHeld(5));
+}
+
+TEST(MainWindow, PressAndReleaseShowThePressedAndNormalPictures)
+{
+    Window w;
+    AddDefault(w.game);
+    QTest::mousePress(w.view, Qt::LeftButton, Qt::NoModifier, w.Centre(w.table.Bet1));
+    EXPECT_EQ(w.table.Bet1.picture, pic::Bet1Pressed);
+    QTest::mouseRelease(w.view, Qt::LeftButton, Qt::NoModifier, w.Centre(w.table.Bet1));
+    EXPECT_EQ(w.table.Bet1.picture, pic::Bet1Normal);
+    EXPECT_EQ(w.state.iCoinsBet, 1);  // the click ran after the release
+
+    // A press that leaves the button before the release is no click.
+    QTest::mousePress(w.view, Qt::LeftButton, Qt::NoModifier, w.Centre(w.table.Bet1));
+    QTest::mouseRelease(w.view, Qt::LeftButton, Qt::NoModifier, w.Centre(w.table.HandPos(1)));
+    EXPECT_EQ(w.state.iCoinsBet, 1);
+}
+
+TEST(MainWindow, DisabledButtonsIgnoreClicks)
+{
+    Window w;  // no credits: every button but $ is disabled
+    w.Click(w.table.Bet1);
+    w.Click(w.table.MaxBet);
+    w.Click(w.table.Deal);
+    EXPECT_EQ(w.state.iCoinsBet, 0);
+    EXPECT_EQ(w.state.iGameState, kNoHandInProgress);
+    EXPECT_EQ(w.table.Bet1.picture, pic::Bet1Disabled);
+    w.Click(w.table.CashIn);
+    EXPECT_EQ(w.state.vPoints, 80);
+}
+
+TEST(MainWindow, MenusMirrorTheModelAndRunCommands)
+{
+    Window w;
+    QtMenus* menus = w.window.menus();
+    QAction* jokerPoker = menus->ActionFor(w.game.menus.OptionsMenu_JokerPoker);
+    ASSERT_TRUE(jokerPoker);
+    EXPECT_EQ(jokerPoker->text(), QStringLiteral("&Joker Poker"));
+    EXPECT_FALSE(jokerPoker->isChecked());
+    jokerPoker->trigger();
+    EXPECT_TRUE(w.state.bJokerPoker);
+    EXPECT_TRUE(jokerPoker->isChecked());
+    EXPECT_FALSE(menus->ActionFor(w.game.menus.OptionsMenu_JacksOrBetter)->isChecked());
+
+    w.game.menus.GameMenu_SaveGame.enabled = false;
+    w.game.menus.mnuFileList(1).caption = QStringLiteral("&1 /tmp/a.qn2");
+    w.game.menus.mnuFileList(1).visible = true;
+    w.window.RefreshFromModel();
+    EXPECT_FALSE(menus->ActionFor(w.game.menus.GameMenu_SaveGame)->isEnabled());
+    EXPECT_TRUE(menus->ActionFor(w.game.menus.mnuFileList(1))->isVisible());
+    EXPECT_EQ(menus->ActionFor(w.game.menus.mnuFileList(1))->text(), QStringLiteral("&1 /tmp/a.qn2"));
+    EXPECT_EQ(menus->ActionFor(w.game.menus.GameMenu_NewGame)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_EQ(w.window.windowTitle(), QStringLiteral("Quintaro - [untitled]"));
+}
+
+}  // namespace
+}  // namespace qn::test
