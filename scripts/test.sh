@@ -20,8 +20,6 @@ bash scripts/services/sound.sh
 # The printing tests print on the default printer when there is one: Debian's PDF printer.
 bash scripts/services/cups.sh
 
-(cd build-sanitize && ctest --output-on-failure -j2)
-
 # The game-file fuzz target, built with clang in build-fuzz/, runs for a minute on a copy of its
 # seed corpus; a crash, leak, sanitizer report or broken rule fails the script.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARO_FUZZ=ON > /dev/null
@@ -33,3 +31,7 @@ cp tests/fuzz/corpus/* "$corpus"/
     -print_final_stats=1 -artifact_prefix=build-fuzz/ "$corpus" 2> build-fuzz/fuzz.log \
     || { tail -n 60 build-fuzz/fuzz.log; exit 1; }
 grep -E "^(Done|stat::number_of_executed_units)" build-fuzz/fuzz.log
+
+# ctest's summary closes the run.
+cd build-sanitize
+ctest --output-on-failure -j2
