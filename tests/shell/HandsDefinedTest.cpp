@@ -14,48 +14,37 @@ const QStringList kNote{QString(), QStringLiteral("Note:"),
                         QStringLiteral("Several hands will fit into two or more of the above categories."),
                         QStringLiteral("Quintaro will pay on the hand with the highest winnings.")};
 
-const QStringList kJacksLines{
-    QStringLiteral("Royal Flush\tTen through Ace of the same suit."),
+// Straight Flush down to Three of a Kind read the same in every game.
+const QStringList kMiddleLines{
     QStringLiteral("Straight Flush\tFive cards of the same suit in sequence."),
     QStringLiteral("Four of a Kind\tFour cards with the same face value."),
     QStringLiteral("Full House\tA Pair and Three of a Kind in the same hand."),
     QStringLiteral("Flush\t\tFive cards of the same suit not in sequence."),
     QStringLiteral("Straight\t\tFive cards in sequence but not of the same suit."),
     QStringLiteral("Three of a Kind\tThree cards with the same face value."),
-    QStringLiteral("Two Pair\t\tTwo sets of two cards with the same face value."),
-    QStringLiteral("Jacks or Better\tTwo Jacks, Queens, Kings, or Aces."),
 };
+const QString kRoyalLine = QStringLiteral("Royal Flush\tTen through Ace of the same suit.");
+const QString kTwoPairLine = QStringLiteral("Two Pair\t\tTwo sets of two cards with the same face value.");
 
-const QStringList kDeucesLines{
-    QStringLiteral("Royal Flush\tTen through Ace of the same suit."),
-    QStringLiteral("Four Deuces\tAll four wild cards."),
-    QStringLiteral("Royal w/Deuce\tRoyal Flush with at least one wild card."),
-    QStringLiteral("Five of a Kind\tFive cards with the same face value."),
-    QStringLiteral("\t\t(Requires at least one wild card.)"),
-    QStringLiteral("Straight Flush\tFive cards of the same suit in sequence."),
-    QStringLiteral("Four of a Kind\tFour cards with the same face value."),
-    QStringLiteral("Full House\tA Pair and Three of a Kind in the same hand."),
-    QStringLiteral("Flush\t\tFive cards of the same suit not in sequence."),
-    QStringLiteral("Straight\t\tFive cards in sequence but not of the same suit."),
-    QStringLiteral("Three of a Kind\tThree cards with the same face value."),
-};
+const QStringList kJacksLines = QStringList{kRoyalLine} + kMiddleLines +
+                                QStringList{kTwoPairLine, QStringLiteral("Jacks or Better\tTwo Jacks, Queens, Kings, or Aces.")};
 
-const QStringList kJokerLines{
-    QStringLiteral("Royal Flush\tTen through Ace of the same suit."),
-    QStringLiteral("Five of a Kind\tFive cards with the same face value."),
-    QStringLiteral("\t\t(The fifth card is the Joker.)"),
-    QStringLiteral("Royal w/Joker\tRoyal Flush with the Joker."),
-    QStringLiteral("Straight Flush\tFive cards of the same suit in sequence."),
-    QStringLiteral("Four of a Kind\tFour cards with the same face value."),
-    QStringLiteral("Full House\tA Pair and Three of a Kind in the same hand."),
-    QStringLiteral("Flush\t\tFive cards of the same suit not in sequence."),
-    QStringLiteral("Straight\t\tFive cards in sequence but not of the same suit."),
-    QStringLiteral("Three of a Kind\tThree cards with the same face value."),
-    QStringLiteral("Two Pair\t\tTwo sets of two cards with the same face value."),
-    QStringLiteral("Kings or Better\tTwo Kings, or Two Aces."),
-};
+const QStringList kDeucesLines = QStringList{kRoyalLine,
+                                             QStringLiteral("Four Deuces\tAll four wild cards."),
+                                             QStringLiteral("Royal w/Deuce\tRoyal Flush with at least one wild card."),
+                                             QStringLiteral("Five of a Kind\tFive cards with the same face value."),
+                                             QStringLiteral("\t\t(Requires at least one wild card.)")} +
+                                 kMiddleLines;
+
+const QStringList kJokerLines = QStringList{kRoyalLine,
+                                            QStringLiteral("Five of a Kind\tFive cards with the same face value."),
+                                            QStringLiteral("\t\t(The fifth card is the Joker.)"),
+                                            QStringLiteral("Royal w/Joker\tRoyal Flush with the Joker.")} +
+                                kMiddleLines +
+                                QStringList{kTwoPairLine, QStringLiteral("Kings or Better\tTwo Kings, or Two Aces.")};
 
 struct HandsCase {
+    const char* name;
     const char* checked;  // the game items checked: 8 = 8/5, 9 = 9/6, d = Deuces Wild, j = Joker Poker
     const char* title;
     const QStringList* lines;  // null: no game checked
@@ -94,14 +83,15 @@ TEST_P(HandsDefined, ShowsTheCheckedGamesHandsAndTheNote)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryGame, HandsDefined,
-    ::testing::Values(HandsCase{"8", "Hands Defined - Jacks Or Better", &kJacksLines},
-                      HandsCase{"9", "Hands Defined - Jacks Or Better", &kJacksLines},
-                      HandsCase{"d", "Hands Defined - Deuces Wild", &kDeucesLines},
-                      HandsCase{"j", "Hands Defined - Joker Poker", &kJokerLines},
+    ::testing::Values(HandsCase{"Jacks85", "8", "Hands Defined - Jacks Or Better", &kJacksLines},
+                      HandsCase{"Jacks96", "9", "Hands Defined - Jacks Or Better", &kJacksLines},
+                      HandsCase{"DeucesWild", "d", "Hands Defined - Deuces Wild", &kDeucesLines},
+                      HandsCase{"JokerPoker", "j", "Hands Defined - Joker Poker", &kJokerLines},
                       // Several checked: Jacks or Better, then Deuces Wild, then Joker Poker.
-                      HandsCase{"dj9", "Hands Defined - Jacks Or Better", &kJacksLines},
-                      HandsCase{"jd", "Hands Defined - Deuces Wild", &kDeucesLines},
-                      HandsCase{"", "Hands Defined - ", nullptr}));
+                      HandsCase{"JacksFirst", "dj9", "Hands Defined - Jacks Or Better", &kJacksLines},
+                      HandsCase{"DeucesBeforeJoker", "jd", "Hands Defined - Deuces Wild", &kDeucesLines},
+                      HandsCase{"NoGame", "", "Hands Defined - ", nullptr}),
+    [](const ::testing::TestParamInfo<HandsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qn::test
