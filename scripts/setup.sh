@@ -8,6 +8,7 @@ packages=(
     clang libclang-rt-14-dev
     cups printer-driver-cups-pdf cups-ipp-utils poppler-utils
     pulseaudio pulseaudio-utils
+    xdg-utils desktop-file-utils libfile-mimeinfo-perl shared-mime-info dpkg-dev
 )
 
 missing=()

@@ -16,6 +16,7 @@ enum class MsgButtons { Ok, YesNo, YesNoCancel };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 class SettingsStore;
+class DesktopIntegration;
 struct AddFromBankForm;
 struct CashOutReceiptForm;
 
@@ -64,6 +65,8 @@ public:
 
     // The per-user settings store.
     virtual SettingsStore& Settings() = 0;
+    // The user's desktop: data folder, program file, helper programs, documents and web pages.
+    virtual DesktopIntegration& Desktop() = 0;
 
     // The chosen path, or nothing when the player cancelled.
     virtual std::optional<QString> FileDialog(const FileDialogRequest& request) = 0;

@@ -39,4 +39,14 @@ OneBased<MenuItem, 5, 0> Menus::HiddenFileList()
     return items;
 }
 
+OneBased<MenuItem, 4, 0> Menus::WebMenuItems()
+{
+    OneBased<MenuItem, 4, 0> items;
+    items(0).caption = QStringLiteral("Marrowfield Home Page");
+    items(1).caption = QStringLiteral("Gambling Software Page");
+    items(2).caption = QStringLiteral("Web Services");
+    items(3).caption = QStringLiteral("Card Games Partner");
+    return items;
+}
+
 }  // namespace qn

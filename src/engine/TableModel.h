@@ -113,10 +113,11 @@ struct Menus {
     MenuItem HelpMenu_GettingStarted{QStringLiteral("&Getting Started")};
     MenuItem HelpMenu_Hands{QStringLiteral("&Hands Defined")};
     MenuItem HelpMenu_OnTheWeb{QStringLiteral("&Marrowfield on the Web")};
-    OneBased<MenuItem, 4, 0> Webmenu;
+    OneBased<MenuItem, 4, 0> Webmenu = WebMenuItems();
     MenuItem HelpMenu_AboutQTO{QStringLiteral("&About Quintaro")};
 
     static OneBased<MenuItem, 5, 0> HiddenFileList();
+    static OneBased<MenuItem, 4, 0> WebMenuItems();
 };
 
 }  // namespace qn

@@ -18,6 +18,8 @@ public:
     virtual std::optional<QString> Read(const QString& section, const QString& key) = 0;
     // Stores and flushes the value; false when it could not be written to disk.
     virtual bool Write(const QString& section, const QString& key, const QString& value) = 0;
+    // The file that holds the values (named in the uninstall record).
+    virtual QString FilePath() const = 0;
 };
 
 class IniSettingsStore : public SettingsStore {
@@ -26,7 +28,7 @@ public:
     explicit IniSettingsStore(const QString& folder = {});
     ~IniSettingsStore() override;
 
-    QString FilePath() const;
+    QString FilePath() const override;
     std::optional<QString> Read(const QString& section, const QString& key) override;
     bool Write(const QString& section, const QString& key, const QString& value) override;
 

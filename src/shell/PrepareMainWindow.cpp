@@ -10,6 +10,8 @@
 #include "files/SettingsStore.h"
 #include "engine/MenuStates.h"
 #include "files/FileCommands.h"
+#include "shell/FileTypeRegistration.h"
+#include "shell/UninstallLog.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -114,14 +116,18 @@ void PrepareMainWindow(Game& game)
     GameState& s = game.state;
     Table& t = game.table;
 
-    RunStep(game, kPrepareTitle, [&] {
-        s.bFirstTime = StoredFirstTime(game);
-        if (s.bFirstTime)
-            // A store that cannot be written is no reason to stop the start.
-            game.host.Settings().Write(kMainWindow, QStringLiteral("FirstTime"), StoredBool(false));
-    });
-    t.busy = true;
+    // The title names the program in the first run's warnings.
     s.sAppTitle = QStringLiteral("Quintaro");
+    RunStep(game, kPrepareTitle, [&] { s.bFirstTime = StoredFirstTime(game); });
+    if (s.bFirstTime) {
+        RunStep(game, kPrepareTitle, [&] { AppendUninstallLog(game); });
+        RunStep(game, kPrepareTitle, [&] { RegisterFileType(game); });
+        // A store that cannot be written is no reason to stop the start.
+        RunStep(game, kPrepareTitle, [&] {
+            game.host.Settings().Write(kMainWindow, QStringLiteral("FirstTime"), StoredBool(false));
+        });
+    }
+    t.busy = true;
     t.caption = s.sAppTitle + QStringLiteral(" - [untitled]");
 
     RunStep(game, kPrepareTitle, [&] {

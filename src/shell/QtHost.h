@@ -5,6 +5,7 @@
 #include "engine/Host.h"
 #include "engine/RandomSource.h"
 #include "files/SettingsStore.h"
+#include "shell/QtDesktopIntegration.h"
 #include "shell/QtSoundPlayer.h"
 
 #include <QElapsedTimer>
@@ -19,7 +20,11 @@ public:
     QtHost();
 
     // Message boxes are owned by this window (may be null before it exists).
-    void SetParentWindow(QWidget* window) { parent_ = window; }
+    void SetParentWindow(QWidget* window)
+    {
+        parent_ = window;
+        desktop_.SetParentWindow(window);
+    }
     // Called whenever the game lets the window repaint, so the window shows the model first.
     void SetRepaint(std::function<void()> repaint) { repaint_ = std::move(repaint); }
 
@@ -36,6 +41,7 @@ public:
     void PlayWave(int16_t sound, bool wait) override;
     void StopWave() override;
     SettingsStore& Settings() override { return settings_; }
+    DesktopIntegration& Desktop() override { return desktop_; }
     std::optional<QString> FileDialog(const FileDialogRequest& request) override;
     std::optional<int64_t> AddFromBankDialog(const AddFromBankForm& form) override;
     std::optional<int16_t> AddCreditsDefaultDialog(int16_t current) override;
@@ -50,6 +56,7 @@ private:
     QElapsedTimer clock_;
     RandomSource random_;
     IniSettingsStore settings_;
+    QtDesktopIntegration desktop_;
 };
 
 }  // namespace qn

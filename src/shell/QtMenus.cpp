@@ -5,7 +5,11 @@
 #include "engine/PlayerInput.h"
 #include "files/FileCommands.h"
 #include "shell/OptionsMenu.h"
+#include "shell/HandsDefined.h"
+#include "shell/HelpDocuments.h"
 #include "shell/PrepareMainWindow.h"
+#include "shell/frmAbout.h"
+#include "shell/frmKeyShortcuts.h"
 #include "stats/frmGameStats.h"
 
 #include <QAction>
@@ -100,7 +104,22 @@ void QtMenus::BuildHelpMenu(QMenuBar* bar)
 {
     Menus& m = game_.menus;
     QMenu* menu = AddMenu(bar, [&m]() -> MenuItem& { return m.HelpMenu; });
+    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_Contents; }, ShowHelpTopics);
+    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_KeyShortcuts; },
+        [this](Game&) { frmKeyShortcuts(window_).exec(); });
+    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_Readme; }, OpenReadme);
+    menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_GettingStarted; }, ShowGettingStarted);
+    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_Hands; }, ShowHandsDefined);
+    menu->addSeparator();
+    QMenu* web = menu->addMenu(m.HelpMenu_OnTheWeb.caption);
+    bindings_.push_back({[&m]() -> MenuItem& { return m.HelpMenu_OnTheWeb; }, web->menuAction(), false});
+    for (int index = 0; index < kWebItemCount; ++index)
+        Add(web, [&m, index]() -> MenuItem& { return m.Webmenu(index); },
+            [index](Game& g) { OpenWebItem(g, index); });
+    menu->addSeparator();
+    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_AboutQTO; },
+        [this](Game& g) { frmAbout(g, window_).exec(); });
 }
 
 void QtMenus::Sync()

@@ -6,6 +6,7 @@
 #include "credits/CreditForms.h"
 #include "engine/Host.h"
 #include "engine/RandomSource.h"
+#include "support/FakeDesktop.h"
 #include "support/MemorySettingsStore.h"
 
 #include <QList>
@@ -75,6 +76,9 @@ public:
     // Settings live in memory.
     MemorySettingsStore settings;
     SettingsStore& Settings() override { return settings; }
+
+    FakeDesktop desktop;
+    DesktopIntegration& Desktop() override { return desktop; }
 
     // File dialogs: every request is recorded; answers come from the queue (nothing = Cancel).
     std::vector<FileDialogRequest> fileDialogs;

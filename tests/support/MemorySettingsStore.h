@@ -12,6 +12,9 @@ class MemorySettingsStore : public SettingsStore {
 public:
     bool failWrites = false;
     int writes = 0;
+    QString filePath = QStringLiteral("/home/player/.config/Quintaro.ini");
+
+    QString FilePath() const override { return filePath; }
 
     std::optional<QString> Read(const QString& section, const QString& key) override
     {
