@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game, then builds the test suite with AddressSanitizer and
+# Installs what is missing, then builds the game and the test suite with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-sanitize/ and runs it headless, with the print system started;
 # last, the game-file fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/setup.sh
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARO_SANITIZE=ON > /dev/null
 cmake --build build-sanitize
