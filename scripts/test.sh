@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds the game and the test suite with AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-sanitize/ and runs it headless, with the print system started;
-# last, the game-file fuzzer.
+# UndefinedBehaviorSanitizer in build-sanitize/, starts the sound and print services the tests use,
+# runs the game-file fuzzer for a minute, and last the test suite headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
