@@ -1,9 +1,11 @@
 #include "engine/GameTypes.h"
 
+#include "engine/Cards.h"
 #include "engine/Game.h"
 #include "engine/GameError.h"
 
 #include <array>
+#include <utility>
 
 namespace qn {
 namespace {
@@ -81,6 +83,62 @@ QString GameTypeId(GameType type)
     case GameType::JokerPoker: return QStringLiteral("jp");
     }
     return {};
+}
+
+QString GameFileName(GameType type)
+{
+    switch (type) {
+    case GameType::JacksOrBetter85: return QStringLiteral("JacksOrBetter");
+    case GameType::JacksOrBetter96: return QStringLiteral("JacksOrBetter96");
+    case GameType::DeucesWild: return QStringLiteral("DeucesWild");
+    case GameType::JokerPoker: return QStringLiteral("JokerPoker");
+    }
+    return {};
+}
+
+std::optional<GameType> GameTypeOfFileName(QStringView name)
+{
+    for (GameType type : kAllGameTypes)
+        if (name == GameFileName(type))
+            return type;
+    return std::nullopt;
+}
+
+const MenuItem& GameMenuItem(const Menus& m, GameType type)
+{
+    switch (type) {
+    case GameType::JacksOrBetter85: return m.OptionsMenu_JacksOrBetter;
+    case GameType::JacksOrBetter96: return m.OptionsMenu_JacksOrBetter96;
+    case GameType::DeucesWild: return m.OptionsMenu_DeucesWild;
+    case GameType::JokerPoker: return m.OptionsMenu_JokerPoker;
+    }
+    return m.OptionsMenu_JacksOrBetter;
+}
+
+MenuItem& GameMenuItem(Menus& menus, GameType type)
+{
+    return const_cast<MenuItem&>(GameMenuItem(std::as_const(menus), type));
+}
+
+void CheckOnlyGameItem(Menus& menus, GameType type)
+{
+    for (GameType other : kAllGameTypes)
+        GameMenuItem(menus, other).checked = other == type;
+}
+
+std::optional<GameType> CheckedGameType(const Menus& menus, std::span<const GameType> order)
+{
+    for (GameType type : order)
+        if (GameMenuItem(menus, type).checked)
+            return type;
+    return std::nullopt;
+}
+
+void ApplyGameFlags(GameState& state, GameType type)
+{
+    state.bDeucesWild = type == GameType::DeucesWild;
+    state.bJokerPoker = type == GameType::JokerPoker;
+    state.iWildOffset = state.bDeucesWild ? kDeucesWildPictureOffset : 0;
 }
 
 GameType CurrentGameType(const Game& game)

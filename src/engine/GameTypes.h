@@ -8,13 +8,16 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace qn {
 
 struct Game;
+struct GameState;
 
 enum class GameType { JacksOrBetter85, JacksOrBetter96, DeucesWild, JokerPoker };
 inline constexpr GameType kAllGameTypes[] = {GameType::JacksOrBetter85, GameType::JacksOrBetter96,
@@ -23,6 +26,31 @@ inline constexpr GameType kAllGameTypes[] = {GameType::JacksOrBetter85, GameType
 // "jb85", "jb96", "dw", "jp" in any letter case.
 std::optional<GameType> GameTypeFromId(QStringView id);
 QString GameTypeId(GameType type);
+
+// The game file's line-1 name of a type ("DeucesWild", "JacksOrBetter", "JacksOrBetter96",
+// "JokerPoker"), and the type such a name stands for (letter case counts).
+QString GameFileName(GameType type);
+std::optional<GameType> GameTypeOfFileName(QStringView name);
+
+// The Options menu item of a game type.
+MenuItem& GameMenuItem(Menus& menus, GameType type);
+const MenuItem& GameMenuItem(const Menus& menus, GameType type);
+// Checks the item of `type` and clears the other game items.
+void CheckOnlyGameItem(Menus& menus, GameType type);
+
+// The stored settings may check several game items. These are the orders in which the items are
+// tested; the first checked one is the game.
+// Start-up (and Hands Defined, which tells the Jacks games apart only by name): 8/5 first.
+inline constexpr std::array<GameType, 4> kStartUpGameOrder{GameType::JacksOrBetter85, GameType::JacksOrBetter96,
+                                                           GameType::DeucesWild, GameType::JokerPoker};
+// The game-file writer and the statistics' game name: Deuces Wild first.
+inline constexpr std::array<GameType, 4> kGameFileGameOrder{GameType::DeucesWild, GameType::JacksOrBetter85,
+                                                            GameType::JacksOrBetter96, GameType::JokerPoker};
+// The first checked game item in `order`; nothing when no game item is checked.
+std::optional<GameType> CheckedGameType(const Menus& menus, std::span<const GameType> order);
+
+// The game-state flags a game type sets: bDeucesWild, bJokerPoker and iWildOffset.
+void ApplyGameFlags(GameState& state, GameType type);
 
 // The game being played: from the wild-card flags, and for the Jacks games from the Options menu's
 // check mark (8/5 and 9/6 share flags, rows and sounds but not the coin-column pictures).

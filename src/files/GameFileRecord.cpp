@@ -5,25 +5,12 @@
 #include "engine/GameError.h"
 #include "engine/TextNumbers.h"
 #include "files/GameFileValues.h"
-#include "shell/OptionsMenu.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace qn {
 namespace {
-
-// In the order the writer tests the game items.
-struct NamedGame {
-    GameType type;
-    const char* name;
-};
-constexpr NamedGame kNamedGames[] = {
-    {GameType::DeucesWild, "DeucesWild"},
-    {GameType::JacksOrBetter85, "JacksOrBetter"},
-    {GameType::JacksOrBetter96, "JacksOrBetter96"},
-    {GameType::JokerPoker, "JokerPoker"},
-};
 
 const QLatin1String kNoCards("0,0,0,0,0");
 constexpr int16_t kMostCoins = 5;
@@ -63,14 +50,6 @@ bool IsHeldText(const QString& line)
 }
 
 }  // namespace
-
-std::optional<GameType> GameTypeOfFileName(QStringView name)
-{
-    for (const NamedGame& g : kNamedGames)
-        if (name == QLatin1String(g.name))
-            return g.type;
-    return std::nullopt;
-}
 
 QStringView KeyedValue(const QString& line)
 {
@@ -139,20 +118,15 @@ GameFileRecord ParseGameFile(const QStringList& lines)
     return r;
 }
 
-QStringList GameFileLinesOf(Game& game)
+QStringList GameFileLinesOf(const Game& game)
 {
     const GameState& s = game.state;
     const Table& t = game.table;
-    Menus& m = game.menus;
+    const Menus& m = game.menus;
     const auto number = [](int64_t value) { return QString::number(value); };
 
-    QString gameName;
-    for (const NamedGame& g : kNamedGames) {
-        if (GameMenuItem(m, g.type).checked) {
-            gameName = QString::fromLatin1(g.name);
-            break;
-        }
-    }
+    const std::optional<GameType> checkedGame = CheckedGameType(m, kGameFileGameOrder);
+    const QString gameName = checkedGame ? GameFileName(*checkedGame) : QString();
     QString hand = kNoCards;
     if (std::all_of(s.iHand.begin(), s.iHand.end(), [](int16_t code) { return IsCardCode(code); })) {
         QStringList codes;

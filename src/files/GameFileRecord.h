@@ -42,9 +42,6 @@ struct GameFileRecord {
     std::optional<HandTable> handCounts;  // nothing in a version 1 file
 };
 
-// The game type a line-1 value names.
-std::optional<GameType> GameTypeOfFileName(QStringView name);
-
 // The value of lines 1 to 7: the text from the tenth character on.
 QStringView KeyedValue(const QString& line);
 
@@ -58,6 +55,6 @@ GameFileRecord ParseGameFile(const QStringList& lines);
 
 // The 42 lines the writer stores for the game. A hand that is not five cards (positions cleared
 // to 99) is stored as "0,0,0,0,0".
-QStringList GameFileLinesOf(Game& game);
+QStringList GameFileLinesOf(const Game& game);
 
 }  // namespace qn

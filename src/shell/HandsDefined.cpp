@@ -1,6 +1,7 @@
 #include "shell/HandsDefined.h"
 
 #include "engine/Game.h"
+#include "engine/GameTypes.h"
 
 #include <QStringList>
 
@@ -9,15 +10,17 @@ namespace {
 
 enum class HandsGame { JacksOrBetter, DeucesWild, JokerPoker, None };
 
-// Jacks or Better (either pay table) comes first, as the start-up takes the game.
 HandsGame CheckedGame(const Menus& m)
 {
-    if (m.OptionsMenu_JacksOrBetter.checked || m.OptionsMenu_JacksOrBetter96.checked)
-        return HandsGame::JacksOrBetter;
-    if (m.OptionsMenu_DeucesWild.checked)
-        return HandsGame::DeucesWild;
-    if (m.OptionsMenu_JokerPoker.checked)
-        return HandsGame::JokerPoker;
+    const std::optional<GameType> type = CheckedGameType(m, kStartUpGameOrder);
+    if (!type)
+        return HandsGame::None;
+    switch (*type) {
+    case GameType::JacksOrBetter85:
+    case GameType::JacksOrBetter96: return HandsGame::JacksOrBetter;
+    case GameType::DeucesWild: return HandsGame::DeucesWild;
+    case GameType::JokerPoker: return HandsGame::JokerPoker;
+    }
     return HandsGame::None;
 }
 

@@ -19,17 +19,6 @@ QString ErrorTitle(GameType type)
 
 }  // namespace
 
-MenuItem& GameMenuItem(Menus& m, GameType type)
-{
-    switch (type) {
-    case GameType::JacksOrBetter85: return m.OptionsMenu_JacksOrBetter;
-    case GameType::JacksOrBetter96: return m.OptionsMenu_JacksOrBetter96;
-    case GameType::DeucesWild: return m.OptionsMenu_DeucesWild;
-    case GameType::JokerPoker: return m.OptionsMenu_JokerPoker;
-    }
-    return m.OptionsMenu_JacksOrBetter;
-}
-
 void ChooseGame(Game& game, GameType type)
 {
     GameState& s = game.state;
@@ -38,15 +27,11 @@ void ChooseGame(Game& game, GameType type)
                              MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Options"));
         return;
     }
-    MenuItem& chosen = GameMenuItem(game.menus, type);
-    if (chosen.checked)
+    if (GameMenuItem(game.menus, type).checked)
         return;
     try {
-        for (GameType other : kAllGameTypes)
-            GameMenuItem(game.menus, other).checked = other == type;
-        s.bDeucesWild = type == GameType::DeucesWild;
-        s.bJokerPoker = type == GameType::JokerPoker;
-        s.iWildOffset = s.bDeucesWild ? kDeucesWildPictureOffset : 0;
+        CheckOnlyGameItem(game.menus, type);
+        ApplyGameFlags(s, type);
         s.bChange = true;
     } catch (const GameError& e) {
         ReportError(game, e, ErrorTitle(type));

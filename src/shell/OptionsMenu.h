@@ -16,7 +16,4 @@ void ToggleDoubleUp(Game& game);
 void ChooseDeck(Game& game, bool blue);
 void ToggleSoundEffects(Game& game);
 
-// The menu item of a game type.
-MenuItem& GameMenuItem(Menus& menus, GameType type);
-
 }  // namespace qn

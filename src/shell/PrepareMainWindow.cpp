@@ -4,12 +4,13 @@
 #include "engine/Cards.h"
 #include "engine/Dealing.h"
 #include "engine/Game.h"
+#include "engine/GameTypes.h"
+#include "engine/MenuStates.h"
 #include "engine/SetGame.h"
 #include "engine/TableLayout.h"
+#include "files/FileCommands.h"
 #include "files/SettingsEntries.h"
 #include "files/SettingsStore.h"
-#include "engine/MenuStates.h"
-#include "files/FileCommands.h"
 #include "shell/FileTypeRegistration.h"
 #include "shell/UninstallLog.h"
 
@@ -68,38 +69,6 @@ void PlaceWindow(Game& game)
     }
 }
 
-QString CheckedGameId(const Menus& m)
-{
-    if (m.OptionsMenu_JacksOrBetter.checked)
-        return QStringLiteral("jb85");
-    if (m.OptionsMenu_JacksOrBetter96.checked)
-        return QStringLiteral("jb96");
-    if (m.OptionsMenu_DeucesWild.checked)
-        return QStringLiteral("dw");
-    if (m.OptionsMenu_JokerPoker.checked)
-        return QStringLiteral("jp");
-    return {};
-}
-
-void DeriveGameFlags(Game& game)
-{
-    GameState& s = game.state;
-    const Menus& m = game.menus;
-    if (m.OptionsMenu_JacksOrBetter.checked || m.OptionsMenu_JacksOrBetter96.checked) {
-        s.bDeucesWild = false;
-        s.bJokerPoker = false;
-        s.iWildOffset = 0;
-    } else if (m.OptionsMenu_DeucesWild.checked) {
-        s.bDeucesWild = true;
-        s.bJokerPoker = false;
-        s.iWildOffset = kDeucesWildPictureOffset;
-    } else if (m.OptionsMenu_JokerPoker.checked) {
-        s.bDeucesWild = false;
-        s.bJokerPoker = true;
-        s.iWildOffset = 0;
-    }
-}
-
 // Game files start beside the program where the player may write, else in the documents folder.
 QString InitialDialogFolder(Game& game)
 {
@@ -147,7 +116,10 @@ void PrepareMainWindow(Game& game)
 
     s.bSoundEffects = game.host.WaveOutDeviceCount() > 0 && game.menus.OptionsMenu_SoundEffects.checked;
     s.bDoubleUp = game.menus.OptionsMenu_DoubleUp.checked;
-    DeriveGameFlags(game);
+    // With no game item checked the flags keep their values; SetGame below then fails.
+    const std::optional<GameType> checkedGame = CheckedGameType(game.menus, kStartUpGameOrder);
+    if (checkedGame)
+        ApplyGameFlags(s, *checkedGame);
     s.iDeckBase = game.menus.OptionsMenu_SelectDeck_RedDeck.checked ? kRedDeck : kBlueDeck;
 
     RunStep(game, kPrepareTitle, [&] {
@@ -164,7 +136,7 @@ void PrepareMainWindow(Game& game)
         UpdateNumbers(game, QStringLiteral("Coins"), 0);
     });
 
-    if (!SetGame(game, CheckedGameId(game.menus))) {
+    if (!SetGame(game, checkedGame ? GameTypeId(*checkedGame) : QString())) {
         t.busy = false;
         game.host.MessageBox(QStringLiteral("Fatal Error: Probably invalid Game Type"), MsgIcon::Critical,
                              MsgButtons::Ok, s.sAppTitle);

@@ -32,19 +32,6 @@ QString GameTitleFromCaption(const QString& caption, const QString& appTitle)
     return caption.startsWith(prefix) ? caption.mid(prefix.size()) : caption;
 }
 
-std::optional<GameType> MarkedGameType(const Menus& menus)
-{
-    if (menus.OptionsMenu_DeucesWild.checked)
-        return GameType::DeucesWild;
-    if (menus.OptionsMenu_JacksOrBetter.checked)
-        return GameType::JacksOrBetter85;
-    if (menus.OptionsMenu_JacksOrBetter96.checked)
-        return GameType::JacksOrBetter96;
-    if (menus.OptionsMenu_JokerPoker.checked)
-        return GameType::JokerPoker;
-    return std::nullopt;
-}
-
 QString GameNameOf(std::optional<GameType> type)
 {
     if (!type)
@@ -77,7 +64,7 @@ GameStats TakeGameStats(const Game& game)
     GameStats stats;
     stats.sGameTitle = GameTitleFromCaption(game.table.caption, s.sAppTitle);
     stats.caption = QStringLiteral("Game Statistics for ") + stats.sGameTitle;
-    stats.gameType = MarkedGameType(game.menus);
+    stats.gameType = CheckedGameType(game.menus, kGameFileGameOrder);
     stats.sGameName = GameNameOf(stats.gameType);
 
     stats.vHandsPlayed = s.vHandsPlayed;

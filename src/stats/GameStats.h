@@ -37,8 +37,6 @@ GameStats TakeGameStats(const Game& game);
 
 // The text after "<application title> - " in the main window's caption.
 QString GameTitleFromCaption(const QString& caption, const QString& appTitle);
-// The marked game type, tested Deuces Wild, 8/5, 9/6, Joker Poker in that order.
-std::optional<GameType> MarkedGameType(const Menus& menus);
 QString GameNameOf(std::optional<GameType> type);
 
 // One line of the summary block; a blank line has an empty label and value.

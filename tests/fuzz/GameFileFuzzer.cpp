@@ -8,7 +8,6 @@
 #include "files/GameFile.h"
 #include "files/GameFileLines.h"
 #include "files/GameFileRecord.h"
-#include "shell/OptionsMenu.h"
 #include "support/TestGame.h"
 
 #include <QBuffer>

@@ -27,15 +27,10 @@ FiveCards Hand(const QString& cards)
 bool UseGame(Game& game, const QString& id)
 {
     const auto type = GameTypeFromId(id);
-    GameState& s = game.state;
-    s.bDeucesWild = type == GameType::DeucesWild;
-    s.bJokerPoker = type == GameType::JokerPoker;
-    s.iWildOffset = s.bDeucesWild ? 200 : 0;
-    Menus& m = game.menus;
-    m.OptionsMenu_JacksOrBetter.checked = type == GameType::JacksOrBetter85;
-    m.OptionsMenu_JacksOrBetter96.checked = type == GameType::JacksOrBetter96;
-    m.OptionsMenu_DeucesWild.checked = s.bDeucesWild;
-    m.OptionsMenu_JokerPoker.checked = s.bJokerPoker;
+    if (!type)
+        throw std::invalid_argument("no game type of that name");
+    CheckOnlyGameItem(game.menus, *type);
+    ApplyGameFlags(game.state, *type);
     return SetGame(game, id);
 }
 
