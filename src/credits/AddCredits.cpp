@@ -1,8 +1,10 @@
 #include "credits/AddCredits.h"
 
+#include "catalogue/SoundNumbers.h"
 #include "credits/CreditForms.h"
 #include "credits/Meters.h"
 #include "engine/Dealing.h"
+#include "engine/DefaultCredits.h"
 #include "engine/Game.h"
 #include "engine/TableLayout.h"
 #include "engine/TextNumbers.h"
@@ -76,7 +78,7 @@ void AddDefault(Game& game)
         return CreditsAtMaximum(game);
     try {
         if (s.bSoundEffects)
-            PlayWave(game, 1, true);
+            PlayWave(game, sound::Credits, true);
         s.vPoints = std::min(s.vPoints + s.iDefaultPoints, kMaxGameCredits);
         UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
         s.vAmtAdded += s.iDefaultPoints;
@@ -113,7 +115,7 @@ void AddFromBank(Game& game)
     s.vPoints += *amount;
     UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
     if (s.bSoundEffects)
-        PlayWave(game, 1, true);
+        PlayWave(game, sound::Credits, true);
     s.vAmtAdded += *amount;
     SetReadyToBet(game);
 }
@@ -121,7 +123,7 @@ void AddFromBank(Game& game)
 void ChangeDefault(Game& game)
 {
     const auto chosen = game.host.AddCreditsDefaultDialog(game.state.iDefaultPoints);
-    if (!chosen || !IsDefaultCreditChoice(*chosen))
+    if (!chosen || !IsDefaultCreditAmount(*chosen))
         return;
     game.state.iDefaultPoints = *chosen;
     game.state.bChange = true;

@@ -1,5 +1,6 @@
 #include "credits/CreditForms.h"
 
+#include "engine/DefaultCredits.h"
 #include "engine/TextNumbers.h"
 
 #include <algorithm>
@@ -42,14 +43,10 @@ AddFromBankForm::Answer AddFromBankForm::Ok(const QString& typed) const
 
 QStringList DefaultCreditChoices()
 {
-    return {QStringLiteral("5"),  QStringLiteral("10"),  QStringLiteral("20"),
-            QStringLiteral("40"), QStringLiteral("50"),  QStringLiteral("80"),
-            QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("400")};
-}
-
-bool IsDefaultCreditChoice(int64_t amount)
-{
-    return DefaultCreditChoices().contains(QString::number(amount));
+    QStringList choices;
+    for (int16_t amount : kDefaultCreditAmounts)
+        choices << QString::number(amount);
+    return choices;
 }
 
 QString AddCreditsDefaultText()

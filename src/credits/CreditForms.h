@@ -33,7 +33,6 @@ struct AddFromBankForm {
 // frmAddCreditsDefault ("Add Credits Default"): the amounts offered and the explanation.
 QStringList DefaultCreditChoices();
 QString AddCreditsDefaultText();
-bool IsDefaultCreditChoice(int64_t amount);
 
 // frmCashOut ("Credit Bank"): the receipt of a cash-out.
 struct CashOutReceiptForm {

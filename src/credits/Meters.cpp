@@ -23,10 +23,9 @@ void ShowCredits(Table& table, int64_t value)
     const QString text = Digits(value, kMeterDigits);
     const int count = static_cast<int>(text.size());
     table.creditsDigits.resize(static_cast<std::size_t>(count));
-    const int left = kCreditsLeft - kDigitWidth * (count - kMeterDigits);
     for (int i = 1; i <= count; ++i) {
         Control& digit = table.Credits(i);
-        digit.geometry = Rect{left + kDigitWidth * (i - 1), 344, 14, 15};
+        digit.geometry = CreditsDigitBox(i, count);
         digit.enabled = true;
         digit.visible = true;
         ShowPicture(digit, pic::DigitZero + text.at(i - 1).digitValue());

@@ -1,5 +1,6 @@
 #include "engine/Dealing.h"
 
+#include "catalogue/SoundNumbers.h"
 #include "engine/Cards.h"
 #include "engine/Game.h"
 #include "engine/TableLayout.h"
@@ -86,7 +87,7 @@ void DealCards(Game& game)
         ShowCardPicture(t.HandPos(i), s.iDeckBase);
         s.iHand(i) = kNoCard;
         if (s.bSoundEffects)
-            PlayWave(game, 3, true);
+            PlayWave(game, sound::CardClick, true);
         game.host.ProcessEvents();
         Pause(game, 100, QStringLiteral("Milliseconds"));
     }

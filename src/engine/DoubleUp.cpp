@@ -1,5 +1,6 @@
 #include "engine/DoubleUp.h"
 
+#include "catalogue/SoundNumbers.h"
 #include "credits/Meters.h"
 #include "engine/Dealing.h"
 #include "engine/Game.h"
@@ -12,14 +13,6 @@
 
 namespace qn {
 namespace {
-
-inline constexpr Rect kOfferBox{120, 55, 304, 129};
-inline constexpr int kPickPanelLeft = 154;
-inline constexpr int kPickPanelTop = 106;
-inline constexpr int16_t kCardSound = 3;
-inline constexpr int16_t kDoubleUpWonSound = 9;
-inline constexpr int16_t kDoubleUpLostSound = 10;
-inline constexpr int16_t kDoubleUpTieSound = 20;
 
 // Yes: the dealer's card face up in position 1, four card backs to pick from.
 void DealDealerCard(Game& game)
@@ -43,7 +36,7 @@ void DealDealerCard(Game& game)
     game.host.ProcessEvents();
 
     if (s.bSoundEffects)
-        PlayWave(game, kCardSound, true);
+        PlayWave(game, sound::CardClick, true);
     // Any card may come up for the dealer, one of the finished hand's included.
     s.iHand(1) = DrawRandomCode(game);
     ShowCardAt(game, 1, s.iHand(1));
@@ -70,7 +63,7 @@ void OfferDoubleUp(Game& game)
     GameState& s = game.state;
     Table& t = game.table;
     ShowPicture(t.imgDoubleUp, pic::DoubleUpOffer);
-    t.imgDoubleUp.geometry = kOfferBox;
+    t.imgDoubleUp.geometry = kDoubleUpOfferBox;
     t.imgDoubleUp.visible = true;
     s.bDoubleUpOffer = true;
     game.host.ProcessEvents();
@@ -122,7 +115,7 @@ void PickDoubleUpCard(Game& game, int position)
         s.iHand(i) = card;
     }
     if (s.bSoundEffects)
-        PlayWave(game, kCardSound, true);
+        PlayWave(game, sound::CardClick, true);
     for (int i = 2; i <= 5; ++i)
         ShowCardAt(game, i, s.iHand(i));
     game.host.ProcessEvents();
@@ -152,11 +145,11 @@ void SettleDoubleUp(Game& game, int dealerValue, int playerValue)
     if (!s.bSoundEffects)
         return;
     if (dealerValue < playerValue)
-        PlayWave(game, kDoubleUpWonSound, false);
+        PlayWave(game, sound::DoubleUpWon, false);
     else if (playerValue < dealerValue)
-        PlayWave(game, kDoubleUpLostSound, true);
+        PlayWave(game, sound::DoubleUpLost, true);
     else
-        PlayWave(game, kDoubleUpTieSound, false);
+        PlayWave(game, sound::DoubleUpTie, false);
 }
 
 }  // namespace qn

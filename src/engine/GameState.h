@@ -3,6 +3,7 @@
 // v = whole-number values that may grow large, i = 16-bit integers, b = flags, s = text,
 // udt = records.
 
+#include "engine/DefaultCredits.h"
 #include "engine/HandTable.h"
 #include "engine/OneBased.h"
 
@@ -24,7 +25,7 @@ struct GameState {
     int64_t vAmtWon = 0;
 
     int64_t vPoints = 0;  // game credits
-    int16_t iDefaultPoints = 80;
+    int16_t iDefaultPoints = kStartingDefaultCredits;
     bool bChange = false;
     HandTable udtPayTable{};
     OneBased<bool, 5> bHeld;

@@ -3,6 +3,7 @@
 #include "engine/Cards.h"
 #include "engine/Game.h"
 #include "engine/GameError.h"
+#include "engine/TableLayout.h"
 
 #include <array>
 #include <utility>
@@ -16,7 +17,7 @@ constexpr HandTable kJacks96{{250, 0, 0, 0, 0, 50, 25, 9, 6, 4, 3, 2, 1}};
 constexpr HandTable kDeuces{{250, 200, 25, 0, 15, 9, 5, 3, 2, 2, 1, 0, 0}};
 // The Joker Poker royal pays 400 per coin, so one to four coins pay 400..1600 as the pay table
 // shows and five coins the 4000 every game pays.
-constexpr HandTable kJoker{{400, 0, 0, 100, 200, 50, 20, 7, 5, 3, 2, 1, 1}};
+constexpr HandTable kJokerPokerPays{{400, 0, 0, 100, 200, 50, 20, 7, 5, 3, 2, 1, 1}};
 
 struct RowSpec {
     int rankCode;
@@ -58,8 +59,8 @@ const std::vector<RowSpec>& RowSpecsOf(GameType type)
 }
 
 const std::array<GameLayout, 4> kLayouts{{
-    {8500, 2000, {161, 170, 220, 19}, 0, {1, 1, 1, 1}, 8500, 124},
-    {9600, 2000, {161, 170, 220, 19}, 0, {1, 1, 1, 1}, 9600, 124},
+    {8500, 2000, kJacksBannerBox, 0, kHiddenBannerBox, 8500, 124},
+    {9600, 2000, kJacksBannerBox, 0, kHiddenBannerBox, 9600, 124},
     {4000, 4006, {30, 115, 16, 120}, 4007, {488, 135, 24, 84}, 4000, 138},
     {5000, 5006, {28, 115, 18, 103}, 5007, {492, 115, 18, 103}, 5000, 152},
 }};
@@ -157,7 +158,7 @@ HandTable PayTableFor(GameType type)
     case GameType::JacksOrBetter85: return kJacks85;
     case GameType::JacksOrBetter96: return kJacks96;
     case GameType::DeucesWild: return kDeuces;
-    case GameType::JokerPoker: return kJoker;
+    case GameType::JokerPoker: return kJokerPokerPays;
     }
     return kJacks85;
 }
@@ -197,7 +198,7 @@ Rect CoinColumnBox(GameType type, int coins)
 {
     if (coins < 1 || coins > 5)
         throw GameError(err::SubscriptOutOfRange);
-    return Rect{194 + 58 * (coins - 1), 35, 57, LayoutOf(type).coinColumnHeight};
+    return CoinColumnBox(coins, LayoutOf(type).coinColumnHeight);
 }
 
 }  // namespace qn

@@ -88,8 +88,7 @@ struct GameLayout {
 };
 const GameLayout& LayoutOf(GameType type);
 
-inline constexpr Rect kGridLabelBox{54, 33, 431, 156};
-// Coin column k (1..5) of the pay table.
+// Coin column k (1..5) of the game's pay table.
 Rect CoinColumnBox(GameType type, int coins);
 
 }  // namespace qn

@@ -1,5 +1,7 @@
+#include "engine/BusyPointer.h"
 #include "engine/HandCycle.h"
 
+#include "catalogue/SoundNumbers.h"
 #include "credits/Meters.h"
 #include "engine/Dealing.h"
 #include "engine/DoubleUp.h"
@@ -16,13 +18,10 @@ namespace {
 
 const QString kDealOrDraw = QStringLiteral("Deal or Draw");
 
-inline constexpr int kWinRowLeft = 57;
-inline constexpr int kWinRowWidth = 136;
-inline constexpr int kWinRowHeight = 13;
 
 void LightWinRow(Table& t, const PayRow& row)
 {
-    t.WinHighlight.geometry = Rect{kWinRowLeft, row.top, kWinRowWidth, kWinRowHeight};
+    t.WinHighlight.geometry = WinRowBox(row.top);
     ShowPicture(t.WinHighlight, row.labelPicture);
     t.WinHighlight.visible = true;
 }
@@ -82,7 +81,7 @@ void DealOrDraw(Game& game)
 {
     GameState& s = game.state;
     Table& t = game.table;
-    t.busy = true;
+    const BusyPointer busy(t);
     s.bChange = true;
     s.bDoubleUpPlay = false;
     t.WinHighlight.visible = false;
@@ -107,7 +106,6 @@ void DealOrDraw(Game& game)
         FinishFirstDeal(game, row);
     else
         FinishDraw(game, row);
-    t.busy = false;
 }
 
 void ToggleHold(Game& game, int position)
@@ -150,7 +148,7 @@ void DoFinishUp(Game& game, int& dealer, int& player, int pick)
             ++s.vHandsWon;
         }
         if (s.bSoundEffects && s.vAmtPaid > 0)
-            PlayWave(game, 1, true);
+            PlayWave(game, sound::Credits, true);
         s.vPoints += s.vAmtPaid;
         UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
         s.vAmtPlayed += s.iCoinsBet;

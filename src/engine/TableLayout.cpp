@@ -1,7 +1,9 @@
 #include "engine/TableLayout.h"
 
+#include "catalogue/PictureCatalogue.h"
 #include "engine/GameError.h"
-#include "resources/PictureCatalogue.h"
+
+#include <utility>
 
 namespace qn {
 namespace {
@@ -25,27 +27,26 @@ Table InitialTable(int deckBase)
 {
     Table t;
     for (int i = 1; i <= 5; ++i) {
-        t.HandPos(i) = Make(deckBase, {52 + 88 * (i - 1), 198, 83, 116}, false);
-        t.Hold(i) = Make(pic::IndicatorUnlit, {66 + 88 * (i - 1), 316, 55, 20}, false);
+        t.HandPos(i) = Make(deckBase, HandPosBox(i), false);
+        t.Hold(i) = Make(pic::IndicatorUnlit, HoldBox(i), false);
     }
     for (int i = 1; i <= kMeterDigits; ++i) {
-        t.creditsDigits.push_back(
-            Make(pic::DigitZero, {kCreditsLeft + kDigitWidth * (i - 1), 344, 14, 15}));
-        t.Paid(i) = Make(pic::DigitZero, {297 + kDigitWidth * (i - 1), 344, 14, 15});
+        t.creditsDigits.push_back(Make(pic::DigitZero, CreditsDigitBox(i, kMeterDigits)));
+        t.Paid(i) = Make(pic::DigitZero, PaidDigitBox(i));
     }
-    t.Coins = Make(pic::DigitZero, {475, 344, 14, 15});
-    t.CashOut = Make(pic::CashOutDisabled, {64, 387, 68, 30}, false);
-    t.Bet1 = Make(pic::Bet1Disabled, {167, 387, 68, 30}, false);
-    t.MaxBet = Make(pic::MaxBetDisabled, {238, 387, 68, 30}, false);
-    t.Deal = Make(pic::DealDisabled, {309, 387, 68, 30}, false);
-    t.CashIn = Make(pic::CashInNormal, {442, 384, 29, 33});
-    t.GameOver = Make(0, {185, 235, 161, 40}, true, false);
-    t.GridLabel = Make(0, {54, 33, 431, 156});
-    t.LabelLeft = Make(0, {161, 170, 220, 19});
-    t.LabelRight = Make(0, {1, 1, 1, 1}, true, false);
-    t.CoinHighlight = Make(0, {194, 35, 57, 124}, true, false);
-    t.WinHighlight = Make(0, {57, 35, 136, 13}, true, false);
-    t.imgDoubleUp = Make(pic::DoubleUpOffer, {120, 55, 304, 129}, true, false);
+    t.Coins = Make(pic::DigitZero, kCoinsBox);
+    t.CashOut = Make(pic::CashOutDisabled, kCashOutBox, false);
+    t.Bet1 = Make(pic::Bet1Disabled, kBet1Box, false);
+    t.MaxBet = Make(pic::MaxBetDisabled, kMaxBetBox, false);
+    t.Deal = Make(pic::DealDisabled, kDealBox, false);
+    t.CashIn = Make(pic::CashInNormal, kCashInBox);
+    t.GameOver = Make(0, kGameOverBox, true, false);
+    t.GridLabel = Make(0, kGridLabelBox);
+    t.LabelLeft = Make(0, kJacksBannerBox);
+    t.LabelRight = Make(0, kHiddenBannerBox, true, false);
+    t.CoinHighlight = Make(0, CoinColumnBox(1, 124), true, false);
+    t.WinHighlight = Make(0, WinRowBox(kFirstPayRowTop), true, false);
+    t.imgDoubleUp = Make(pic::DoubleUpOffer, kDoubleUpOfferBox, true, false);
     t.caption = QStringLiteral("Quintaro - [untitled]");
     return t;
 }
@@ -53,17 +54,7 @@ Table InitialTable(int deckBase)
 void ResetTableControls(Table& table, int deckBase)
 {
     Table fresh = InitialTable(deckBase);
-    fresh.caption = table.caption;
-    fresh.busy = table.busy;
-    fresh.windowState = table.windowState;
-    fresh.windowLeft = table.windowLeft;
-    fresh.windowTop = table.windowTop;
-    fresh.windowWidth = table.windowWidth;
-    fresh.windowHeight = table.windowHeight;
-    fresh.closeRequested = table.closeRequested;
-    fresh.dialogFolder = table.dialogFolder;
-    fresh.dialogFileName = table.dialogFileName;
-    table = std::move(fresh);
+    static_cast<TableControls&>(table) = std::move(static_cast<TableControls&>(fresh));
 }
 
 void ShowPicture(Control& control, int number)

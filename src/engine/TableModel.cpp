@@ -2,19 +2,19 @@
 
 namespace qn {
 
-Control& Table::Credits(int i)
+Control& TableControls::Credits(int i)
 {
     if (i < 1 || i > CreditsCount())
         throw GameError(err::SubscriptOutOfRange);
     return creditsDigits[static_cast<std::size_t>(i - 1)];
 }
 
-const Control& Table::Credits(int i) const
+const Control& TableControls::Credits(int i) const
 {
-    return const_cast<Table*>(this)->Credits(i);
+    return const_cast<TableControls*>(this)->Credits(i);
 }
 
-Control& Table::ControlOf(TableControl control, int position)
+Control& TableControls::ControlOf(TableControl control, int position)
 {
     switch (control) {
     case TableControl::HandPos: return HandPos(position);

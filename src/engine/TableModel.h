@@ -29,20 +29,28 @@ struct Control {
 // The table controls that take the mouse.
 enum class TableControl { HandPos, Hold, CashOut, Bet1, MaxBet, Deal, CashIn, imgDoubleUp };
 
-inline constexpr int kMeterDigits = 4;
-inline constexpr int kDigitWidth = 14;
-inline constexpr int kCreditsLeft = 136;  // left edge of the four-digit CREDITS meter
-
-struct Table {
+// The controls of the table: what a New Game puts back as a new table has them.
+struct TableControls {
     OneBased<Control, 5> HandPos;
     OneBased<Control, 5> Hold;
-    // CREDITS digits, most significant first. Four positions normally; one more to the left per
+    // CREDITS digits, most significant first. kMeterDigits positions normally; one more to the left per
     // extra digit when the credits pass 9999.
     std::vector<Control> creditsDigits;
     OneBased<Control, 4> Paid;
     Control Coins;
     Control CashOut, Bet1, MaxBet, Deal, CashIn;
     Control GameOver, GridLabel, LabelLeft, LabelRight, CoinHighlight, WinHighlight, imgDoubleUp;
+
+    // `position` 1..5 names the card for HandPos and Hold.
+    Control& ControlOf(TableControl control, int position = 0);
+
+    int CreditsCount() const { return static_cast<int>(creditsDigits.size()); }
+    Control& Credits(int i);
+    const Control& Credits(int i) const;
+};
+
+// What outlives a New Game: the window's caption, pointer and placement, and the dialog memory.
+struct TableWindow {
     QString caption;
     bool busy = false;  // hourglass pointer
 
@@ -58,14 +66,11 @@ struct Table {
     // The game-file dialog's memory: where it opens and the name chosen last.
     QString dialogFolder;
     QString dialogFileName;
-
-    // `position` 1..5 names the card for HandPos and Hold.
-    Control& ControlOf(TableControl control, int position = 0);
-
-    int CreditsCount() const { return static_cast<int>(creditsDigits.size()); }
-    Control& Credits(int i);
-    const Control& Credits(int i) const;
 };
+
+// The main window as the handlers see it. Resetting the table assigns the controls part alone, so
+// a field added to either part is kept or reset without further code.
+struct Table : TableControls, TableWindow {};
 
 struct MenuItem {
     MenuItem() = default;

@@ -36,10 +36,32 @@ double LeadingNumber(QStringView text)
 
 QString FormatThousands(int64_t value)
 {
-    QString digits = QString::number(value < 0 ? -value : value);
+    // Work on the magnitude as unsigned so the most negative value has one too.
+    const bool negative = value < 0;
+    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    QString digits = QString::number(magnitude);
     for (auto i = digits.size() - 3; i > 0; i -= 3)
         digits.insert(i, QLatin1Char(','));
-    return value < 0 ? QLatin1Char('-') + digits : digits;
+    return negative ? QLatin1Char('-') + digits : digits;
+}
+
+QString FormatTwoDecimals(double value)
+{
+    // QString::number ignores the locale: always a point.
+    QString text = QString::number(value, 'f', 2);
+    if (text == QLatin1String("-0.00"))
+        text.remove(0, 1);
+    return text;
+}
+
+QString FormatPercent(double value)
+{
+    return FormatTwoDecimals(value * 100.0) + QLatin1Char('%');
+}
+
+QString BooleanText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
 QString FormatHashGroups(int64_t value)

@@ -101,7 +101,7 @@ void MoveToTop(Game& game, int n)
 // Reads an existing, valid game file into the game; says why not otherwise.
 bool ReadCheckedFile(Game& game, const QString& path)
 {
-    if (!QFileInfo::exists(path)) {
+    if (!game.host.FileExists(path)) {
         FileMessage(game, path, QStringLiteral("File not found."));
         return false;
     }
@@ -109,7 +109,7 @@ bool ReadCheckedFile(Game& game, const QString& path)
         NotValidMessage(game, path);
         return false;
     }
-    return OpenOrSaveFile(game, path, 1);
+    return OpenOrSaveFile(game, path, kReadGameFile);
 }
 
 // Opens a path that is not (or no longer) in the recent list, as Open Game does after its dialog.
@@ -152,7 +152,7 @@ void SaveUnderNewName(Game& game)
         OpenRecentFile(game, n);
         return;
     }
-    if (!OpenOrSaveFile(game, *path, 2))
+    if (!OpenOrSaveFile(game, *path, kWriteGameFile))
         return;
     Retitle(game, NameOfPath(*path));
     AddRecentFile(game, NameOfPath(*path), *path);
@@ -247,7 +247,7 @@ void SaveGame(Game& game)
     }
     try {
         if (game.table.caption != UntitledCaption(s)) {
-            OpenOrSaveFile(game, s.sRecentFile(1), 2);
+            OpenOrSaveFile(game, s.sRecentFile(1), kWriteGameFile);
             return;
         }
         SaveUnderNewName(game);
@@ -290,7 +290,7 @@ void OpenRecentFile(Game& game, int n)
     if (s.bSaveFirst) {
         s.bSaveFirst = false;
         // A game that could not be written stays on the table; the old file is not read over it.
-        if (!OpenOrSaveFile(game, path, 2))
+        if (!OpenOrSaveFile(game, path, kWriteGameFile))
             return;
         game.table.dialogFolder = FolderOfPath(path);
     }
@@ -359,7 +359,7 @@ void OpenAtStartup(Game& game, const QString& commandLine)
             s.bChange = false;
             OpenRecentFile(game, n);
         } else if (IsValidGameFile(game, path)) {
-            if (!OpenOrSaveFile(game, path, 1))
+            if (!OpenOrSaveFile(game, path, kReadGameFile))
                 return;
             Retitle(game, NameOfPath(path));
             game.table.dialogFolder = FolderOfPath(path);

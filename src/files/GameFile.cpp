@@ -7,22 +7,18 @@
 #include "engine/GameError.h"
 #include "engine/MenuStates.h"
 #include "engine/TableLayout.h"
-#include "files/BusyPointer.h"
+#include "engine/BusyPointer.h"
 #include "files/GameFileLines.h"
 #include "files/GameFileRecord.h"
 #include "shell/OptionsMenu.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace qn {
 namespace {
 
 const QString kErrorTitle = QStringLiteral("Open or Save Game");
-
-constexpr int16_t kRead = 1;
-constexpr int16_t kWrite = 2;
 
 // Replaces the game with the record. The order matters: the game-type switch comes after the
 // buttons, meters and holds, so a switch clears them again, and it sees the file's state of play.
@@ -130,7 +126,7 @@ bool ReadGameFilePath(Game& game, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        const int number = QFileInfo::exists(path) ? ErrorNumberForFileError(file.error()) : err::FileNotFound;
+        const int number = game.host.FileExists(path) ? ErrorNumberForFileError(file.error()) : err::FileNotFound;
         ReportError(game, GameError(number), kErrorTitle);
         return false;
     }
@@ -156,8 +152,8 @@ bool OpenOrSaveFile(Game& game, const QString& path, int16_t mode)
 {
     const BusyPointer busy(game.table);
     switch (mode) {
-    case kRead: return ReadGameFilePath(game, path);
-    case kWrite: return WriteGameFile(game, path);
+    case kReadGameFile: return ReadGameFilePath(game, path);
+    case kWriteGameFile: return WriteGameFile(game, path);
     default:
         game.host.MessageBox(QStringLiteral("Invalid parameter."), MsgIcon::Critical, MsgButtons::Ok,
                              QStringLiteral("OpenOrSaveFile"));

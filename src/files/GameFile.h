@@ -24,6 +24,8 @@ struct Game;
 // shows "Invalid parameter.". Returns true when the file was completely read or written; on
 // failure the error is reported (title "Open or Save Game"), and a failed write leaves the game
 // marked changed with iDlgError 32755.
+inline constexpr int16_t kReadGameFile = 1;
+inline constexpr int16_t kWriteGameFile = 2;
 bool OpenOrSaveFile(Game& game, const QString& path, int16_t mode);
 
 // True when the file is a complete game file of this or the earlier version whose values the

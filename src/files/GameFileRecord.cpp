@@ -1,6 +1,7 @@
 #include "files/GameFileRecord.h"
 
 #include "engine/Cards.h"
+#include "engine/DefaultCredits.h"
 #include "engine/Game.h"
 #include "engine/GameError.h"
 #include "engine/TextNumbers.h"
@@ -83,7 +84,7 @@ GameFileRecord ParseGameFile(const QStringList& lines)
     r.blueDeck = KeyedValue(line(3)) == QLatin1String("Blue");
     r.soundEffects = KeyedValue(line(4)) == QLatin1String("True");
     const int16_t points = RoundToInteger16(LeadingNumber(KeyedValue(line(5))));
-    r.defaultPoints = points < 5 ? 80 : points;
+    r.defaultPoints = points < kDefaultCreditAmounts.front() ? kStartingDefaultCredits : points;
     r.hand = HandOf(KeyedValue(line(6)));
     r.credits = LeadingWholeNumber(KeyedValue(line(7)));
     if (r.credits < 0)

@@ -2,6 +2,7 @@
 // A game file's content converted to the values the reader applies, and the lines the writer
 // makes from a game. The line layout is in files/GameFile.h.
 
+#include "engine/DefaultCredits.h"
 #include "engine/GameTypes.h"
 #include "engine/HandTable.h"
 #include "engine/OneBased.h"
@@ -22,7 +23,7 @@ struct GameFileRecord {
     bool doubleUp = false;
     bool blueDeck = false;
     bool soundEffects = false;
-    int16_t defaultPoints = 80;
+    int16_t defaultPoints = kStartingDefaultCredits;
     std::optional<OneBased<int16_t, 5>> hand;  // nothing: a hand without cards
     int64_t credits = 0;
     int64_t amtPlayed = 0;

@@ -1,7 +1,8 @@
+#include "engine/DefaultCredits.h"
 #include "engine/Game.h"
 #include "engine/GameError.h"
 #include "engine/TextNumbers.h"
-#include "files/BusyPointer.h"
+#include "engine/BusyPointer.h"
 #include "files/GameFile.h"
 #include "files/GameFileLines.h"
 #include "files/GameFileRecord.h"
@@ -33,8 +34,7 @@ void ConvertCheckedLines(const QStringList& lines)
 // The amounts Change Default offers.
 bool IsDefaultAmount(QStringView value)
 {
-    constexpr int16_t kAmounts[] = {5, 10, 20, 40, 50, 80, 100, 200, 400};
-    return std::ranges::find(kAmounts, RoundToInteger16(LeadingNumber(value))) != std::end(kAmounts);
+    return IsDefaultCreditAmount(RoundToInteger16(LeadingNumber(value)));
 }
 
 bool IsHandOfCards(QStringView value)

@@ -99,11 +99,6 @@ int64_t LeadingWholeNumber(QStringView text)
     return static_cast<int64_t>(rounded);
 }
 
-QString BooleanText(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 QString HandCountText(int16_t count)
 {
     const int magnitude = count < 0 ? -static_cast<int>(count) : count;

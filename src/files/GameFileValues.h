@@ -23,8 +23,6 @@ int16_t RoundToInteger16(double value);
 // range; text without a number is 0.
 int64_t LeadingWholeNumber(QStringView text);
 
-QString BooleanText(bool value);
-
 // A hand count: a blank (a minus sign for a negative count), the digits, a blank: " 7 ".
 QString HandCountText(int16_t count);
 

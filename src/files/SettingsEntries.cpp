@@ -1,7 +1,9 @@
 #include "files/SettingsEntries.h"
 
-#include "credits/CreditForms.h"
+#include "engine/DefaultCredits.h"
 #include "engine/Game.h"
+#include "engine/TextNumbers.h"
+#include "engine/Twips.h"
 #include "files/SettingsStore.h"
 
 #include <array>
@@ -61,9 +63,9 @@ void Load(Game& game)
     // Only the amounts the Change Default dialog offers load; game files refuse any other.
     const auto points = store.Read(kOptions, QStringLiteral("DefPoints"));
     bool isNumber = false;
-    const int value = points ? points->trimmed().toInt(&isNumber) : 80;
+    const int value = points ? points->trimmed().toInt(&isNumber) : kStartingDefaultCredits;
     game.state.iDefaultPoints = static_cast<int16_t>(
-        (points && !isNumber) || !IsDefaultCreditChoice(value) ? 80 : value);
+        (points && !isNumber) || !IsDefaultCreditAmount(value) ? kStartingDefaultCredits : value);
 
     for (int n = 1; n <= 4; ++n) {
         game.state.sRecentTitle(n) = store.Read(kRecent, TitleKey(n)).value_or(QStringLiteral("-"));
@@ -76,7 +78,7 @@ void Save(Game& game)
 {
     SettingsStore& store = game.host.Settings();
     for (const OptionKey& option : kOptionKeys)
-        store.Write(kOptions, QString::fromLatin1(option.key), StoredBool((game.menus.*option.item).checked));
+        store.Write(kOptions, QString::fromLatin1(option.key), BooleanText((game.menus.*option.item).checked));
     store.Write(kOptions, QStringLiteral("DefPoints"), QString::number(game.state.iDefaultPoints));
     for (int n = 1; n <= 4; ++n) {
         store.Write(kRecent, FileKey(n), game.state.sRecentFile(n));
@@ -94,9 +96,9 @@ void Save(Game& game)
 
 void SaveGetRegEntries(Game& game, int16_t mode)
 {
-    if (mode == 1)
+    if (mode == kSaveSettings)
         Save(game);
-    else if (mode == 2)
+    else if (mode == kLoadSettings)
         Load(game);
     else
         game.host.MessageBox(QStringLiteral("Invalid parameter."), MsgIcon::Critical, MsgButtons::Ok,

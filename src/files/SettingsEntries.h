@@ -1,16 +1,18 @@
 #pragma once
 // Loading and saving the option set, the recent-file list and the window placement.
 
+#include "engine/Twips.h"
+
 #include <cstdint>
 
 namespace qn {
 
 struct Game;
 
-inline constexpr int kTwipsPerPixel = 15;  // "Top" and "Left" are stored in twips
-
 // Mode 1 saves the options, the recent files and (unless minimised) the window placement;
 // mode 2 loads the options and the recent files. Any other mode shows "Invalid parameter.".
+inline constexpr int16_t kSaveSettings = 1;
+inline constexpr int16_t kLoadSettings = 2;
 void SaveGetRegEntries(Game& game, int16_t mode);
 
 }  // namespace qn

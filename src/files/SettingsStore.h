@@ -41,6 +41,5 @@ private:
 
 // Reads a stored Boolean: "True"/"False" in any letter case, or a number (0 = False).
 std::optional<bool> ParseStoredBool(const QString& text);
-inline QString StoredBool(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
 }  // namespace qn

@@ -2,12 +2,13 @@
 // The pictures of the window design that carry no number: the table background, the Game Over
 // sign and the splash artwork (the icon is IconDesign). Each paints at logical size.
 
+#include "engine/TableLayout.h"
 #include "resources/PaintKit.h"
 
 namespace qn {
 
-inline constexpr QSize kTableBackgroundSize(541, 421);
-inline constexpr QSize kGameOverSize(161, 40);
+inline constexpr QSize kTableBackgroundSize(kTableWidth, kTableHeight);
+inline constexpr QSize kGameOverSize(kGameOverBox.width, kGameOverBox.height);
 inline constexpr QSize kSplashSize(382, 191);
 
 void PaintTableBackground(QPainter& painter);

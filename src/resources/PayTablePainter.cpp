@@ -1,7 +1,8 @@
 #include "resources/PayTablePainter.h"
 
+#include "catalogue/PictureCatalogue.h"
+#include "engine/TableLayout.h"
 #include "resources/PayTableText.h"
-#include "resources/PictureCatalogue.h"
 
 namespace qn {
 namespace {

@@ -1,7 +1,7 @@
 #include "resources/PicturePainter.h"
 
 #include "engine/Cards.h"
-#include "engine/TableLayout.h"
+#include "catalogue/PictureNumbers.h"
 #include "resources/CardPainter.h"
 #include "resources/ControlPainter.h"
 #include "resources/DesignPainter.h"
@@ -9,7 +9,7 @@
 #include "resources/PanelPainter.h"
 #include "resources/PayTablePainter.h"
 #include "resources/PayTableText.h"
-#include "resources/PictureCatalogue.h"
+#include "catalogue/PictureCatalogue.h"
 
 namespace qn {
 namespace {

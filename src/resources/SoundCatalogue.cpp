@@ -1,5 +1,7 @@
 #include "resources/SoundCatalogue.h"
 
+#include "catalogue/SoundNumbers.h"
+
 #include "resources/ToneSynth.h"
 
 #include <map>
@@ -171,13 +173,13 @@ const Steps kWildRoyalTheme{{0, 1}, {7, 1}, {4, 1}, {7, 1}, {12, 2}, {11, 1}, {1
 void Compose(ToneSynth& synth, int number, double length)
 {
     switch (number) {
-    case 1: return CoinChime(synth, length);
+    case sound::Credits: return CoinChime(synth, length);
     case 2: return FallingChime(synth, length);
-    case 3: return CardClick(synth, length);
-    case 8: return StartUp(synth, length);
-    case 9: return DoubleUpWon(synth, length);
-    case 10: return DoubleUpLost(synth, length);
-    case 20: return DoubleUpTie(synth, length);
+    case sound::CardClick: return CardClick(synth, length);
+    case sound::StartUp: return StartUp(synth, length);
+    case sound::DoubleUpWon: return DoubleUpWon(synth, length);
+    case sound::DoubleUpLost: return DoubleUpLost(synth, length);
+    case sound::DoubleUpTie: return DoubleUpTie(synth, length);
     case 11: return SmallWin(synth, length, 67);
     case 12: return SmallWin(synth, length, 69);
     case 13: return Arpeggio(synth, length, 67, 2);

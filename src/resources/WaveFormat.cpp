@@ -1,18 +1,18 @@
 #include "resources/WaveFormat.h"
 
-#include <QtEndian>
-
 namespace qn {
 namespace {
 
-uint32_t U32(const QByteArray& b, qsizetype at)
-{
-    return qFromLittleEndian<uint32_t>(b.constData() + at);
-}
-
+// Little-endian fields byte by byte: reading through a pointer into the array makes GCC's bounds
+// check (with the sanitizers) suspect the empty array's one-byte buffer.
 uint16_t U16(const QByteArray& b, qsizetype at)
 {
-    return qFromLittleEndian<uint16_t>(b.constData() + at);
+    return static_cast<uint16_t>(static_cast<uint8_t>(b.at(at)) | static_cast<uint8_t>(b.at(at + 1)) << 8);
+}
+
+uint32_t U32(const QByteArray& b, qsizetype at)
+{
+    return U16(b, at) | static_cast<uint32_t>(U16(b, at + 2)) << 16;
 }
 
 }  // namespace

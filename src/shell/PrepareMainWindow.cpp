@@ -1,6 +1,8 @@
 #include "shell/PrepareMainWindow.h"
 
+#include "catalogue/SoundNumbers.h"
 #include "credits/Meters.h"
+#include "engine/BusyPointer.h"
 #include "engine/Cards.h"
 #include "engine/Dealing.h"
 #include "engine/Game.h"
@@ -8,17 +10,18 @@
 #include "engine/MenuStates.h"
 #include "engine/SetGame.h"
 #include "engine/TableLayout.h"
+#include "engine/TextNumbers.h"
 #include "files/FileCommands.h"
 #include "files/SettingsEntries.h"
 #include "files/SettingsStore.h"
 #include "shell/FileTypeRegistration.h"
 #include "shell/UninstallLog.h"
 
-#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace qn {
 namespace {
@@ -73,7 +76,7 @@ void PlaceWindow(Game& game)
 QString InitialDialogFolder(Game& game)
 {
     const QString program = game.host.ProgramFolder();
-    if (QFileInfo(program).isDir() && QFileInfo(program).isWritable())
+    if (game.host.IsWritableFolder(program))
         return program;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
@@ -93,10 +96,10 @@ void PrepareMainWindow(Game& game)
         RunStep(game, kPrepareTitle, [&] { RegisterFileType(game); });
         // A store that cannot be written is no reason to stop the start.
         RunStep(game, kPrepareTitle, [&] {
-            game.host.Settings().Write(kMainWindow, QStringLiteral("FirstTime"), StoredBool(false));
+            game.host.Settings().Write(kMainWindow, QStringLiteral("FirstTime"), BooleanText(false));
         });
     }
-    t.busy = true;
+    std::optional<BusyPointer> busy(std::in_place, t);
     t.caption = s.sAppTitle + QStringLiteral(" - [untitled]");
 
     RunStep(game, kPrepareTitle, [&] {
@@ -112,7 +115,7 @@ void PrepareMainWindow(Game& game)
         RunStep(game, kPrepareTitle, [&] { PlaceWindow(game); });
     t.dialogFolder = InitialDialogFolder(game);
     if (!s.bNewGame)
-        RunStep(game, kPrepareTitle, [&] { SaveGetRegEntries(game, 2); });
+        RunStep(game, kPrepareTitle, [&] { SaveGetRegEntries(game, kLoadSettings); });
 
     s.bSoundEffects = game.host.WaveOutDeviceCount() > 0 && game.menus.OptionsMenu_SoundEffects.checked;
     s.bDoubleUp = game.menus.OptionsMenu_DoubleUp.checked;
@@ -136,11 +139,11 @@ void PrepareMainWindow(Game& game)
         UpdateNumbers(game, QStringLiteral("Coins"), 0);
     });
 
-    if (!SetGame(game, checkedGame ? GameTypeId(*checkedGame) : QString())) {
-        t.busy = false;
-        game.host.MessageBox(QStringLiteral("Fatal Error: Probably invalid Game Type"), MsgIcon::Critical,
-                             MsgButtons::Ok, s.sAppTitle);
-        t.closeRequested = true;
+    try {
+        SetGame(game, checkedGame ? GameTypeId(*checkedGame) : QString());
+    } catch (const GameError&) {
+        busy.reset();
+        ReportFatalGameType(game);
         return;
     }
 
@@ -162,11 +165,10 @@ void PrepareMainWindow(Game& game)
     if (s.bDeucesWild)
         s.iCardValue(0) = 2;
     if (s.bSoundEffects)
-        PlayWave(game, 8, true);
+        PlayWave(game, sound::StartUp, true);
     RunStep(game, kPrepareTitle, [&] { ShowRecentFiles(game); });
     if (!s.bNewGame)
         RunStep(game, kPrepareTitle, [&] { OpenAtStartup(game, game.host.CommandLine()); });
-    t.busy = false;
 }
 
 QString GettingStartedText()
@@ -217,7 +219,7 @@ bool ExitCheck(Game& game)
         mayClose = CheckForChange(game);
         if (mayClose) {
             const bool changed = s.bChange;
-            SaveGetRegEntries(game, 1);
+            SaveGetRegEntries(game, kSaveSettings);
             s.bChange = changed;
         }
     }

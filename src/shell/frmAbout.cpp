@@ -2,7 +2,7 @@
 
 #include "engine/Game.h"
 #include "shell/AboutBox.h"
-#include "shell/TwipsLayout.h"
+#include "engine/Twips.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "shell/frmKeyShortcuts.h"
 
 #include "shell/KeyShortcuts.h"
-#include "shell/TwipsLayout.h"
+#include "engine/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "stats/GameStats.h"
 
 #include "engine/Game.h"
-#include "stats/NumberFormat.h"
+#include "engine/TextNumbers.h"
 
 namespace qn {
 namespace {
@@ -86,12 +86,12 @@ std::vector<SummaryLine> SummaryLines(const GameStats& stats)
 {
     const QString odds = QString::number(stats.iOddsOne) + QLatin1String(" in ") + FormatTwoDecimals(stats.vOdds);
     return {
-        {QStringLiteral("Hands Played"), FormatGrouped(stats.vHandsPlayed)},
-        {QStringLiteral("Hands Won"), FormatGrouped(stats.vHandsWon)},
+        {QStringLiteral("Hands Played"), FormatThousands(stats.vHandsPlayed)},
+        {QStringLiteral("Hands Won"), FormatThousands(stats.vHandsWon)},
         {QStringLiteral("Odds"), odds},
         {},
-        {QStringLiteral("Credits Played"), FormatGrouped(stats.vAmtPlayed)},
-        {QStringLiteral("Credits Won"), FormatGrouped(stats.vAmtWon)},
+        {QStringLiteral("Credits Played"), FormatThousands(stats.vAmtPlayed)},
+        {QStringLiteral("Credits Won"), FormatThousands(stats.vAmtWon)},
         // The return is shown in percent but without a percent sign.
         {QStringLiteral("Return %"), FormatTwoDecimals(100.0 * stats.vReturn)},
     };

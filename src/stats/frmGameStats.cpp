@@ -1,8 +1,8 @@
 #include "stats/frmGameStats.h"
 
 #include "engine/Game.h"
+#include "engine/Twips.h"
 #include "stats/PrintStatsReport.h"
-#include "stats/QtReportPrinter.h"
 #include "stats/SaveStatsReport.h"
 
 #include <QApplication>
@@ -11,14 +11,6 @@
 
 namespace qn {
 namespace {
-
-// The dialog was laid out in twips; 15 twips make a pixel.
-constexpr int kTwipsPerPixel = 15;
-
-QRect FromTwips(int left, int top, int width, int height)
-{
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
-}
 
 // Eleven category rows must fit 2535 twips (169 px): a small dialog face, about 13 px a line.
 QFont DialogFont()
@@ -43,7 +35,7 @@ QPushButton* AddButton(QWidget* dialog, const char* name, const QString& text, i
 {
     auto* button = new QPushButton(text, dialog);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(FromTwips(leftTwips, 4800, 1260, 345));
+    button->setGeometry(PixelsFromTwips(QRect(leftTwips, 4800, 1260, 345)));
     button->setAutoDefault(false);
     return button;
 }
@@ -56,7 +48,7 @@ frmGameStats::frmGameStats(Game& game, ReportPrinter& printer, QWidget* parent)
     setObjectName(QStringLiteral("frmGameStats"));
     setWindowTitle(stats_.caption);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setFixedSize(FromTwips(0, 0, 4230, 5310).size());
+    setFixedSize(PixelsFromTwips(QRect(0, 0, 4230, 5310)).size());
     setFont(DialogFont());
 
     QStringList captions, values;
@@ -70,12 +62,12 @@ frmGameStats::frmGameStats(Game& game, ReportPrinter& printer, QWidget* parent)
         counts += line.count;
         percents += line.percent;
     }
-    AddLabel(this, "Label6", FromTwips(120, 120, 3855, 255), Qt::AlignHCenter, {stats_.sGameName});
-    AddLabel(this, "Label1", FromTwips(120, 480, 1695, 1575), Qt::AlignLeft, captions);
-    AddLabel(this, "Label2", FromTwips(1920, 480, 1095, 1575), Qt::AlignRight, values);
-    AddLabel(this, "Label3", FromTwips(120, 2160, 1695, 2535), Qt::AlignLeft, labels);
-    AddLabel(this, "Label4", FromTwips(1920, 2160, 1095, 2535), Qt::AlignRight, counts);
-    AddLabel(this, "Label5", FromTwips(3120, 2160, 855, 2535), Qt::AlignRight, percents);
+    AddLabel(this, "Label6", PixelsFromTwips(QRect(120, 120, 3855, 255)), Qt::AlignHCenter, {stats_.sGameName});
+    AddLabel(this, "Label1", PixelsFromTwips(QRect(120, 480, 1695, 1575)), Qt::AlignLeft, captions);
+    AddLabel(this, "Label2", PixelsFromTwips(QRect(1920, 480, 1095, 1575)), Qt::AlignRight, values);
+    AddLabel(this, "Label3", PixelsFromTwips(QRect(120, 2160, 1695, 2535)), Qt::AlignLeft, labels);
+    AddLabel(this, "Label4", PixelsFromTwips(QRect(1920, 2160, 1095, 2535)), Qt::AlignRight, counts);
+    AddLabel(this, "Label5", PixelsFromTwips(QRect(3120, 2160, 855, 2535)), Qt::AlignRight, percents);
 
     QPushButton* ok = AddButton(this, "btnOK", QStringLiteral("OK"), 120);
     ok->setDefault(true);  // Escape closes through QDialog's own cancel
@@ -96,9 +88,8 @@ void frmGameStats::Save()
     SaveStatsReport(game_, stats_);
 }
 
-void ShowGameStats(Game& game, QWidget* parent)
+void ShowGameStats(Game& game, ReportPrinter& printer, QWidget* parent)
 {
-    QtReportPrinter printer;
     frmGameStats dialog(game, printer, parent);
     dialog.exec();
 }

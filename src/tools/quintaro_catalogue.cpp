@@ -2,10 +2,11 @@
 // (N.wav), the window-design pictures and a contact sheet of all pictures into DIR, so the art
 // can be looked at and checked outside the game.
 
+#include "catalogue/PictureCatalogue.h"
 #include "resources/IconDesign.h"
-#include "resources/PictureCatalogue.h"
 #include "resources/PicturePainter.h"
 #include "resources/SoundCatalogue.h"
+#include "tools/ToolStart.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,16 +68,13 @@ QImage ContactSheet(const QList<int>& numbers)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qn::UseOffscreenUnlessSet();
     QGuiApplication app(argc, argv);
-    QTextStream err(stderr);
-    const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 2) {
-        err << "usage: quintaro-catalogue DIR\n";
+    const auto args = qn::ToolArguments(1, "quintaro-catalogue DIR");
+    if (!args)
         return 2;
-    }
-    const QDir dir(args[1]);
+    QTextStream err(stderr);
+    const QDir dir(args->at(0));
     if (!QDir().mkpath(dir.path())) {
         err << "cannot create " << dir.path() << "\n";
         return 1;

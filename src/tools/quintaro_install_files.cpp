@@ -4,6 +4,7 @@
 
 #include "shell/FileTypeRegistration.h"
 #include "shell/HelpPayTables.h"
+#include "tools/ToolStart.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -11,25 +12,22 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qn::UseOffscreenUnlessSet();
     QGuiApplication app(argc, argv);
-    QTextStream err(stderr);
-    const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 4) {
-        err << "usage: quintaro-install-files HELP-TEMPLATE HELP-FILE SHARE-DIR\n";
+    const auto args = qn::ToolArguments(3, "quintaro-install-files HELP-TEMPLATE HELP-FILE SHARE-DIR");
+    if (!args)
         return 2;
-    }
-    QFile helpTemplate(args[1]);
-    QFile help(args[2]);
+    QTextStream err(stderr);
+    QFile helpTemplate(args->at(0));
+    QFile help(args->at(1));
     if (!helpTemplate.open(QIODevice::ReadOnly) || !help.open(QIODevice::WriteOnly)) {
-        err << "cannot read " << args[1] << " or write " << args[2] << "\n";
+        err << "cannot read " << args->at(0) << " or write " << args->at(1) << "\n";
         return 1;
     }
     const QByteArray html = qn::FillHelpTemplate(QString::fromUtf8(helpTemplate.readAll())).toUtf8();
     // The installed entry starts the program by name from the PATH.
-    if (help.write(html) != html.size() || !qn::WriteRegistrationFiles(args[3], QStringLiteral("quintaro"))) {
-        err << "cannot write " << args[2] << " or into " << args[3] << "\n";
+    if (help.write(html) != html.size() || !qn::WriteRegistrationFiles(args->at(2), QStringLiteral("quintaro"))) {
+        err << "cannot write " << args->at(1) << " or into " << args->at(2) << "\n";
         return 1;
     }
     return 0;

@@ -39,7 +39,7 @@ TEST_F(GameFileTest, AFileThatDoesNotConvertLeavesTheGameAsItWas)
         StartedGame t;
         t.state.bChange = true;
         const QString before = Snapshot(t.game);
-        EXPECT_FALSE(OpenOrSaveFile(t.game, path, 1)) << c.line << " " << c.text;
+        EXPECT_FALSE(OpenOrSaveFile(t.game, path, kReadGameFile)) << c.line << " " << c.text;
         ASSERT_EQ(t.host.messages.size(), 1u) << c.line << " " << c.text;
         const ShownMessage& m = t.host.messages[0];
         EXPECT_EQ(m.text, QStringLiteral("%1: %2").arg(c.error).arg(StandardErrorText(c.error)))
@@ -62,7 +62,7 @@ TEST_F(GameFileTest, AFileThatCannotBeReadIsReported)
                           Case{PathOf(QString()), "75: Path/File access error"}}) {
         StartedGame t;
         const QString before = Snapshot(t.game);
-        EXPECT_FALSE(OpenOrSaveFile(t.game, c.path, 1)) << c.path.toStdString();
+        EXPECT_FALSE(OpenOrSaveFile(t.game, c.path, kReadGameFile)) << c.path.toStdString();
         ASSERT_EQ(t.host.messages.size(), 1u);
         EXPECT_EQ(t.host.messages[0].text, QString::fromLatin1(c.message)) << c.path.toStdString();
         EXPECT_EQ(t.host.messages[0].title, kTitle);

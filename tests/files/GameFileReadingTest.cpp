@@ -19,12 +19,12 @@ TEST_F(GameFileTest, AnotherGameTypeClearsTheTableTheSameTypeShowsTheFile)
     const QString path = WriteLines(kJokerPokerLines);
 
     StartedGame other;  // plays Jacks or Better 8/5
-    ASSERT_TRUE(OpenOrSaveFile(other.game, path, 1));
+    ASSERT_TRUE(OpenOrSaveFile(other.game, path, kReadGameFile));
     EXPECT_TRUE(other.game.menus.OptionsMenu_JokerPoker.checked);
     EXPECT_FALSE(other.game.menus.OptionsMenu_JacksOrBetter.checked);
     EXPECT_TRUE(other.state.bJokerPoker);
     EXPECT_EQ(other.table.GridLabel.picture, 5000);
-    EXPECT_EQ(PaidText(other.table), QStringLiteral("0000"));
+    EXPECT_EQ(PaidShown(other.table), QStringLiteral("0000"));
     EXPECT_EQ(other.table.Coins.picture, pic::DigitZero);
     EXPECT_EQ(Pictures(other.table.Hold), (QList<int>{6102, 6102, 6102, 6102, 6102}));
     for (int i = 1; i <= 5; ++i)
@@ -34,8 +34,8 @@ TEST_F(GameFileTest, AnotherGameTypeClearsTheTableTheSameTypeShowsTheFile)
 
     StartedGame same;
     ChooseGame(same.game, GameType::JokerPoker);
-    ASSERT_TRUE(OpenOrSaveFile(same.game, path, 1));
-    EXPECT_EQ(PaidText(same.table), QStringLiteral("0040"));
+    ASSERT_TRUE(OpenOrSaveFile(same.game, path, kReadGameFile));
+    EXPECT_EQ(PaidShown(same.table), QStringLiteral("0040"));
     EXPECT_EQ(same.table.Coins.picture, pic::DigitZero + 3);
     EXPECT_EQ(Pictures(same.table.Hold), (QList<int>{6103, 6102, 6103, 6102, 6102}));
 }
@@ -43,7 +43,7 @@ TEST_F(GameFileTest, AnotherGameTypeClearsTheTableTheSameTypeShowsTheFile)
 TEST_F(GameFileTest, AHandInProgressInTheFileRefusesTheGameSwitch)
 {
     StartedGame t;
-    ASSERT_TRUE(OpenOrSaveFile(t.game, WriteLines(WithLine(kJokerPokerLines, 10, "1")), 1));
+    ASSERT_TRUE(OpenOrSaveFile(t.game, WriteLines(WithLine(kJokerPokerLines, 10, "1")), kReadGameFile));
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_EQ(t.host.messages[0].text, QStringLiteral("Please finish the current hand before changing games."));
     EXPECT_EQ(t.host.messages[0].title, QStringLiteral("Options"));
@@ -76,7 +76,7 @@ TEST_F(GameFileTest, CreditsAreNotCapped)
     StartedGame t;
     ASSERT_TRUE(ReadLines(t, WithLine(FreshGameLines(), 7, "CurScore=12000")));
     EXPECT_EQ(t.state.vPoints, 12000);
-    EXPECT_EQ(CreditsText(t.table), QStringLiteral("12000"));
+    EXPECT_EQ(CreditsShown(t.table), QStringLiteral("12000"));
 }
 
 TEST_F(GameFileTest, DefaultCreditsRoundAndSmallOnesBecomeEighty)
@@ -106,7 +106,7 @@ TEST_F(GameFileTest, ThePaidMeterShowsTheWonLine)
         StartedGame t;
         ChooseGame(t.game, GameType::JacksOrBetter85);  // already chosen: the meter stays as read
         ASSERT_TRUE(ReadLines(t, WithLine(FreshGameLines(), 15, QString::fromLatin1(c.line)))) << c.line;
-        EXPECT_EQ(PaidText(t.table), QString::fromLatin1(c.meter)) << c.line;
+        EXPECT_EQ(PaidShown(t.table), QString::fromLatin1(c.meter)) << c.line;
         EXPECT_EQ(t.state.vAmtPaid, 0);
     }
 }

@@ -18,7 +18,7 @@ TEST_F(GameFileTest, WritesTheDocumentedLines)
     StartedGame t;
     PlayJokerPoker(t);
     const QString path = PathOf(QStringLiteral("written.qn2"));
-    ASSERT_TRUE(OpenOrSaveFile(t.game, path, 2));
+    ASSERT_TRUE(OpenOrSaveFile(t.game, path, kWriteGameFile));
     EXPECT_EQ(ReadWholeFile(path), FileText(kJokerPokerLines));
     EXPECT_FALSE(t.state.bChange);
     EXPECT_FALSE(t.table.busy);
@@ -26,7 +26,7 @@ TEST_F(GameFileTest, WritesTheDocumentedLines)
 
     // Writing again replaces the file without asking.
     t.state.vPoints = 5;
-    ASSERT_TRUE(OpenOrSaveFile(t.game, path, 2));
+    ASSERT_TRUE(OpenOrSaveFile(t.game, path, kWriteGameFile));
     EXPECT_EQ(FileLines(ReadWholeFile(path)).at(6), QStringLiteral("CurScore=5"));
     EXPECT_TRUE(t.host.messages.empty());
 }
@@ -55,14 +55,14 @@ TEST_F(GameFileTest, RoundTripOfEveryField)
     StartedGame written;
     PlayJokerPoker(written);
     const QString path = PathOf(QStringLiteral("round.qn2"));
-    ASSERT_TRUE(OpenOrSaveFile(written.game, path, 2));
+    ASSERT_TRUE(OpenOrSaveFile(written.game, path, kWriteGameFile));
     ASSERT_TRUE(IsValidGameFile(written.game, path));
 
     StartedGame read;
     ChooseGame(read.game, GameType::JokerPoker);
     read.state.iGameState = kNoHandInProgress;
     read.state.bChange = true;
-    ASSERT_TRUE(OpenOrSaveFile(read.game, path, 1));
+    ASSERT_TRUE(OpenOrSaveFile(read.game, path, kReadGameFile));
     EXPECT_TRUE(read.host.messages.empty());
 
     // Every line comes back but line 15: reading shows the win on the meter, not in vAmtPaid.
@@ -87,9 +87,9 @@ TEST_F(GameFileTest, RoundTripOfEveryField)
         EXPECT_TRUE(t.HandPos(i).enabled) << i;
         EXPECT_TRUE(t.Hold(i).enabled) << i;
     }
-    EXPECT_EQ(PaidText(t), QStringLiteral("0040"));
+    EXPECT_EQ(PaidShown(t), QStringLiteral("0040"));
     EXPECT_EQ(t.Coins.picture, pic::DigitZero + 3);
-    EXPECT_EQ(CreditsText(t), QStringLiteral("12345"));
+    EXPECT_EQ(CreditsShown(t), QStringLiteral("12345"));
     EXPECT_FALSE(t.GameOver.visible);
     EXPECT_FALSE(t.WinHighlight.visible);
     EXPECT_FALSE(t.CoinHighlight.visible);
@@ -99,7 +99,7 @@ TEST_F(GameFileTest, AGameBeforeTheFirstDealHasNoCardsBothWays)
 {
     StartedGame fresh;
     const QString path = PathOf(QStringLiteral("fresh.qn2"));
-    ASSERT_TRUE(OpenOrSaveFile(fresh.game, path, 2));
+    ASSERT_TRUE(OpenOrSaveFile(fresh.game, path, kWriteGameFile));
     const QStringList lines = FileLines(ReadWholeFile(path));
     ASSERT_EQ(lines.size(), 42);
     EXPECT_EQ(lines.at(5), QStringLiteral("CurrHand=0,0,0,0,0"));
@@ -108,7 +108,7 @@ TEST_F(GameFileTest, AGameBeforeTheFirstDealHasNoCardsBothWays)
     StartedGame dealt;
     for (int i = 1; i <= 5; ++i)
         dealt.state.iHand(i) = static_cast<int16_t>(i + 20);
-    ASSERT_TRUE(OpenOrSaveFile(dealt.game, path, 1));
+    ASSERT_TRUE(OpenOrSaveFile(dealt.game, path, kReadGameFile));
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(dealt.state.iHand(i), 99) << i;
     EXPECT_EQ(Pictures(dealt.table.HandPos), (QList<int>{100, 100, 100, 100, 100}));
@@ -127,10 +127,10 @@ TEST_F(GameFileTest, AVersionOneFileKeepsTheHandCounts)
     const HandTable before{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
     StartedGame t;
     t.state.udtHandCount = before;
-    ASSERT_TRUE(OpenOrSaveFile(t.game, WriteLines(lines.mid(0, 29), QStringLiteral("old.qto")), 1));
+    ASSERT_TRUE(OpenOrSaveFile(t.game, WriteLines(lines.mid(0, 29), QStringLiteral("old.qto")), kReadGameFile));
     EXPECT_EQ(t.state.udtHandCount, before);
     EXPECT_EQ(t.state.vHandsPlayed, 1001);
-    ASSERT_TRUE(OpenOrSaveFile(t.game, WriteLines(lines), 1));
+    ASSERT_TRUE(OpenOrSaveFile(t.game, WriteLines(lines), kReadGameFile));
     EXPECT_EQ(t.state.udtHandCount, written.state.udtHandCount);
     EXPECT_TRUE(t.host.messages.empty());
 }
@@ -147,7 +147,7 @@ TEST_F(GameFileTest, EveryLineEndingReadsTheSameGame)
         const QString path = PathOf(QStringLiteral("ending.qn2"));
         WriteWholeFile(path, text);
         StartedGame t;
-        ASSERT_TRUE(OpenOrSaveFile(t.game, path, 1)) << ending;
+        ASSERT_TRUE(OpenOrSaveFile(t.game, path, kReadGameFile)) << ending;
         if (expected.isEmpty())
             expected = Snapshot(t.game);
         EXPECT_EQ(Snapshot(t.game), expected);

@@ -46,7 +46,7 @@ TEST(FailedSave, APlaceThatCannotHoldTheFile)
                           Case{folder.filePath(QStringLiteral("no/such/folder/game.qn2")), err::PathFileAccessError}}) {
         StartedGame t;
         t.state.bChange = true;
-        EXPECT_FALSE(OpenOrSaveFile(t.game, c.path, 2)) << c.path.toStdString();
+        EXPECT_FALSE(OpenOrSaveFile(t.game, c.path, kWriteGameFile)) << c.path.toStdString();
         ExpectFailedSave(t, c.error);
     }
     EXPECT_EQ(ReadWholeFile(regularFile), QByteArray("old content"));
@@ -84,7 +84,7 @@ TEST(FailedSave, AWriteCutShortKeepsTheOldFile)
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("game.qn2"));
     StartedGame t;
-    ASSERT_TRUE(OpenOrSaveFile(t.game, path, 2));
+    ASSERT_TRUE(OpenOrSaveFile(t.game, path, kWriteGameFile));
     const QByteArray old = ReadWholeFile(path);
 
     t.state.vPoints = 777;
@@ -92,7 +92,7 @@ TEST(FailedSave, AWriteCutShortKeepsTheOldFile)
     {
         const FileSizeLimit limit(64);
         ASSERT_TRUE(limit.active());
-        EXPECT_FALSE(OpenOrSaveFile(t.game, path, 2));
+        EXPECT_FALSE(OpenOrSaveFile(t.game, path, kWriteGameFile));
     }
     ExpectFailedSave(t, err::DiskFull);
     EXPECT_EQ(ReadWholeFile(path), old);
@@ -100,7 +100,7 @@ TEST(FailedSave, AWriteCutShortKeepsTheOldFile)
 
     t.host.messages.clear();
     t.state.iDlgError = 0;
-    ASSERT_TRUE(OpenOrSaveFile(t.game, path, 2));
+    ASSERT_TRUE(OpenOrSaveFile(t.game, path, kWriteGameFile));
     EXPECT_FALSE(t.state.bChange);
     EXPECT_EQ(FileLines(ReadWholeFile(path)).at(6), QStringLiteral("CurScore=777"));
 }

@@ -2,6 +2,7 @@
 // range; lines end at CR LF, LF or CR, and any byte reads.
 
 #include "engine/GameError.h"
+#include "engine/TextNumbers.h"
 #include "files/GameFileLines.h"
 #include "files/GameFileValues.h"
 

@@ -1,6 +1,7 @@
 // The INI settings store keeps text per section and key, finds names in any letter case, survives
 // a new store object (a new run), and reports a store that cannot be written.
 
+#include "engine/TextNumbers.h"
 #include "files/SettingsStore.h"
 
 #include <QDir>
@@ -63,7 +64,7 @@ TEST(StoredBool, WordsInAnyCaseOrNumbers)
     EXPECT_EQ(ParseStoredBool(QStringLiteral("0")), false);
     EXPECT_EQ(ParseStoredBool(QStringLiteral("-1")), true);
     EXPECT_FALSE(ParseStoredBool(QStringLiteral("yes")));
-    EXPECT_EQ(StoredBool(true), QStringLiteral("True"));
+    EXPECT_EQ(BooleanText(true), QStringLiteral("True"));
 }
 
 }  // namespace

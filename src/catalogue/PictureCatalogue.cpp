@@ -1,4 +1,4 @@
-#include "resources/PictureCatalogue.h"
+#include "catalogue/PictureCatalogue.h"
 
 namespace qn {
 namespace {

@@ -1,6 +1,6 @@
 // The three number formats always group with commas and use a decimal point, whatever the locale.
 
-#include "stats/NumberFormat.h"
+#include "engine/TextNumbers.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ TEST_F(NumberFormat, GroupsWholeNumbersWithCommas)
         {INT64_MIN, "-9,223,372,036,854,775,808"},
     };
     for (const auto& [value, text] : cases)
-        EXPECT_EQ(FormatGrouped(value), QLatin1String(text)) << value;
+        EXPECT_EQ(FormatThousands(value), QLatin1String(text)) << value;
 }
 
 TEST_F(NumberFormat, ShowsTwoDecimalsWithAPoint)
