@@ -3,7 +3,7 @@
 
 #include "engine/Cards.h"
 #include "resources/IconDesign.h"
-#include "resources/PictureCatalogue.h"
+#include "catalogue/PictureCatalogue.h"
 #include "resources/PicturePainter.h"
 
 #include <QHash>
