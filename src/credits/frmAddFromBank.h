@@ -33,7 +33,7 @@ protected:
 private:
     void okClicked();
 
-    const AddFromBankForm& form_;
+    const AddFromBankForm form_;  // a copy: the dialog may outlive the caller's form
     std::function<void(const QString&)> warn_;
     int64_t amount_ = 0;
 };

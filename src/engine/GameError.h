@@ -1,6 +1,14 @@
 #pragma once
 // Errors carry the classic numbered error codes (53 File not found, 9 Subscript out of range, ...)
 // so that every reporter can show "N: text" the way players and the manuals know them.
+//
+// How a failure travels: code that cannot do its job throws a GameError with the number; it does
+// not return an error code or a success flag. The command the player started catches it at its
+// own boundary, once: RunStep for a step after which the command goes on, a try block where the
+// command stops or shows a message of its own (the printer message, the fatal game-type message).
+// The catcher decides what the player sees; the thrower only says what went wrong. Functions whose
+// answer is a yes or no about the world (IsValidGameFile) return bool; that is an answer, not a
+// failure.
 
 #include <QFileDevice>
 #include <QString>

@@ -17,6 +17,7 @@ enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 class SettingsStore;
 class DesktopIntegration;
+class ReportPrinter;
 struct AddFromBankForm;
 struct CashOutReceiptForm;
 
@@ -43,6 +44,9 @@ public:
     virtual QSize ScreenSize() = 0;
     // The folder of the program file.
     virtual QString ProgramFolder() = 0;
+    // The file-system checks the game makes before it opens or writes.
+    virtual bool FileExists(const QString& path) = 0;
+    virtual bool IsWritableFolder(const QString& path) = 0;
     // The program's arguments joined by single blanks (empty without arguments).
     virtual QString CommandLine() = 0;
 
@@ -67,6 +71,8 @@ public:
     virtual SettingsStore& Settings() = 0;
     // The user's desktop: data folder, program file, helper programs, documents and web pages.
     virtual DesktopIntegration& Desktop() = 0;
+    // The printer the statistics report goes to.
+    virtual ReportPrinter& Printer() = 0;
 
     // The chosen path, or nothing when the player cancelled.
     virtual std::optional<QString> FileDialog(const FileDialogRequest& request) = 0;

@@ -3,6 +3,7 @@
 #include "credits/Meters.h"
 #include "engine/Cards.h"
 #include "engine/Game.h"
+#include "engine/GameError.h"
 #include "engine/GameTypes.h"
 #include "engine/TableLayout.h"
 
@@ -16,64 +17,67 @@ Rect Scaled(const GameState& s, Rect r)
 
 }  // namespace
 
-bool SetGame(Game& game, const QString& gameId)
+void SetGame(Game& game, const QString& gameId)
 {
     GameState& s = game.state;
     Table& t = game.table;
     if (s.iTwipsX > 100 || s.iTwipsY > 100)
-        return false;
-    try {
-        t.GridLabel.geometry = Scaled(s, kGridLabelBox);
+        throw GameError(err::Overflow);
 
-        s.udtPayTable = PayTableFor(GameType::JacksOrBetter85);
-        const auto type = GameTypeFromId(gameId);
-        if (!type)
-            return false;
-        s.udtPayTable = PayTableFor(*type);
+    t.GridLabel.geometry = Scaled(s, kGridLabelBox);
 
-        const GameLayout& layout = LayoutOf(*type);
-        t.LabelLeft.geometry = Scaled(s, layout.labelLeftBox);
-        t.LabelRight.geometry = Scaled(s, layout.labelRightBox);
+    s.udtPayTable = PayTableFor(GameType::JacksOrBetter85);
+    const auto type = GameTypeFromId(gameId);
+    if (!type)
+        throw GameError(err::InvalidProcedureCall);
+    s.udtPayTable = PayTableFor(*type);
 
-        t.imgDoubleUp.visible = false;
-        t.WinHighlight.visible = false;
-        t.CoinHighlight.visible = false;
+    const GameLayout& layout = LayoutOf(*type);
+    t.LabelLeft.geometry = Scaled(s, layout.labelLeftBox);
+    t.LabelRight.geometry = Scaled(s, layout.labelRightBox);
 
-        ShowPicture(t.GridLabel, layout.payTablePicture);
-        t.GridLabel.visible = true;
-        ShowPicture(t.LabelLeft, layout.labelLeftPicture);
-        t.LabelLeft.visible = true;
-        game.host.ProcessEvents();
+    t.imgDoubleUp.visible = false;
+    t.WinHighlight.visible = false;
+    t.CoinHighlight.visible = false;
 
-        if (layout.labelRightPicture != 0) {
-            ShowPicture(t.LabelRight, layout.labelRightPicture);
-            t.LabelRight.visible = true;
-        } else {
-            t.LabelRight.picture = 0;
-            t.LabelRight.visible = false;
-        }
-        game.host.ProcessEvents();
+    ShowPicture(t.GridLabel, layout.payTablePicture);
+    t.GridLabel.visible = true;
+    ShowPicture(t.LabelLeft, layout.labelLeftPicture);
+    t.LabelLeft.visible = true;
+    game.host.ProcessEvents();
 
-        // Coins already bet stay bet, so Cash Out must wait for the hand that pays them back.
-        const bool canCashOut = s.vPoints > 0 && s.iCoinsBet == 0;
-        ShowPicture(t.CashOut, canCashOut ? pic::CashOutNormal : pic::CashOutDisabled);
-        t.CashOut.enabled = canCashOut;
-        game.host.ProcessEvents();
-
-        for (int i = 1; i <= 5; ++i) {
-            ShowCardPicture(t.HandPos(i), s.iDeckBase);
-            t.HandPos(i).enabled = false;
-            s.iHand(i) = kNoCard;
-            s.bHeld(i) = false;
-            ShowPicture(t.Hold(i), pic::IndicatorUnlit);
-            UpdateNumbers(game, QStringLiteral("Paid"), 0);
-            UpdateNumbers(game, QStringLiteral("Coins"), 0);
-        }
-        game.host.ProcessEvents();
-        return true;
-    } catch (const GameError&) {
-        return false;
+    if (layout.labelRightPicture != 0) {
+        ShowPicture(t.LabelRight, layout.labelRightPicture);
+        t.LabelRight.visible = true;
+    } else {
+        t.LabelRight.picture = 0;
+        t.LabelRight.visible = false;
     }
+    game.host.ProcessEvents();
+
+    // Coins already bet stay bet, so Cash Out must wait for the hand that pays them back.
+    const bool canCashOut = s.vPoints > 0 && s.iCoinsBet == 0;
+    ShowPicture(t.CashOut, canCashOut ? pic::CashOutNormal : pic::CashOutDisabled);
+    t.CashOut.enabled = canCashOut;
+    game.host.ProcessEvents();
+
+    for (int i = 1; i <= 5; ++i) {
+        ShowCardPicture(t.HandPos(i), s.iDeckBase);
+        t.HandPos(i).enabled = false;
+        s.iHand(i) = kNoCard;
+        s.bHeld(i) = false;
+        ShowPicture(t.Hold(i), pic::IndicatorUnlit);
+        UpdateNumbers(game, QStringLiteral("Paid"), 0);
+        UpdateNumbers(game, QStringLiteral("Coins"), 0);
+    }
+    game.host.ProcessEvents();
+}
+
+void ReportFatalGameType(Game& game)
+{
+    game.host.MessageBox(QStringLiteral("Fatal Error: Probably invalid Game Type"), MsgIcon::Critical,
+                         MsgButtons::Ok, game.state.sAppTitle);
+    game.table.closeRequested = true;
 }
 
 }  // namespace qn

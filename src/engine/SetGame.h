@@ -9,8 +9,11 @@ struct Game;
 // Installs a game type ("jb85", "jb96", "dw", "jp", any letter case): its pay table, pay-table
 // picture and banners, and a cleared table (card backs, holds released, PAID and COINS at 0).
 // Credits, statistics, iGameState and iCoinsBet stay. The caller sets bDeucesWild, bJokerPoker and
-// iWildOffset first. Returns false for an unknown identifier or on any error; the caller treats
-// that as fatal.
-bool SetGame(Game& game, const QString& gameId);
+// iWildOffset first. Raises a GameError for an unknown identifier (err::InvalidProcedureCall) or
+// any other failure; the caller treats that as fatal.
+void SetGame(Game& game, const QString& gameId);
+
+// The message and end of the program after SetGame failed.
+void ReportFatalGameType(Game& game);
 
 }  // namespace qn

@@ -36,12 +36,11 @@ void ChooseGame(Game& game, GameType type)
     } catch (const GameError& e) {
         ReportError(game, e, ErrorTitle(type));
     }
-    if (SetGame(game, GameTypeId(type))) {
+    try {
+        SetGame(game, GameTypeId(type));
         game.table.GameOver.visible = false;
-    } else {
-        game.host.MessageBox(QStringLiteral("Fatal Error: Probably invalid Game Type"), MsgIcon::Critical,
-                             MsgButtons::Ok, s.sAppTitle);
-        game.table.closeRequested = true;
+    } catch (const GameError&) {
+        ReportFatalGameType(game);
     }
 }
 

@@ -5,8 +5,10 @@
 #include "engine/Host.h"
 #include "engine/RandomSource.h"
 #include "files/SettingsStore.h"
+#include "shell/FileSystemChecks.h"
 #include "shell/QtDesktopIntegration.h"
 #include "shell/QtSoundPlayer.h"
+#include "stats/QtReportPrinter.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -32,6 +34,8 @@ public:
                          const QString& title) override;
     QSize ScreenSize() override;
     QString ProgramFolder() override;
+    bool FileExists(const QString& path) override { return PathExists(path); }
+    bool IsWritableFolder(const QString& path) override { return IsWritableFolderPath(path); }
     QString CommandLine() override;
     void ProcessEvents() override;
     uint32_t TickCount() override;
@@ -42,6 +46,7 @@ public:
     void StopWave() override;
     SettingsStore& Settings() override { return settings_; }
     DesktopIntegration& Desktop() override { return desktop_; }
+    ReportPrinter& Printer() override { return printer_; }
     std::optional<QString> FileDialog(const FileDialogRequest& request) override;
     std::optional<int64_t> AddFromBankDialog(const AddFromBankForm& form) override;
     std::optional<int16_t> AddCreditsDefaultDialog(int16_t current) override;
@@ -57,6 +62,7 @@ private:
     RandomSource random_;
     IniSettingsStore settings_;
     QtDesktopIntegration desktop_;
+    QtReportPrinter printer_;
 };
 
 }  // namespace qn

@@ -59,7 +59,7 @@ void QtMenus::BuildGameMenu(QMenuBar* bar)
     Add(menu, [&m]() -> MenuItem& { return m.GameMenu_LoadLastFile; }, ToggleLoadLastGame, true);
     menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.GameMenu_Stats; },
-        [this](Game& g) { ShowGameStats(g, window_); });
+        [this](Game& g) { ShowGameStats(g, g.host.Printer(), window_); });
     QAction* separator = menu->addSeparator();
     bindings_.push_back({[&m]() -> MenuItem& { return m.mnuFileList(0); }, separator, false});
     for (int n = 1; n <= 4; ++n)

@@ -13,7 +13,7 @@
 
 namespace qn {
 
-frmMain::frmMain(Game& game, QtHost* host, QWidget* parent) : QMainWindow(parent), game_(game)
+frmMain::frmMain(Game& game, QtHost* host, QWidget* parent) : QMainWindow(parent), game_(game), host_(host)
 {
     table_ = new QtTableView(game, this);
     setCentralWidget(table_);
@@ -29,6 +29,15 @@ frmMain::frmMain(Game& game, QtHost* host, QWidget* parent) : QMainWindow(parent
     game_.gate.onDeferredClose = [this] { QTimer::singleShot(0, this, &QWidget::close); };
     table_->setFocus();
     RefreshFromModel();
+}
+
+frmMain::~frmMain()
+{
+    game_.gate.onDeferredClose = nullptr;
+    if (host_) {
+        host_->SetRepaint(nullptr);
+        host_->SetParentWindow(nullptr);
+    }
 }
 
 void frmMain::RefreshFromModel()

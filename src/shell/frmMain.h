@@ -18,6 +18,8 @@ public:
     // With the real host the window owns its message boxes and repaints whenever the game
     // yields; tests run the window on a fake host and pass none.
     explicit frmMain(Game& game, QtHost* host = nullptr, QWidget* parent = nullptr);
+    // Takes back the callbacks that point at this window: the game and the host outlive it.
+    ~frmMain() override;
 
     // Copies the model to the window: table, menus, caption, pointer; closes when asked to.
     void RefreshFromModel();
@@ -36,6 +38,7 @@ private:
     void RecordPlacement();
 
     Game& game_;
+    QtHost* host_;
     QtTableView* table_;
     QtMenus* menus_;
     bool closing_ = false;

@@ -1,5 +1,6 @@
 #include "stats/PrintStatsReport.h"
 
+#include "engine/BusyPointer.h"
 #include "engine/Game.h"
 #include "engine/GameError.h"
 #include "stats/GameStats.h"
@@ -22,12 +23,13 @@ QString PrintFailureText(int errorNumber)
 
 void PrintStatsReport(Game& game, ReportPrinter& printer, const GameStats& stats)
 {
-    game.table.busy = true;
-    const int error = printer.Print(StatsReportLines(stats), stats.caption);
-    game.table.busy = false;
-    if (error != 0)
-        game.host.MessageBox(PrintFailureText(error), MsgIcon::Warning, MsgButtons::Ok,
-                             QStringLiteral("Game Statistics - %1").arg(error));
+    try {
+        const BusyPointer busy(game.table);
+        printer.Print(StatsReportLines(stats), stats.caption);
+    } catch (const GameError& e) {
+        game.host.MessageBox(PrintFailureText(e.number()), MsgIcon::Warning, MsgButtons::Ok,
+                             QStringLiteral("Game Statistics - %1").arg(e.number()));
+    }
 }
 
 }  // namespace qn

@@ -44,17 +44,18 @@ int Discard(QPrinter& printer, QPainter& painter, int error)
 
 QtReportPrinter::QtReportPrinter(PrinterLookup lookup) : lookup_(std::move(lookup)) {}
 
-int QtReportPrinter::Print(const QStringList& lines, const QString& documentName)
+void QtReportPrinter::Print(const QStringList& lines, const QString& documentName)
 {
     const QPrinterInfo info = lookup_();
     if (info.isNull())
-        return err::PrinterError;
+        throw GameError(err::PrinterError);
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid())
-        return err::PrinterError;
+        throw GameError(err::PrinterError);
     printer.setDocName(documentName);
     WaitCursor wait;
-    return PrintReportLines(printer, lines);
+    if (const int error = PrintReportLines(printer, lines); error != 0)
+        throw GameError(error);
 }
 
 int PrintReportLines(QPrinter& printer, const QStringList& lines)

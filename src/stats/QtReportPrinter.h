@@ -19,7 +19,7 @@ public:
     explicit QtReportPrinter(PrinterLookup lookup = &QPrinterInfo::defaultPrinter);
 
     // No printer: err::PrinterError, without starting a job.
-    int Print(const QStringList& lines, const QString& documentName) override;
+    void Print(const QStringList& lines, const QString& documentName) override;
 
 private:
     PrinterLookup lookup_;

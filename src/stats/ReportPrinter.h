@@ -10,9 +10,9 @@ class ReportPrinter {
 public:
     virtual ~ReportPrinter() = default;
 
-    // Prints the lines, one below the other, as one document; returns 0, or the error number
-    // (err::PrinterError, err::PrinterDriverError) after discarding the job.
-    virtual int Print(const QStringList& lines, const QString& documentName) = 0;
+    // Prints the lines, one below the other, as one document. On failure discards the job and
+    // raises a GameError (err::PrinterError, err::PrinterDriverError).
+    virtual void Print(const QStringList& lines, const QString& documentName) = 0;
 };
 
 }  // namespace qn

@@ -30,8 +30,7 @@ private:
     GameStats stats_;
 };
 
-// Game > Current Game's Statistics: shows the dialog modally over `parent`, printing on the
-// system's default printer.
-void ShowGameStats(Game& game, QWidget* parent);
+// Game > Current Game's Statistics: shows the dialog modally over `parent`, printing on `printer`.
+void ShowGameStats(Game& game, ReportPrinter& printer, QWidget* parent);
 
 }  // namespace qn

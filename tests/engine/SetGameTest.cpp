@@ -2,6 +2,7 @@
 // touching credits, statistics or the state of play.
 
 #include "engine/Cards.h"
+#include "engine/GameError.h"
 #include "engine/GameTypes.h"
 #include "engine/SetGame.h"
 #include "engine/TableLayout.h"
@@ -134,11 +135,11 @@ TEST(SetGame, CashOutWaitsWhileCoinsAreBetOrCreditsAreGone)
 TEST(SetGame, RefusesUnknownGamesAndHugeUnitFactors)
 {
     TestGame t;
-    EXPECT_FALSE(SetGame(t.game, QStringLiteral("poker")));
+    EXPECT_THROW(SetGame(t.game, QStringLiteral("poker")), GameError);
     EXPECT_EQ(t.state.udtPayTable, PayTableFor(GameType::JacksOrBetter85));
-    EXPECT_FALSE(SetGame(t.game, QString()));
+    EXPECT_THROW(SetGame(t.game, QString()), GameError);
     t.state.iTwipsX = 101;
-    EXPECT_FALSE(SetGame(t.game, QStringLiteral("jb85")));
+    EXPECT_THROW(SetGame(t.game, QStringLiteral("jb85")), GameError);
     EXPECT_TRUE(t.host.messages.empty());
 }
 

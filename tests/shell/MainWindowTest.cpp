@@ -39,6 +39,16 @@ struct Window : TestGame {
     void Type(const char* keys) { QTest::keyClicks(view, QString::fromLatin1(keys)); }
 };
 
+TEST(MainWindow, TakesBackTheGamesCallbackToItWhenItGoes)
+{
+    TestGame t;
+    {
+        frmMain window{t.game};
+        EXPECT_TRUE(t.game.gate.onDeferredClose);
+    }
+    EXPECT_FALSE(t.game.gate.onDeferredClose);
+}
+
 TEST(MainWindow, CardsAndIndicatorsToggleTheHold)
 {
     Window w;

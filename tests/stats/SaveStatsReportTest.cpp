@@ -37,7 +37,7 @@ TEST(SaveStatsReport, AsksForATextFileInTheProgramsFolder)
     EXPECT_EQ(request.mode, FileDialogRequest::Mode::Save);
     EXPECT_EQ(request.title, QStringLiteral("Save Statistics"));
     EXPECT_EQ(request.filters, (QStringList{"Text Files (*.txt)", "All Files (*)"}));
-    EXPECT_EQ(request.initialFolder, QCoreApplication::applicationDirPath());
+    EXPECT_EQ(request.initialFolder, f.t.host.programFolder);
     EXPECT_TRUE(request.fileName.isEmpty());
 }
 

@@ -158,9 +158,10 @@ TEST(frmGameStats, OkAndEscapeClose)
     }
 }
 
-TEST(frmGameStats, ShowGameStatsOpensItModally)
+TEST(frmGameStats, ShowGameStatsOpensItModallyAndPrintsOnTheCallersPrinter)
 {
     StatsGame t("dw");
+    FakeReportPrinter printer;
     QString shownTitle;
     bool wasModal = false;
     // Closes the dialog as soon as it is up, so the modal loop returns.
@@ -171,14 +172,17 @@ TEST(frmGameStats, ShowGameStatsOpensItModally)
             if (dialog && dialog->isVisible()) {
                 shownTitle = dialog->windowTitle();
                 wasModal = QApplication::activeModalWidget() == dialog;
+                dialog->findChild<QPushButton*>(QStringLiteral("btnPrint"))->click();
                 dialog->accept();
             }
         }
     });
     closer.start(10);
-    ShowGameStats(t.game, nullptr);
+    ShowGameStats(t.game, printer, nullptr);
     EXPECT_EQ(shownTitle, QStringLiteral("Game Statistics for [untitled]"));
     EXPECT_TRUE(wasModal);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(printer.jobs[0].documentName, shownTitle);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "credits/CreditForms.h"
 #include "engine/Host.h"
 #include "engine/RandomSource.h"
+#include "shell/FileSystemChecks.h"
 #include "support/FakeDesktop.h"
+#include "support/FakeReportPrinter.h"
 #include "support/MemorySettingsStore.h"
 
 #include <QList>
@@ -63,6 +65,9 @@ public:
     QString programFolder = QStringLiteral("/opt/quintaro");
     QSize ScreenSize() override { return screen; }
     QString ProgramFolder() override { return programFolder; }
+    // The real file system: tests work in temporary folders.
+    bool FileExists(const QString& path) override { return PathExists(path); }
+    bool IsWritableFolder(const QString& path) override { return IsWritableFolderPath(path); }
     QString commandLine;
     QString CommandLine() override { return commandLine; }
     void ProcessEvents() override;
@@ -76,6 +81,9 @@ public:
     // Settings live in memory.
     MemorySettingsStore settings;
     SettingsStore& Settings() override { return settings; }
+
+    FakeReportPrinter printer;
+    ReportPrinter& Printer() override { return printer; }
 
     FakeDesktop desktop;
     DesktopIntegration& Desktop() override { return desktop; }

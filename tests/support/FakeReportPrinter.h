@@ -2,6 +2,7 @@
 // A scripted printer for the statistics commands: records every job and answers with a chosen
 // error number.
 
+#include "engine/GameError.h"
 #include "stats/ReportPrinter.h"
 
 #include <functional>
@@ -17,15 +18,16 @@ struct PrintedJob {
 class FakeReportPrinter : public ReportPrinter {
 public:
     std::vector<PrintedJob> jobs;  // every job asked for, including failed ones
-    int result = 0;                // what Print answers
+    int result = 0;                // the error number Print raises; 0 for none
     std::function<void()> whilePrinting;  // runs inside Print, to look at the game meanwhile
 
-    int Print(const QStringList& lines, const QString& documentName) override
+    void Print(const QStringList& lines, const QString& documentName) override
     {
         jobs.push_back({lines, documentName});
         if (whilePrinting)
             whilePrinting();
-        return result;
+        if (result != 0)
+            throw GameError(result);
     }
 };
 

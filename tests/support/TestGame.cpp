@@ -1,5 +1,6 @@
 #include "support/TestGame.h"
 
+#include "engine/GameError.h"
 #include "engine/GameTypes.h"
 #include "engine/HandAnalyzer.h"
 #include "engine/SetGame.h"
@@ -31,7 +32,12 @@ bool UseGame(Game& game, const QString& id)
         throw std::invalid_argument("no game type of that name");
     CheckOnlyGameItem(game.menus, *type);
     ApplyGameFlags(game.state, *type);
-    return SetGame(game, id);
+    try {
+        SetGame(game, id);
+        return true;
+    } catch (const GameError&) {
+        return false;
+    }
 }
 
 QString CreditsShown(const Table& t)
