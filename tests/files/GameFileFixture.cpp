@@ -1,6 +1,5 @@
 #include "GameFileFixture.h"
 
-#include "engine/TableLayout.h"
 #include "files/GameFile.h"
 #include "files/GameFileRecord.h"
 #include "shell/OptionsMenu.h"
@@ -76,29 +75,6 @@ QList<int> Pictures(const OneBased<Control, 5>& controls)
     for (const Control& c : controls)
         pictures << c.picture;
     return pictures;
-}
-
-namespace {
-
-template <typename Digits>
-QString DigitsShown(const Digits& digits)
-{
-    QString text;
-    for (const Control& c : digits)
-        text += QString::number(c.picture - pic::DigitZero);
-    return text;
-}
-
-}  // namespace
-
-QString PaidText(const Table& t)
-{
-    return DigitsShown(t.Paid);
-}
-
-QString CreditsText(const Table& t)
-{
-    return DigitsShown(t.creditsDigits);
 }
 
 QString GameFileTest::PathOf(const QString& name) const

@@ -41,9 +41,6 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes);
 bool ReadLines(StartedGame& t, const QStringList& lines);
 
 QList<int> Pictures(const OneBased<Control, 5>& controls);
-// The digits the PAID and CREDITS meters show.
-QString PaidText(const Table& t);
-QString CreditsText(const Table& t);
 
 // Everything a file read could change, as one comparable text.
 QString Snapshot(Game& game);

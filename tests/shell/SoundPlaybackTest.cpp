@@ -4,6 +4,7 @@
 #include "resources/SoundCatalogue.h"
 #include "resources/WaveFormat.h"
 #include "shell/QtSoundPlayer.h"
+#include "support/WallClock.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -22,11 +23,11 @@ TEST(SoundPlayback, AWaitedSoundLastsAboutItsLength)
     player.Play(tie, true);
     const qint64 elapsed = clock.elapsed();
     if (player.DeviceCount() == 0) {
-        EXPECT_LT(elapsed, 100) << "without a device nothing waits";
+        ExpectFasterThan(elapsed, 100);  // without a device nothing waits
         return;
     }
     EXPECT_GE(elapsed, info->DurationMs());
-    EXPECT_LT(elapsed, info->DurationMs() + 1000);
+    ExpectFasterThan(elapsed, info->DurationMs() + 1000);
     player.Stop();
 }
 
@@ -37,7 +38,7 @@ TEST(SoundPlayback, NoSoundDataPlaysNothingAndDoesNotWait)
     clock.start();
     player.Play(QByteArray("RIFF----WAVEjunk"), true);
     player.Play(SoundData(99), true);
-    EXPECT_LT(clock.elapsed(), 100);
+    ExpectFasterThan(clock.elapsed(), 100);
     player.Stop();
     player.Stop();
 }
