@@ -83,8 +83,14 @@ struct Settings {
     HandTable pays;
 };
 
-std::optional<Settings> ReadSettings(const CommandLine& line, QTextStream& err)
+// The game, coins and pays of a command of `words` words, or nothing after one line on `err`.
+std::optional<Settings> ReadSettings(const CommandLine& line, qsizetype words, const char* wordsNeeded,
+                                     QTextStream& err)
 {
+    if (line.words.size() != words) {
+        err << line.words.at(0) << " needs " << wordsNeeded << "\n";
+        return std::nullopt;
+    }
     const auto type = ReadGameType(line.words.at(1), err);
     if (!type)
         return std::nullopt;
@@ -99,11 +105,7 @@ std::optional<Settings> ReadSettings(const CommandLine& line, QTextStream& err)
 
 int Holds(const CommandLine& line, QTextStream& out, QTextStream& err)
 {
-    if (line.words.size() != 7) {
-        err << "holds needs a game and exactly five cards\n";
-        return kBadInput;
-    }
-    const auto settings = ReadSettings(line, err);
+    const auto settings = ReadSettings(line, 7, "a game and exactly five cards", err);
     if (!settings)
         return kBadInput;
     const auto deal = ReadDeal(line.words.mid(2), settings->type, err);
@@ -121,11 +123,7 @@ int Holds(const CommandLine& line, QTextStream& out, QTextStream& err)
 
 int Return(const CommandLine& line, QTextStream& out, QTextStream& err)
 {
-    if (line.words.size() != 2) {
-        err << "return needs exactly one game\n";
-        return kBadInput;
-    }
-    const auto settings = ReadSettings(line, err);
+    const auto settings = ReadSettings(line, 2, "exactly one game", err);
     if (!settings)
         return kBadInput;
     const GameReturn result = ComputeReturn(settings->type, settings->coins, settings->pays);
