@@ -59,8 +59,9 @@ TEST(Betting, CoinsCreditsAndTheDeal)
         EXPECT_EQ(t.state.iGameState, c.dealt ? kDrawPending : kNoHandInProgress);
         EXPECT_EQ(t.table.Deal.picture, c.dealt ? pic::DrawNormal : pic::DealNormal);
         EXPECT_TRUE(t.table.Deal.enabled);
-        if (!c.dealt)
+        if (!c.dealt) {
             EXPECT_FALSE(t.table.WinHighlight.visible);
+        }
     }
 }
 

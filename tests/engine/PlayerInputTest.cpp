@@ -70,8 +70,9 @@ TEST(PlayerInput, KeysArrivingDuringACommandAreDropped)
         EXPECT_EQ(t.state.iGameState, c.gameState);
         EXPECT_EQ(t.state.vHandsPlayed, c.handsPlayed);
         EXPECT_EQ(t.state.iCoinsBet, c.coins);
-        if (c.stage == Stage::Dealt)
+        if (c.stage == Stage::Dealt) {
             EXPECT_EQ(t.state.vAmtPlayed, 5);
+        }
     }
 }
 
