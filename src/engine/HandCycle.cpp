@@ -1,6 +1,7 @@
 #include "engine/HandCycle.h"
 
 #include "credits/Meters.h"
+#include "engine/Announcements.h"
 #include "engine/Dealing.h"
 #include "engine/DoubleUp.h"
 #include "engine/Game.h"
@@ -51,6 +52,7 @@ void FinishFirstDeal(Game& game, const std::optional<PayRow>& row)
         ShowButton(t.MaxBet, pic::MaxBetDisabled, false);
     });
     game.state.iGameState = kDrawPending;
+    AnnounceHand(game, false);
     game.host.ProcessEvents();
 }
 
@@ -59,6 +61,8 @@ void FinishDraw(Game& game, const std::optional<PayRow>& row)
 {
     GameState& s = game.state;
     ++s.vHandsPlayed;
+    AnnounceHand(game, true);
+    AnnounceResult(game, row);
     if (s.vAmtPaid <= 0 || !row) {
         DoFinishUp(game);
         return;
@@ -74,6 +78,7 @@ void FinishDraw(Game& game, const std::optional<PayRow>& row)
         return;
     }
     RunStep(game, kDealOrDraw, [&] { OfferDoubleUp(game); });
+    AnnounceDoubleUpOffer(game);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ void ResetTableControls(Table& table, int deckBase)
     fresh.windowTop = table.windowTop;
     fresh.windowWidth = table.windowWidth;
     fresh.windowHeight = table.windowHeight;
+    fresh.zoomPercent = table.zoomPercent;
     fresh.closeRequested = table.closeRequested;
     fresh.dialogFolder = table.dialogFolder;
     fresh.dialogFileName = table.dialogFileName;

@@ -2,6 +2,7 @@
 // Loading and saving the option set, the recent-file list and the window placement.
 
 #include <cstdint>
+#include <optional>
 
 namespace qn {
 
@@ -12,5 +13,9 @@ inline constexpr int kTwipsPerPixel = 15;  // "Top" and "Left" are stored in twi
 // Mode 1 saves the options, the recent files and (unless minimised) the window placement;
 // mode 2 loads the options and the recent files. Any other mode shows "Invalid parameter.".
 void SaveGetRegEntries(Game& game, int16_t mode);
+
+// The table size stored as "MainWindow"/"Zoom" (percent); nothing when none is stored or the
+// stored text is no size from 100 to 300. Mode 1 above saves it with the placement.
+std::optional<int> StoredZoom(Game& game);
 
 }  // namespace qn
