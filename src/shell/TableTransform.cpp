@@ -41,9 +41,12 @@ QRectF TableTransform::LogicalRect(const Rect& r) const
 
 QPoint TableTransform::TablePoint(QPointF logical) const
 {
+    // The table pixel whose painted area holds the centre of the device pixel under the point:
+    // the exact inverse of DeviceRect's rounded edges.
     const qreal k = zoom_ * ratio_;
-    return QPoint(qFloor((logical.x() * ratio_ - originPixels_.x()) / k),
-                  qFloor((logical.y() * ratio_ - originPixels_.y()) / k));
+    const qreal x = std::floor(logical.x() * ratio_) + 0.5;
+    const qreal y = std::floor(logical.y() * ratio_) + 0.5;
+    return QPoint(qFloor((x - originPixels_.x()) / k), qFloor((y - originPixels_.y()) / k));
 }
 
 }  // namespace qn
