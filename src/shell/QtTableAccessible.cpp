@@ -10,6 +10,20 @@
 namespace qn {
 namespace {
 
+std::function<void(QAccessibleEvent*)>& EventSink()
+{
+    static std::function<void(QAccessibleEvent*)> sink;
+    return sink;
+}
+
+void Send(QAccessibleEvent* event)
+{
+    if (EventSink())
+        EventSink()(event);
+    else
+        QAccessible::updateAccessibility(event);
+}
+
 QAccessible::Role RoleOf(ItemRole role)
 {
     switch (role) {
@@ -162,9 +176,9 @@ void SendAnnouncement(QtTableView* view, const QString& sentence)
     if (!status || sentence.isEmpty())
         return;
     QAccessibleEvent nameChanged(status, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
+    Send(&nameChanged);
     QAccessibleEvent alert(status, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    Send(&alert);
 }
 
 void SendItemChanged(QtTableView* view, int index)
@@ -173,7 +187,12 @@ void SendItemChanged(QtTableView* view, int index)
     if (!item)
         return;
     QAccessibleEvent nameChanged(item, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
+    Send(&nameChanged);
+}
+
+void SetAccessibleEventSink(std::function<void(QAccessibleEvent*)> sink)
+{
+    EventSink() = std::move(sink);
 }
 
 }  // namespace qn

@@ -4,6 +4,9 @@
 // table, Double Up panel with Yes and No, Game Over, the latest announcement).
 
 #include <QString>
+#include <functional>
+
+class QAccessibleEvent;
 
 namespace qn {
 
@@ -17,5 +20,10 @@ void InstallTableAccessibleFactory();
 void SendAnnouncement(QtTableView* view, const QString& sentence);
 // An item's name or state changed.
 void SendItemChanged(QtTableView* view, int index);
+
+// Where the table's events go: QAccessible::updateAccessibility, or (passing a function) a
+// recorder for tests on a platform that has no accessibility bridge (offscreen); an empty
+// function restores the default.
+void SetAccessibleEventSink(std::function<void(QAccessibleEvent*)> sink);
 
 }  // namespace qn

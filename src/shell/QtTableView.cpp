@@ -190,15 +190,9 @@ void QtTableView::keyPressEvent(QKeyEvent* event)
 
 void QtTableView::SyncAccessibility()
 {
-    // The queue is emptied even with no screen reader listening, so it never grows.
+    // Sent whether or not a reader listens (Qt drops them then); the queue never grows.
     std::vector<QString> sentences;
     sentences.swap(game_.table.announcements);
-    if (!QAccessible::isActive()) {
-        if (!sentences.empty())
-            lastAnnouncement_ = sentences.back();
-        accessibleNames_.clear();
-        return;
-    }
     for (QString& sentence : sentences) {
         lastAnnouncement_ = std::move(sentence);
         SendAnnouncement(this, lastAnnouncement_);
