@@ -1,10 +1,11 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Reads the game's table as a screen reader does (AT-SPI) and checks the five cards' names.
 
 Usage: read_table.py dealt|any   (dealt: every card must show a face)
 Prints the table's items; exits 0 when the five cards are there with their names, 1 otherwise,
 2 when the game never shows up on the bus.
 """
+import re
 import sys
 import time
 
@@ -42,7 +43,7 @@ def main():
     end = time.time() + 10
     while True:
         items = walk(app)
-        cards = [name for _, _, name in items if name.startswith("Card ")]
+        cards = [name for _, _, name in items if re.match(r"Card [1-5]: ", name)]
         faces = [c for c in cards if "face down" not in c]
         if len(cards) == 5 and (not want_dealt or len(faces) == 5):
             break

@@ -14,7 +14,7 @@ command -v dbus-launch > /dev/null || skip "dbus-launch (dbus-x11) is not instal
 command -v xdotool > /dev/null || skip "xdotool is not installed"
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || skip "at-spi-bus-launcher (at-spi2-core) is not installed"
-python3 -c "import pyatspi" 2> /dev/null || skip "python3-pyatspi is not installed"
+/usr/bin/python3 -c "import pyatspi" 2> /dev/null || skip "python3-pyatspi is not installed"
 
 work=$(mktemp -d)
 pids=()
@@ -57,5 +57,5 @@ window=$(timeout 20 xdotool search --sync --name '^Quintaro' | head -n1)
 [ -n "$window" ] || { echo "FAILED: the game's window did not appear"; cat "$work/game.log"; exit 1; }
 sleep 3  # the splash closes and the table takes the keys
 xdotool windowfocus --sync "$window" 2> /dev/null
-xdotool key --window "$window" dollar p
-python3 "$here/read_table.py" dealt
+xdotool key --delay 300 dollar p
+/usr/bin/python3 "$here/read_table.py" dealt
