@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -29,12 +31,14 @@ void Measure(const char* label, QSize viewSize)
     view.resize(viewSize);
     QImage canvas(viewSize, QImage::Format_ARGB32_Premultiplied);
     const double first = FrameMs(view, canvas);
-    double cached = 0;
     constexpr int kCachedFrames = 20;
+    std::vector<double> cached;
     for (int i = 0; i < kCachedFrames; ++i)
-        cached = std::max(cached, FrameMs(view, canvas));
-    std::printf("%-22s %4dx%-4d  zoom %5.1f %%  first %7.1f ms  cached (worst of %d) %6.1f ms\n", label,
-                viewSize.width(), viewSize.height(), view.Transform().zoom() * 100, first, kCachedFrames, cached);
+        cached.push_back(FrameMs(view, canvas));
+    std::sort(cached.begin(), cached.end());
+    std::printf("%-22s %4dx%-4d  zoom %5.1f %%  first %7.1f ms  cached: median %6.1f ms, worst of %d %6.1f ms\n",
+                label, viewSize.width(), viewSize.height(), view.Transform().zoom() * 100, first,
+                cached[kCachedFrames / 2], kCachedFrames, cached.back());
 }
 
 }  // namespace
