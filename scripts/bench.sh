@@ -15,7 +15,7 @@ bench_table_zoom() {
     configure
     cmake --build build-bench --target table_zoom_bench > /dev/null
     echo "== table zoom: offscreen frames =="
-    QT_QPA_PLATFORM=offscreen ./build-bench/tests/table_zoom_bench
+    QT_QPA_PLATFORM=offscreen ./build-bench/table_zoom_bench
 }
 
 areas=("$@")
