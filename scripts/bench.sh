@@ -1,20 +1,44 @@
 #!/usr/bin/env bash
-# Builds Release in build-bench/ and times the strategy engine for every game: the one-time
-# start-up (the draw tables), `return` with and without it, the mean `holds` time over 10,000
-# random deals, the plain evaluation of every draw for comparison, and peak memory. Last, each
-# game's `return` command end to end with /usr/bin/time (wall seconds, peak memory).
-# Wall times suffer when other work shares the cores; the processor times beside them do not.
+# Speed and memory measurements, one function per area. Each builds what it needs in build-bench/
+# (an optimised tree of its own) and prints its figures. Wall times suffer when other work shares
+# the cores; the processor times beside them do not.
+# Usage: scripts/bench.sh [area ...]   areas: strategy table_zoom (none: all of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINTARO_TESTS=OFF > /dev/null
-cmake --build build-bench --target quintaro-bench quintaro-analyze > /dev/null
+
+configure() {
+    cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+}
+
+# The strategy engine for every game: the one-time start-up (the draw tables), `return` with and
+# without it, the mean `holds` time over 10,000 random deals, the plain evaluation of every draw
+# for comparison, and peak memory; last, each game's `return` command end to end.
+bench_strategy() {
+    configure
+    cmake --build build-bench --target quintaro-bench quintaro-analyze > /dev/null
+    echo "== strategy engine =="
+    for game in jb85 jb96 dw jp; do
+        ./build-bench/quintaro-bench "$game"
+    done
+    echo "quintaro-analyze return GAME, end to end:"
+    for game in jb85 jb96 dw jp; do
+        /usr/bin/time -f "  $game: %e s wall, %U s user + %S s system, peak memory %M KB" \
+            ./build-bench/quintaro-analyze return "$game" > /dev/null
+    done
+}
+
+# Table painting at every listed size: the first frame paints every picture at its size on
+# screen, later frames reuse them; a cached frame at 300 % must stay within 16 ms.
+bench_table_zoom() {
+    configure
+    cmake --build build-bench --target table_zoom_bench > /dev/null
+    echo "== table zoom: offscreen frames =="
+    QT_QPA_PLATFORM=offscreen ./build-bench/table_zoom_bench
+}
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-for game in jb85 jb96 dw jp; do
-    ./build-bench/quintaro-bench "$game"
-done
-echo "quintaro-analyze return GAME, end to end:"
-for game in jb85 jb96 dw jp; do
-    /usr/bin/time -f "  $game: %e s wall, %U s user + %S s system, peak memory %M KB" \
-        ./build-bench/quintaro-analyze return "$game" > /dev/null
+areas=("$@")
+[ ${#areas[@]} -eq 0 ] && areas=(strategy table_zoom)
+for area in "${areas[@]}"; do
+    "bench_${area}"
 done

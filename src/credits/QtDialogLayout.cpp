@@ -15,6 +15,7 @@ void LayOutInputDialog(QDialog* dialog, QLabel* text, QWidget* input, QPushButto
     ok->setDefault(true);
     text->setWordWrap(true);
     text->setMinimumWidth(320);
+    text->setBuddy(input);  // a screen reader reads the text as the field's label
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -2,6 +2,7 @@
 
 #include "catalogue/SoundNumbers.h"
 #include "credits/Meters.h"
+#include "engine/Announcements.h"
 #include "engine/Dealing.h"
 #include "engine/Game.h"
 #include "engine/HandCycle.h"
@@ -45,6 +46,7 @@ void DealDealerCard(Game& game)
     ShowPicture(t.imgDoubleUp, pic::PickYourCard);
     t.imgDoubleUp.geometry.left = kPickPanelLeft;
     t.imgDoubleUp.geometry.top = kPickPanelTop;
+    AnnounceDealerCard(game);
     game.host.ProcessEvents();
 
     s.bDoubleUpOffer = false;
@@ -118,6 +120,7 @@ void PickDoubleUpCard(Game& game, int position)
         PlayWave(game, sound::CardClick, true);
     for (int i = 2; i <= 5; ++i)
         ShowCardAt(game, i, s.iHand(i));
+    AnnouncePick(game, position);
     game.host.ProcessEvents();
 
     if (s.bJokerPoker)
@@ -142,6 +145,7 @@ void SettleDoubleUp(Game& game, int dealerValue, int playerValue)
     }
     ++s.vHandsWon;
     UpdateNumbers(game, QStringLiteral("Paid"), s.vAmtPaid);
+    AnnounceDoubleUpResult(game, dealerValue, playerValue);
     if (!s.bSoundEffects)
         return;
     if (dealerValue < playerValue)

@@ -3,6 +3,7 @@
 
 #include "catalogue/SoundNumbers.h"
 #include "credits/Meters.h"
+#include "engine/Announcements.h"
 #include "engine/Dealing.h"
 #include "engine/DoubleUp.h"
 #include "engine/Game.h"
@@ -50,6 +51,7 @@ void FinishFirstDeal(Game& game, const std::optional<PayRow>& row)
         ShowButton(t.MaxBet, pic::MaxBetDisabled, false);
     });
     game.state.iGameState = kDrawPending;
+    AnnounceHand(game, false);
     game.host.ProcessEvents();
 }
 
@@ -58,6 +60,8 @@ void FinishDraw(Game& game, const std::optional<PayRow>& row)
 {
     GameState& s = game.state;
     ++s.vHandsPlayed;
+    AnnounceHand(game, true);
+    AnnounceResult(game, row);
     if (s.vAmtPaid <= 0 || !row) {
         DoFinishUp(game);
         return;
@@ -73,6 +77,7 @@ void FinishDraw(Game& game, const std::optional<PayRow>& row)
         return;
     }
     RunStep(game, kDealOrDraw, [&] { OfferDoubleUp(game); });
+    AnnounceDoubleUpOffer(game);
 }
 
 }  // namespace

@@ -49,4 +49,13 @@ OneBased<MenuItem, 4, 0> Menus::WebMenuItems()
     return items;
 }
 
+OneBased<MenuItem, kTableSizes.size()> Menus::TableSizeItems()
+{
+    OneBased<MenuItem, kTableSizes.size()> items;
+    for (std::size_t i = 0; i < kTableSizes.size(); ++i)
+        items(static_cast<int>(i) + 1).caption = QStringLiteral("%1 %").arg(kTableSizes[i]);
+    items(1).checked = true;
+    return items;
+}
+
 }  // namespace qn

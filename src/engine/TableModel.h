@@ -6,6 +6,7 @@
 #include "engine/OneBased.h"
 
 #include <QString>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,9 @@ struct TableControls {
 struct TableWindow {
     QString caption;
     bool busy = false;  // hourglass pointer
+    // Sentences for a screen reader about what just happened, oldest first; the window takes
+    // them out (engine/Announcements.h).
+    std::vector<QString> announcements;
 
     // The main window's placement in screen pixels; the window keeps it up to date.
     enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
@@ -61,12 +65,17 @@ struct TableWindow {
     int windowTop = 0;
     int windowWidth = 0;
     int windowHeight = 0;
+    // The table's size in percent of 541 x 421: a listed size or what resizing the window made.
+    int zoomPercent = 100;
     bool closeRequested = false;  // a handler asks the main window to close
 
     // The game-file dialog's memory: where it opens and the name chosen last.
     QString dialogFolder;
     QString dialogFileName;
 };
+
+// The listed table sizes in percent (Options > Table Size).
+inline constexpr std::array<int, 6> kTableSizes{100, 125, 150, 200, 250, 300};
 
 // The main window as the handlers see it. Resetting the table assigns the controls part alone, so
 // a field added to either part is kept or reset without further code.
@@ -78,7 +87,7 @@ struct MenuItem {
         : caption(std::move(caption_)), shortcut(std::move(shortcut_)) {}
 
     QString caption;
-    QString shortcut;  // portable text, e.g. "Ctrl+N"; empty for none
+    QString shortcut;  // portable text, e.g. "Ctrl+N"; alternatives separated by "; "; empty for none
     bool checked = false;
     bool enabled = true;
     bool visible = true;
@@ -110,6 +119,11 @@ struct Menus {
     MenuItem OptionsMenu_SelectDeck_BlueDeck{QStringLiteral("&Blue Deck")};
     MenuItem OptionsMenu_SelectDeck_RedDeck{QStringLiteral("&Red Deck")};
     MenuItem OptionsMenu_SoundEffects{QStringLiteral("Sound &Effects")};
+    MenuItem OptionsMenu_TableSize{QStringLiteral("&Table Size")};
+    OneBased<MenuItem, kTableSizes.size()> mnuTableSize = TableSizeItems();  // 100 % .. 300 %
+    MenuItem mnuTableSize_ZoomIn{QStringLiteral("Zoom &In"), QStringLiteral("Ctrl++; Ctrl+=")};
+    MenuItem mnuTableSize_ZoomOut{QStringLiteral("Zoom &Out"), QStringLiteral("Ctrl+-")};
+    MenuItem mnuTableSize_ActualSize{QStringLiteral("&Actual Size"), QStringLiteral("Ctrl+0")};
 
     MenuItem HelpMenu{QStringLiteral("&Help")};
     MenuItem HelpMenu_Contents{QStringLiteral("Help &Topics"), QStringLiteral("F1")};
@@ -123,6 +137,7 @@ struct Menus {
 
     static OneBased<MenuItem, 5, 0> HiddenFileList();
     static OneBased<MenuItem, 4, 0> WebMenuItems();
+    static OneBased<MenuItem, kTableSizes.size()> TableSizeItems();
 };
 
 }  // namespace qn

@@ -14,6 +14,7 @@ namespace {
 const QString kOptions = QStringLiteral("Options");
 const QString kRecent = QStringLiteral("RecentFiles");
 const QString kMainWindow = QStringLiteral("MainWindow");
+const QString kZoom = QStringLiteral("Zoom");
 
 struct OptionKey {
     const char* key;
@@ -85,6 +86,7 @@ void Save(Game& game)
         store.Write(kRecent, TitleKey(n), game.state.sRecentTitle(n));
     }
     const Table& t = game.table;
+    store.Write(kMainWindow, kZoom, QString::number(t.zoomPercent));
     if (t.windowState == Table::WindowState::Minimized)
         return;
     store.Write(kMainWindow, QStringLiteral("WindowState"), QString::number(static_cast<int>(t.windowState)));
@@ -93,6 +95,16 @@ void Save(Game& game)
 }
 
 }  // namespace
+
+std::optional<int> StoredZoom(Game& game)
+{
+    const auto stored = game.host.Settings().Read(kMainWindow, kZoom);
+    bool ok = false;
+    const int percent = stored ? stored->trimmed().toInt(&ok) : 0;
+    if (!ok || percent < kTableSizes.front() || percent > kTableSizes.back())
+        return std::nullopt;
+    return percent;
+}
 
 void SaveGetRegEntries(Game& game, int16_t mode)
 {

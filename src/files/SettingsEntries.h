@@ -4,6 +4,7 @@
 #include "engine/Twips.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace qn {
 
@@ -14,5 +15,9 @@ struct Game;
 inline constexpr int16_t kSaveSettings = 1;
 inline constexpr int16_t kLoadSettings = 2;
 void SaveGetRegEntries(Game& game, int16_t mode);
+
+// The table size stored as "MainWindow"/"Zoom" (percent); nothing when none is stored or the
+// stored text is no size from 100 to 300. Mode 1 above saves it with the placement.
+std::optional<int> StoredZoom(Game& game);
 
 }  // namespace qn

@@ -24,6 +24,22 @@ QImage Render(QSize size, qreal devicePixelRatio, Paint paint)
     return image;
 }
 
+// Paints a picture of logical size `size` stretched to exactly `pixels`; the painters draw in
+// logical pixels with unhinted fonts, so any scale stays sharp.
+template <typename Paint>
+QImage RenderInPixels(QSize size, QSize pixels, Paint paint)
+{
+    if (pixels.isEmpty() || size.isEmpty())
+        return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    PrepareForPictures(painter);
+    painter.scale(pixels.width() / qreal(size.width()), pixels.height() / qreal(size.height()));
+    paint(painter);
+    return image;
+}
+
 // Deck pictures: base + 0 the back, + 1..52 the cards, + 53 the Joker; the wild deuces sit
 // kDeucesWildPictureOffset above their plain numbers.
 void PaintDeckPicture(QPainter& painter, int number)
@@ -106,6 +122,24 @@ QImage RenderPicture(int number, qreal devicePixelRatio)
         return {};
     return Render(*size, devicePixelRatio,
                   [&](QPainter& painter) { PaintNumbered(painter, number, *size); });
+}
+
+QImage RenderPictureInPixels(int number, QSize pixels)
+{
+    const std::optional<QSize> size = PictureSize(number);
+    if (!size)
+        return {};
+    return RenderInPixels(*size, pixels, [&](QPainter& painter) { PaintNumbered(painter, number, *size); });
+}
+
+QImage RenderTableBackgroundInPixels(QSize pixels)
+{
+    return RenderInPixels(kTableBackgroundSize, pixels, PaintTableBackground);
+}
+
+QImage RenderGameOverInPixels(QSize pixels)
+{
+    return RenderInPixels(kGameOverSize, pixels, PaintGameOver);
 }
 
 QImage RenderTableBackground(qreal devicePixelRatio)

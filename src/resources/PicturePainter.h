@@ -10,6 +10,12 @@ namespace qn {
 // (rounded up) carrying that device-pixel ratio; a null image for a number that is no picture.
 QImage RenderPicture(int number, qreal devicePixelRatio = 1.0);
 
+// The same picture painted to fill exactly `pixels` device pixels (a zoomed table paints each
+// picture at the size it takes on screen); a null image for no picture or an empty size.
+QImage RenderPictureInPixels(int number, QSize pixels);
+QImage RenderTableBackgroundInPixels(QSize pixels);
+QImage RenderGameOverInPixels(QSize pixels);
+
 // The window-design pictures: the 541 x 421 table, the 161 x 40 Game Over sign, the 382 x 191
 // splash artwork, and the program icon at `pixelSize` pixels square.
 QImage RenderTableBackground(qreal devicePixelRatio = 1.0);

@@ -15,6 +15,7 @@
 #include "files/SettingsEntries.h"
 #include "files/SettingsStore.h"
 #include "shell/FileTypeRegistration.h"
+#include "shell/TableZoom.h"
 #include "shell/UninstallLog.h"
 
 #include <QStandardPaths>
@@ -51,9 +52,12 @@ std::optional<int> StoredTwipsAsPixels(Game& game, const QString& key)
 void PlaceWindow(Game& game)
 {
     Table& t = game.table;
-    t.windowWidth = kTableWidth + kWindowExtraWidth;
-    t.windowHeight = kTableHeight + kWindowExtraHeight;
     const QSize screen = game.host.ScreenSize();
+    // The table size first: the window is centred at that size.
+    ChooseTableSize(game, StoredZoom(game).value_or(game.state.bFirstTime ? FirstRunZoom(screen) : 100));
+    const QSize table = TableSizeAt(t.zoomPercent);
+    t.windowWidth = table.width() + kWindowExtraWidth;
+    t.windowHeight = table.height() + kWindowExtraHeight;
     if (screen.isEmpty() || screen.width() == 640) {
         t.windowLeft = t.windowTop = static_cast<int>(std::lround(-50.0 / kTwipsPerPixel));
     } else {

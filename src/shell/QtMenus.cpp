@@ -8,6 +8,7 @@
 #include "shell/HandsDefined.h"
 #include "shell/HelpDocuments.h"
 #include "shell/PrepareMainWindow.h"
+#include "shell/TableZoom.h"
 #include "shell/frmAbout.h"
 #include "shell/frmKeyShortcuts.h"
 #include "stats/frmGameStats.h"
@@ -31,7 +32,7 @@ QAction* QtMenus::Add(QMenu* menu, ItemRef item, std::function<void(Game&)> comm
 {
     QAction* action = menu->addAction(item().caption);
     if (!item().shortcut.isEmpty())
-        action->setShortcut(QKeySequence(item().shortcut));
+        action->setShortcuts(QKeySequence::listFromString(item().shortcut));
     connect(action, &QAction::triggered, this, [this, command] {
         RunMenuCommand(game_, command);
         emit commandHandled();
@@ -98,6 +99,18 @@ void QtMenus::BuildOptionsMenu(QMenuBar* bar)
         [](Game& g) { ChooseDeck(g, false); }, true);
     menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_SoundEffects; }, ToggleSoundEffects, true);
+    menu->addSeparator();
+    QMenu* sizes = menu->addMenu(m.OptionsMenu_TableSize.caption);
+    bindings_.push_back({[&m]() -> MenuItem& { return m.OptionsMenu_TableSize; }, sizes->menuAction(), false});
+    for (int i = 1; i <= static_cast<int>(kTableSizes.size()); ++i) {
+        const int percent = kTableSizes[static_cast<std::size_t>(i - 1)];
+        Add(sizes, [&m, i]() -> MenuItem& { return m.mnuTableSize(i); },
+            [percent](Game& g) { ChooseTableSize(g, percent); }, true);
+    }
+    sizes->addSeparator();
+    Add(sizes, [&m]() -> MenuItem& { return m.mnuTableSize_ZoomIn; }, ZoomIn);
+    Add(sizes, [&m]() -> MenuItem& { return m.mnuTableSize_ZoomOut; }, ZoomOut);
+    Add(sizes, [&m]() -> MenuItem& { return m.mnuTableSize_ActualSize; }, ActualSize);
 }
 
 void QtMenus::BuildHelpMenu(QMenuBar* bar)

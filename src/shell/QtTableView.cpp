@@ -3,7 +3,11 @@
 #include "engine/Game.h"
 #include "engine/TableLayout.h"
 #include "resources/PicturePainter.h"
+#include "shell/QtTableAccessible.h"
+#include "shell/TableAccessibleItems.h"
+#include "shell/TableZoom.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,62 +19,67 @@ namespace {
 constexpr int kBackgroundKey = -1;
 constexpr int kGameOverKey = -2;
 
-QRect RectOf(const Control& c)
-{
-    return QRect(c.geometry.left, c.geometry.top, c.geometry.width, c.geometry.height);
-}
+// Around a table smaller than the view: the colour of the machine's cabinet edge.
+const QColor kSurround(24, 26, 32);
 
 }  // namespace
 
 QtTableView::QtTableView(Game& game, QWidget* parent) : QWidget(parent), game_(game)
 {
+    InstallTableAccessibleFactory();
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(kTableWidth, kTableHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Poker table"));
 }
 
 QSize QtTableView::sizeHint() const
 {
-    return QSize(kTableWidth, kTableHeight);
+    return TableSizeAt(game_.table.zoomPercent);
 }
 
-QPoint QtTableView::TableOrigin() const
+TableTransform QtTableView::Transform() const
 {
-    return QPoint((width() - kTableWidth) / 2, (height() - kTableHeight) / 2);
+    return TableTransform::Fit(size(), devicePixelRatioF());
 }
 
-const QImage& QtTableView::Picture(int number)
+const QImage& QtTableView::Picture(int number, QSize pixels)
 {
-    const qreal ratio = devicePixelRatioF();
-    if (ratio != picturesRatio_) {
-        pictures_.clear();
-        picturesRatio_ = ratio;
-    }
-    auto it = pictures_.find(number);
+    auto it = pictures_.find({number, pixels.width(), pixels.height()});
     if (it == pictures_.end()) {
-        QImage image = number == kBackgroundKey ? RenderTableBackground(ratio)
-                       : number == kGameOverKey ? RenderGameOver(ratio)
-                                                : RenderPicture(number, ratio);
-        it = pictures_.insert(number, image);
+        QImage image = number == kBackgroundKey ? RenderTableBackgroundInPixels(pixels)
+                       : number == kGameOverKey ? RenderGameOverInPixels(pixels)
+                                                : RenderPictureInPixels(number, pixels);
+        image.setDevicePixelRatio(devicePixelRatioF());
+        it = pictures_.emplace(std::make_tuple(number, pixels.width(), pixels.height()), std::move(image)).first;
     }
-    return it.value();
+    return it->second;
 }
 
 void QtTableView::paintEvent(QPaintEvent*)
 {
+    const TableTransform transform = Transform();
+    if (!(transform == picturesTransform_)) {
+        // Pictures are kept for one scale only: a resize paints them anew at the new size.
+        if (transform.zoom() != picturesTransform_.zoom() || transform.ratio() != picturesTransform_.ratio())
+            pictures_.clear();
+        picturesTransform_ = transform;
+    }
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(24, 26, 32));
-    painter.translate(TableOrigin());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(0, 0, kTableWidth, kTableHeight), Picture(kBackgroundKey));
+    painter.fillRect(rect(), kSurround);
+    // Each picture is painted at its size on screen, so it is drawn pixel for pixel.
+    auto drawAt = [&](int key, const Rect& box) {
+        const QRect device = transform.DeviceRect(box);
+        const QImage& image = Picture(key, device.size());
+        if (!image.isNull())
+            painter.drawImage(transform.LogicalRect(box).topLeft(), image);
+    };
+    drawAt(kBackgroundKey, Rect{0, 0, kTableWidth, kTableHeight});
 
     const Table& t = game_.table;
     auto draw = [&](const Control& c) {
-        if (c.visible && c.picture > 0) {
-            const QImage& image = Picture(c.picture);
-            if (!image.isNull())
-                painter.drawImage(RectOf(c), image);
-        }
+        if (c.visible && c.picture > 0)
+            drawAt(c.picture, c.geometry);
     };
     for (const Control* c : {&t.GridLabel, &t.LabelLeft, &t.LabelRight, &t.CoinHighlight, &t.WinHighlight})
         draw(*c);
@@ -86,14 +95,17 @@ void QtTableView::paintEvent(QPaintEvent*)
     for (const Control* c : {&t.CashOut, &t.Bet1, &t.MaxBet, &t.Deal, &t.CashIn})
         draw(*c);
     if (t.GameOver.visible)
-        painter.drawImage(RectOf(t.GameOver), Picture(kGameOverKey));
+        drawAt(kGameOverKey, t.GameOver.geometry);
     draw(t.imgDoubleUp);
 }
 
 std::optional<QtTableView::Hit> QtTableView::ControlAt(QPoint p) const
 {
     const Table& t = game_.table;
-    auto inside = [&](const Control& c) { return c.visible && RectOf(c).contains(p); };
+    auto inside = [&](const Control& c) {
+        const Rect& g = c.geometry;
+        return c.visible && p.x() >= g.left && p.x() < g.left + g.width && p.y() >= g.top && p.y() < g.top + g.height;
+    };
     if (inside(t.imgDoubleUp))
         return Hit{TableControl::imgDoubleUp, 0, &t.imgDoubleUp};
     const std::pair<TableControl, const Control*> buttons[] = {
@@ -111,6 +123,11 @@ std::optional<QtTableView::Hit> QtTableView::ControlAt(QPoint p) const
     return std::nullopt;
 }
 
+QPoint QtTableView::TablePointOf(const QMouseEvent* event) const
+{
+    return Transform().TablePoint(event->position());
+}
+
 MouseInput QtTableView::InputOf(const QMouseEvent* event, const Hit& hit) const
 {
     MouseInput input;
@@ -123,7 +140,8 @@ MouseInput QtTableView::InputOf(const QMouseEvent* event, const Hit& hit) const
     input.shift = mods & Qt::ShiftModifier;
     input.ctrl = mods & Qt::ControlModifier;
     input.alt = mods & Qt::AltModifier;
-    const QPoint p = event->position().toPoint() - TableOrigin();
+    // In the control's own table pixels, whatever the zoom: the Double Up answers depend on it.
+    const QPoint p = TablePointOf(event);
     input.x = p.x() - hit.record->geometry.left;
     input.y = p.y() - hit.record->geometry.top;
     return input;
@@ -131,7 +149,7 @@ MouseInput QtTableView::InputOf(const QMouseEvent* event, const Hit& hit) const
 
 void QtTableView::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = ControlAt(event->position().toPoint() - TableOrigin());
+    pressed_ = ControlAt(TablePointOf(event));
     if (pressed_)
         PressControl(game_, pressed_->control, InputOf(event, *pressed_), pressed_->position);
     emit inputHandled();
@@ -151,7 +169,7 @@ void QtTableView::mouseReleaseEvent(QMouseEvent* event)
         return;
     // The release goes to the control that took the press; a click needs it over that control.
     ReleaseControl(game_, pressed->control, InputOf(event, *pressed), pressed->position);
-    const auto over = ControlAt(event->position().toPoint() - TableOrigin());
+    const auto over = ControlAt(TablePointOf(event));
     if (event->button() == Qt::LeftButton && over && over->control == pressed->control &&
         over->position == pressed->position)
         ClickControl(game_, pressed->control, pressed->position);
@@ -168,6 +186,28 @@ void QtTableView::keyPressEvent(QKeyEvent* event)
     for (QChar c : text)
         TypeCharacter(game_, c.unicode());
     emit inputHandled();
+}
+
+void QtTableView::SyncAccessibility()
+{
+    // Sent whether or not a reader listens (Qt drops them then); the queue never grows.
+    std::vector<QString> sentences;
+    sentences.swap(game_.table.announcements);
+    for (QString& sentence : sentences) {
+        lastAnnouncement_ = std::move(sentence);
+        SendAnnouncement(this, lastAnnouncement_);
+    }
+    // Items whose name changed since the last look (a card turned, a meter moved, a button
+    // became available); nothing on the first look, when a reader reads the whole table anyway.
+    const std::vector<AccessibleItem> items = DescribeTable(game_, lastAnnouncement_);
+    const bool firstLook = accessibleNames_.size() != items.size();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!firstLook && static_cast<int>(i) != kAnnouncementItem && accessibleNames_[i] != items[i].name)
+            SendItemChanged(this, static_cast<int>(i));
+    }
+    accessibleNames_.clear();
+    for (const AccessibleItem& item : items)
+        accessibleNames_.push_back(item.name);
 }
 
 }  // namespace qn

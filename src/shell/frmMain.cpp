@@ -6,9 +6,12 @@
 #include "shell/QtHost.h"
 #include "shell/QtMenus.h"
 #include "shell/QtTableView.h"
+#include "shell/TableZoom.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QResizeEvent>
+#include <QtMath>
 #include <QTimer>
 
 namespace qn {
@@ -45,12 +48,15 @@ void frmMain::RefreshFromModel()
     const Table& t = game_.table;
     if (windowTitle() != t.caption)
         setWindowTitle(t.caption);
+    if (t.zoomPercent != appliedZoom_)
+        ApplyZoom();
     menus_->Sync();
     if (t.busy)
         setCursor(Qt::WaitCursor);
     else
         unsetCursor();
     table_->update();
+    table_->SyncAccessibility();
     if (t.closeRequested && !closing_)
         QTimer::singleShot(0, this, &QWidget::close);
 }
@@ -61,6 +67,30 @@ void frmMain::ApplyPlacement()
     move(t.windowLeft, t.windowTop);
     if (t.windowState == Table::WindowState::Maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmMain::ApplyZoom()
+{
+    appliedZoom_ = game_.table.zoomPercent;
+    if (isMaximized() || isFullScreen())
+        showNormal();
+    const QSize table = TableSizeAt(appliedZoom_);
+    resize(table.width(), table.height() + menuBar()->sizeHint().height());
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // A table size the player made by resizing a normal window becomes the table size; the
+    // size a maximised window happens to have does not.
+    if (!isVisible() || windowState() != Qt::WindowNoState || table_->size() == QSize(0, 0))
+        return;
+    const int percent = qRound(table_->Transform().zoom() * 100);
+    if (percent != game_.table.zoomPercent && percent != appliedZoom_) {
+        RecordWindowZoom(game_, percent);
+        appliedZoom_ = percent;
+        menus_->Sync();
+    }
 }
 
 void frmMain::RecordPlacement()

@@ -33,15 +33,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void RecordPlacement();
+    // Sizes the window to the model's table size (leaving a maximised window first).
+    void ApplyZoom();
 
     Game& game_;
     QtHost* host_;
     QtTableView* table_;
     QtMenus* menus_;
     bool closing_ = false;
+    int appliedZoom_ = 0;  // the model's table size the window was last sized to
 };
 
 }  // namespace qn

@@ -33,7 +33,7 @@ struct Window : TestGame {
     // The centre of a control, in the view's coordinates.
     QPoint Centre(const Control& c) const
     {
-        return view->TableOrigin() + QPoint(c.geometry.left + c.geometry.width / 2, c.geometry.top + c.geometry.height / 2);
+        return view->ViewRect(c.geometry).center().toPoint();
     }
     void Click(const Control& c) { QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, Centre(c)); }
     void Type(const char* keys) { QTest::keyClicks(view, QString::fromLatin1(keys)); }

@@ -62,9 +62,10 @@ TEST(StartUp, EmptyStoreGivesTheDefaults)
     // The first run is recorded at once; Getting Started waits for the first activation.
     EXPECT_TRUE(t.state.bFirstTime);
     EXPECT_EQ(Stored(t, "MainWindow", "FirstTime"), QStringLiteral("False"));
-    // Centred on the 1024 x 768 screen.
-    EXPECT_EQ(t.table.windowLeft, (1024 - 547) / 2);
-    EXPECT_EQ(t.table.windowTop, (768 - 467) / 2);
+    // The first run's table size for a 1024 x 768 screen (125 %, a 676 x 526 table), centred.
+    EXPECT_EQ(t.table.zoomPercent, 125);
+    EXPECT_EQ(t.table.windowLeft, (1024 - 682) / 2);
+    EXPECT_EQ(t.table.windowTop, (768 - 572) / 2);
 }
 
 TEST(StartUp, StoredOptionsAreMendedWhereTheyCannotWork)

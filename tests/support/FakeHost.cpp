@@ -73,7 +73,8 @@ std::optional<QString> FakeHost::FileDialog(const FileDialogRequest& request)
     fileDialogs.push_back(request);
     if (fileDialogAnswers.empty())
         return std::nullopt;
-    auto answer = fileDialogAnswers.front();
+    std::optional<QString> answer;
+    answer.swap(fileDialogAnswers.front());
     fileDialogAnswers.pop_front();
     return answer;
 }

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The table as a screen reader sees it: starts the game under Xvfb with its own session bus and
+# accessibility bus, adds credits and deals with the keyboard, then reads the tree over AT-SPI and
+# checks that the five cards are listed with their names. Exits 77 (skipped) with a message where
+# the display or the buses cannot start. Usage: tests/atspi/read_table.sh path/to/quintaro
+# Packages: xvfb xauth dbus-x11 at-spi2-core python3-pyatspi xdotool.
+set -uo pipefail
+game=${1:?path to the quintaro program}
+here=$(cd "$(dirname "$0")" && pwd)
+
+skip() { echo "SKIPPED: $*"; exit 77; }
+command -v Xvfb > /dev/null || skip "Xvfb is not installed"
+command -v dbus-launch > /dev/null || skip "dbus-launch (dbus-x11) is not installed"
+command -v xdotool > /dev/null || skip "xdotool is not installed"
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || skip "at-spi-bus-launcher (at-spi2-core) is not installed"
+/usr/bin/python3 -c "import pyatspi" 2> /dev/null || skip "python3-pyatspi is not installed"
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2> /dev/null; done
+    wait 2> /dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Nothing of the user's is touched: settings, data and runtime files live in the temp folder.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+printf '[MainWindow]\nFirstTime=False\n[Options]\nLoadLastGame=False\nSoundEffects=False\nDoubleUp=False\n' \
+    > "$XDG_CONFIG_HOME/Quintaro.ini"
+
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || skip "Xvfb did not start"
+export DISPLAY=:$(head -n1 "$work/display")
+
+eval "$(dbus-launch --sh-syntax)" || skip "the session bus did not start"
+pids+=("$DBUS_SESSION_BUS_PID")
+"$launcher" --launch-immediately > "$work/atspi.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        > /dev/null 2>&1 && break
+    sleep 0.1
+done
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress > /dev/null 2>&1 ||
+    skip "the accessibility bus did not start"
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$game" > "$work/game.log" 2>&1 &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --name '^Quintaro' | head -n1)
+[ -n "$window" ] || { echo "FAILED: the game's window did not appear"; cat "$work/game.log"; exit 1; }
+sleep 3  # the splash closes and the table takes the keys
+xdotool windowfocus --sync "$window" 2> /dev/null
+xdotool key --delay 300 dollar p
+/usr/bin/python3 "$here/read_table.py" dealt
