@@ -17,8 +17,9 @@ inline constexpr bool kWallClockLimits = true;
 // Fails when `elapsedMs` reaches `limitMs`, in builds where speed means something.
 inline void ExpectFasterThan(int64_t elapsedMs, int64_t limitMs)
 {
-    if (kWallClockLimits)
+    if (kWallClockLimits) {
         EXPECT_LT(elapsedMs, limitMs);
+    }
 }
 
 }  // namespace qn::test
