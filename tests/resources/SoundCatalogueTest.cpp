@@ -28,8 +28,12 @@ struct Wave {
     QByteArray samples;
 };
 
-quint16 U16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-quint32 U32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+// Byte by byte, as GCC's bounds check under the sanitizers refuses a pointer read into the array.
+quint16 U16(const QByteArray& b, qsizetype at)
+{
+    return static_cast<quint16>(static_cast<quint8>(b.at(at)) | static_cast<quint8>(b.at(at + 1)) << 8);
+}
+quint32 U32(const QByteArray& b, qsizetype at) { return U16(b, at) | static_cast<quint32>(U16(b, at + 2)) << 16; }
 
 // Walks the chunks of a RIFF WAVE file; fails the test on a malformed one.
 Wave Parse(const QByteArray& bytes)
