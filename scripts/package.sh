@@ -3,6 +3,7 @@
 # rules (program, help file, readme, .desktop entry, MIME package, icons).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/setup.sh package
 bash scripts/build.sh
 (cd build && cpack -G DEB)
 ls build/quintaro_*.deb
