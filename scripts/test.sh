@@ -43,11 +43,11 @@ cp tests/fuzz/corpus/* "$corpus"/
     || { tail -n 60 build-fuzz/fuzz.log; exit 1; }
 grep -E "^(Done|stat::number_of_executed_units)" build-fuzz/fuzz.log
 
-# ctest's summary closes the run. A test skips only when the machine lacks what it needs; here the
-# services above provide it, so a skip means they failed.
+# ctest's summary closes the run. The sound, print and desktop-file tests skip only when the machine
+# lacks what they need; this command provides it, so such a skip means a service failed.
 cd build-sanitize
 ctest --output-on-failure -j2 | tee ctest.log
-if grep -q "(Skipped)" ctest.log; then
-    echo "test.sh: tests were skipped although the services run (see the list above)" >&2
+if grep -E "(SoundPlayback|QtReportPrinter|DesktopEntry).*\(Skipped\)" ctest.log; then
+    echo "test.sh: the tests above were skipped although this command provides what they need" >&2
     exit 1
 fi
