@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds the game and the test suite with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-sanitize/, starts the sound and print services the tests use,
-# runs the game-file fuzzer for a minute, and last the test suite headless.
+# runs the game-file fuzzer for a minute and the soak of every game, and last the test suite
+# headless.
 #
 # The machine is left as it was found: the sound tests get a private sound server under
 # build-sanitize/test-services/ (stopped at the end), and the print tests a queue of Quintaro's own
@@ -42,6 +43,12 @@ cp tests/fuzz/corpus/* "$corpus"/
     -print_final_stats=1 -artifact_prefix=build-fuzz/ "$corpus" 2> build-fuzz/fuzz.log \
     || { tail -n 60 build-fuzz/fuzz.log; exit 1; }
 grep -E "^(Done|stat::number_of_executed_units)" build-fuzz/fuzz.log
+
+# The soak plays 100,000 hands of each game under the sanitizers; a broken rule names its hand and
+# seed.
+for game in jb85 jb96 dw jp; do
+    ./build-sanitize/quintaro-analyze soak "$game" 100000 --seed 2026
+done
 
 # ctest's summary closes the run. The sound, print and desktop-file tests skip only when the machine
 # lacks what they need; this command provides it, so such a skip means a service failed.
