@@ -2,10 +2,10 @@
 
 #include "engine/Game.h"
 #include "engine/GameError.h"
+#include "files/FileCommands.h"
 #include "stats/GameStats.h"
 #include "stats/StatsReport.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace qn {
@@ -39,7 +39,7 @@ void SaveStatsReport(Game& game, const GameStats& stats)
     request.title = QStringLiteral("Save Statistics");
     // "*" rather than "*.*": on Linux "*.*" would hide names without an extension.
     request.filters = {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")};
-    request.initialFolder = QCoreApplication::applicationDirPath();
+    request.initialFolder = InitialDialogFolder(game);
     const std::optional<QString> path = game.host.FileDialog(request);
     if (!path) {
         game.table.busy = false;
