@@ -38,8 +38,10 @@ public:
     {
     }
 
+    // The table as start-up leaves it, the game chosen and Double Up on, as the menus do.
     std::optional<QString> Start()
     {
+        ResetTableControls(game_.table, game_.state.iDeckBase);
         ChooseGame(game_, options_.type);
         if (!game_.state.bDoubleUp)
             ToggleDoubleUp(game_);
