@@ -99,7 +99,9 @@ std::optional<QString> SoakTable::Bet()
     } else {
         for (int i = 0; i < wanted && s.vPoints > 0; ++i)
             ClickControl(game_, TableControl::Bet1);
-        ClickControl(game_, TableControl::Deal);
+        // The fifth coin, or the last credit, deals by itself.
+        if (s.iGameState == kNoHandInProgress)
+            ClickControl(game_, TableControl::Deal);
     }
     coins_ = s.iCoinsBet;
     if (coins_ != std::min<int64_t>(wanted, before))
