@@ -110,7 +110,8 @@ TEST(HelpDocuments, AnUnreadableReadmeSaysAccessWasDeniedAndOpensNothing)
     Touch(readme);
     // Every folder on the way may be searched; only the file itself may not be read.
     for (QString folder = p.bin; folder.startsWith(p.root.path()); folder = QFileInfo(folder).path())
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     ASSERT_TRUE(QFile::setPermissions(readme, QFile::WriteOwner));
     {
         AsOrdinaryUser user;
