@@ -20,10 +20,11 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-services="$PWD/build-sanitize/test-services"
+root="$PWD"
+services="$root/build-sanitize/test-services"
 corpus=$(mktemp -d)
 cleanup() {
-    bash scripts/services/sound.sh stop "$services/sound" || true
+    bash "$root/scripts/services/sound.sh" stop "$services/sound" || true
     rm -rf "$corpus"
 }
 trap cleanup EXIT
