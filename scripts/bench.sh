@@ -2,9 +2,10 @@
 # Speed and memory measurements, one function per area. Each builds what it needs in build-bench/
 # (an optimised tree of its own) and prints its figures. Wall times suffer when other work shares
 # the cores; the processor times beside them do not.
-# Usage: scripts/bench.sh [area ...]   areas: strategy table_zoom (none: all of them)
+# Usage: scripts/bench.sh [area ...]   areas: strategy table_zoom soak (none: all of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/setup.sh
 
 configure() {
     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
@@ -36,9 +37,27 @@ bench_table_zoom() {
     QT_QPA_PLATFORM=offscreen ./build-bench/table_zoom_bench
 }
 
+# A million hands of each game through the real engine, each under 60 s; a slower game fails the
+# script.
+bench_soak() {
+    configure
+    cmake --build build-bench --target quintaro-analyze > /dev/null
+    echo "== soak: 1,000,000 hands of each game =="
+    local game hands=1000000 goal_seconds=60
+    for game in jb85 jb96 dw jp; do
+        local start end
+        start=$(date +%s.%N)
+        ./build-bench/quintaro-analyze soak "$game" "$hands" --seed 2026
+        end=$(date +%s.%N)
+        awk -v s="$start" -v e="$end" -v g="$game" -v goal="$goal_seconds" 'BEGIN {
+            printf "soak %s: %.1f s (goal under %d s)\n", g, e - s, goal
+            exit (e - s < goal) ? 0 : 1 }'
+    done
+}
+
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 areas=("$@")
-[ ${#areas[@]} -eq 0 ] && areas=(strategy table_zoom)
+[ ${#areas[@]} -eq 0 ] && areas=(strategy table_zoom soak)
 for area in "${areas[@]}"; do
     "bench_${area}"
 done

@@ -1,15 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages a task needs, when any is missing:
+#   setup.sh          building and playing the game
+#   setup.sh test     that, plus the test suite's tools and services
+#   setup.sh package  that, plus making and checking the Debian package
 set -euo pipefail
 
-packages=(
+build_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-multimedia-dev libgtest-dev fonts-dejavu-core
-    clang libclang-rt-14-dev
+    qt6-base-dev qt6-multimedia-dev fonts-dejavu-core
+)
+# The sanitized suite, the clang fuzz target, the print and sound services the tests start, the
+# PDF readers the print tests use and the desktop tools the integration tests call.
+test_packages=(
+    libgtest-dev clang libclang-rt-14-dev
     cups printer-driver-cups-pdf cups-ipp-utils poppler-utils
     pulseaudio pulseaudio-utils
-    xdg-utils desktop-file-utils libfile-mimeinfo-perl shared-mime-info dpkg-dev
+    xdg-utils desktop-file-utils libfile-mimeinfo-perl shared-mime-info
 )
+package_packages=(dpkg-dev lintian appstream)
+
+packages=("${build_packages[@]}")
+case "${1:-}" in
+    "") ;;
+    test) packages+=("${test_packages[@]}") ;;
+    package) packages+=("${package_packages[@]}") ;;
+    *) echo "usage: setup.sh [test|package]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds the game and the test suite with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-sanitize/, starts the sound and print services the tests use,
-# runs the game-file fuzzer for a minute, and last the test suite headless.
+# runs the game-file fuzzer for a minute and the soak of every game, and last the test suite
+# headless.
+#
+# The machine is left as it was found: the sound tests get a private sound server under
+# build-sanitize/test-services/ (stopped at the end), and the print tests a queue of Quintaro's own
+# that they name for their own processes; the user's sound server and default printer are never
+# touched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARO_SANITIZE=ON -DQUINTARO_WERROR=ON > /dev/null
 cmake --build build-sanitize
@@ -13,25 +19,43 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/quintaro-runtime-$(id -u)}"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-# The sound tests play through a null output when a sound server runs.
-bash scripts/services/sound.sh
-# The printing tests print on the default printer when there is one: Debian's PDF printer.
-bash scripts/services/cups.sh
+
+root="$PWD"
+services="$root/build-sanitize/test-services"
+corpus=$(mktemp -d)
+cleanup() {
+    bash "$root/scripts/services/sound.sh" stop "$services/sound" || true
+    rm -rf "$corpus"
+}
+trap cleanup EXIT
+bash scripts/services/sound.sh start "$services/sound"
+export XDG_RUNTIME_DIR="$services/sound/runtime"
+export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+print_queue=QuintaroTestPDF
+bash scripts/services/cups.sh "$print_queue"
+export PRINTER="$print_queue" LPDEST="$print_queue"
 
 # The game-file fuzz target, built with clang in build-fuzz/, runs for a minute on a copy of its
 # seed corpus; a crash, leak, sanitizer report or broken rule fails the script.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARO_FUZZ=ON > /dev/null
 cmake --build build-fuzz --target game_file_fuzzer
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
 cp tests/fuzz/corpus/* "$corpus"/
 ./build-fuzz/game_file_fuzzer -max_total_time=60 -max_len=8192 -dict=tests/fuzz/game-file.dict \
     -print_final_stats=1 -artifact_prefix=build-fuzz/ "$corpus" 2> build-fuzz/fuzz.log \
     || { tail -n 60 build-fuzz/fuzz.log; exit 1; }
 grep -E "^(Done|stat::number_of_executed_units)" build-fuzz/fuzz.log
 
-# ctest's summary closes the run.
+# The soak plays 100,000 hands of each game under the sanitizers; a broken rule names its hand and
+# seed.
+for game in jb85 jb96 dw jp; do
+    ./build-sanitize/quintaro-analyze soak "$game" 100000 --seed 2026
+done
+
+# ctest's summary closes the run. The sound, print and desktop-file tests skip only when the machine
+# lacks what they need; this command provides it, so such a skip means a service failed.
 cd build-sanitize
-ctest --output-on-failure -j2
+ctest --output-on-failure -j2 | tee ctest.log
+if grep -E "(SoundPlayback|QtReportPrinter|DesktopEntry).*\(Skipped\)" ctest.log; then
+    echo "test.sh: the tests above were skipped although this command provides what they need" >&2
+    exit 1
+fi

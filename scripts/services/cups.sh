@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Starts the print system the printing tests use: cupsd with Debian's PDF printer "PDF" as the
-# default printer. Installs nothing (scripts/setup.sh does); safe to run again.
+# The print queue the printing tests use: `cups.sh QUEUE` starts cupsd when it is not running and
+# adds QUEUE, a Debian PDF printer, when it is missing. A queue of that name that is already there
+# is used as it is; the system's default printer is never changed (the tests name QUEUE in PRINTER
+# and LPDEST for their own processes). Installs nothing (scripts/setup.sh test does); needs root or
+# sudo to start cupsd or add the queue.
 set -euo pipefail
 
+[ $# -eq 1 ] || { echo "usage: cups.sh QUEUE" >&2; exit 2; }
+queue=$1
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
@@ -19,9 +24,7 @@ if ! scheduler_running; then
     scheduler_running || { echo "cups.sh: cupsd did not start" >&2; exit 1; }
 fi
 
-if ! lpstat -v PDF >/dev/null 2>&1; then
-    "${as_root[@]}" lpadmin -p PDF -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd -E
-fi
-if [ "$(lpstat -d 2>/dev/null)" != "system default destination: PDF" ]; then
-    "${as_root[@]}" lpadmin -d PDF
+if ! lpstat -v "$queue" >/dev/null 2>&1; then
+    "${as_root[@]}" lpadmin -p "$queue" -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd -E \
+        -D "Quintaro test printer"
 fi

@@ -1,6 +1,7 @@
 #include "engine/HandAnalyzer.h"
 
 #include "engine/Cards.h"
+#include "engine/Soak.h"
 
 #include <QSet>
 #include <QTextStream>
@@ -154,6 +155,8 @@ int RunAnalyzer(const QStringList& args, QTextStream& out, QTextStream& err)
         return Rank(args, out, err);
     if (command == QLatin1String("deal-frequencies"))
         return Frequencies(args, out, err);
+    if (command == QLatin1String("soak"))
+        return RunSoakCommand(args, out, err);
     err << "unknown command \"" << command << "\"\n";
     Usage(err);
     return kBadInput;

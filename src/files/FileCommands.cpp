@@ -5,6 +5,7 @@
 #include "shell/PrepareMainWindow.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -160,6 +161,14 @@ void SaveUnderNewName(Game& game)
 }
 
 }  // namespace
+
+QString InitialDialogFolder(Game& game)
+{
+    const QString program = game.host.ProgramFolder();
+    if (game.host.IsWritableFolder(program))
+        return program;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
 
 QString FolderOfPath(const QString& path)
 {

@@ -29,6 +29,10 @@ void ShowRecentFiles(Game& game);
 // single blanks), or else the last game when Load Last Game on Startup is checked.
 void OpenAtStartup(Game& game, const QString& commandLine);
 
+// Where the game-file dialog starts: the program's folder where the player may write there, else
+// the documents folder. Save Statistics starts there too.
+QString InitialDialogFolder(Game& game);
+
 // The path up to and including its last separator, and the part after it (empty without one).
 QString FolderOfPath(const QString& path);
 QString NameOfPath(const QString& path);

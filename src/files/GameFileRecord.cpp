@@ -73,7 +73,10 @@ std::optional<OneBased<QStringView, 5>> SplitHand(QStringView value)
 
 GameFileRecord ParseGameFile(const QStringList& lines)
 {
-    const auto count = lines.size();
+    // Empty lines after the last line of a version 1 file are no part of it.
+    const bool version1 = lines.size() > kVersion1Lines &&
+                          std::all_of(lines.begin() + kVersion1Lines, lines.end(), [](const QString& l) { return l.isEmpty(); });
+    const auto count = version1 ? kVersion1Lines : lines.size();
     if (count < kVersion1Lines || (count > kVersion1Lines && count < kGameFileLines))
         throw GameError(err::InputPastEndOfFile);
     const auto line = [&](int n) -> const QString& { return lines.at(n - 1); };

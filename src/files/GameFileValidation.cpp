@@ -57,9 +57,13 @@ bool IsValidGameFileLines(const QStringList& lines)
     try {
         ConvertCheckedLines(lines);
         const auto value = [&](int n) { return KeyedValue(lines.at(n - 1)); };
-        return IsOneOf(value(2), {"False", "True"}) && IsOneOf(value(3), {"Red", "Blue"}) &&
-               IsOneOf(value(4), {"False", "True"}) && GameTypeOfFileName(value(1)).has_value() &&
-               IsDefaultAmount(value(5)) && IsHandOfCards(value(6));  // line 7 passes whatever it holds
+        const bool valuesKnown = IsOneOf(value(2), {"False", "True"}) && IsOneOf(value(3), {"Red", "Blue"}) &&
+                                 IsOneOf(value(4), {"False", "True"}) && GameTypeOfFileName(value(1)).has_value() &&
+                                 IsDefaultAmount(value(5)) && IsHandOfCards(value(6));  // line 7 passes whatever it holds
+        if (!valuesKnown)
+            return false;
+        ParseGameFile(lines);  // what passes must also read: the reader refuses by throwing
+        return true;
     } catch (const GameError&) {
         return false;
     }
@@ -70,7 +74,7 @@ bool IsValidGameFileText(const QByteArray& content)
     QBuffer buffer;
     buffer.setData(content);
     buffer.open(QIODevice::ReadOnly);
-    return IsValidGameFileLines(ReadGameFileLines(buffer, kVersion1Lines));
+    return IsValidGameFileLines(ReadGameFileLines(buffer, kGameFileLines));
 }
 
 bool IsValidGameFile(Game& game, const QString& path)
@@ -79,7 +83,7 @@ bool IsValidGameFile(Game& game, const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return IsValidGameFileLines(ReadGameFileLines(file, kVersion1Lines));
+    return IsValidGameFileLines(ReadGameFileLines(file, kGameFileLines));
 }
 
 }  // namespace qn

@@ -5,6 +5,7 @@
 #include "shell/DesktopIntegration.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace qn {
@@ -56,6 +57,11 @@ void OpenReadme(Game& game)
     const QString path = FindProgramFile(game.host.ProgramFolder(), QLatin1String(kReadmeFileName));
     if (path.isEmpty()) {
         Warn(game, QLatin1String(kReadmeMissingText));
+        return;
+    }
+    // The desktop cannot say why it failed, so a file we may not read is told apart first.
+    if (QFile readme(path); !readme.open(QIODevice::ReadOnly)) {
+        Warn(game, QLatin1String(kAccessDeniedText));
         return;
     }
     OpenWithDesktop(game, QUrl::fromLocalFile(path));

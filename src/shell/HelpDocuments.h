@@ -33,6 +33,7 @@ QString WebItemUrl(Game& game, int index);
 void OpenWebItem(Game& game, int index);
 
 inline constexpr char kNoAssociationText[] = "A program association for text files could not be found.";
+inline constexpr char kAccessDeniedText[] = "Access was denied. The file may be in use by another application.";
 inline constexpr char kReadmeMissingText[] = "The Readme.txt file could not be found.";
 
 }  // namespace qn

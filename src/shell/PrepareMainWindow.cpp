@@ -18,8 +18,6 @@
 #include "shell/TableZoom.h"
 #include "shell/UninstallLog.h"
 
-#include <QStandardPaths>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -67,22 +65,14 @@ void PlaceWindow(Game& game)
     const auto state = game.host.Settings().Read(kMainWindow, QStringLiteral("WindowState"));
     t.windowState = state && state->trimmed() == QLatin1String("2") ? Table::WindowState::Maximized
                                                                     : Table::WindowState::Normal;
-    t.windowTop = StoredTwipsAsPixels(game, QStringLiteral("Top")).value_or(t.windowTop);
-    t.windowLeft = StoredTwipsAsPixels(game, QStringLiteral("Left")).value_or(t.windowLeft);
-    // A placement stored for a larger screen must not hide the window.
-    if (!screen.isEmpty()) {
-        t.windowLeft = std::clamp(t.windowLeft, -(t.windowWidth - 100), screen.width() - 100);
-        t.windowTop = std::clamp(t.windowTop, -10, screen.height() - 100);
-    }
-}
-
-// Game files start beside the program where the player may write, else in the documents folder.
-QString InitialDialogFolder(Game& game)
-{
-    const QString program = game.host.ProgramFolder();
-    if (game.host.IsWritableFolder(program))
-        return program;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const auto storedTop = StoredTwipsAsPixels(game, QStringLiteral("Top"));
+    const auto storedLeft = StoredTwipsAsPixels(game, QStringLiteral("Left"));
+    // A placement stored for another screen is moved wholly onto this one (to its top left
+    // corner when the window is larger), so the table is never partly out of reach.
+    if (storedTop)
+        t.windowTop = screen.isEmpty() ? *storedTop : std::clamp(*storedTop, 0, std::max(0, screen.height() - t.windowHeight));
+    if (storedLeft)
+        t.windowLeft = screen.isEmpty() ? *storedLeft : std::clamp(*storedLeft, 0, std::max(0, screen.width() - t.windowWidth));
 }
 
 }  // namespace
@@ -94,7 +84,10 @@ void PrepareMainWindow(Game& game)
 
     // The title names the program in the first run's warnings.
     s.sAppTitle = QStringLiteral("Quintaro");
-    RunStep(game, kPrepareTitle, [&] { s.bFirstTime = StoredFirstTime(game); });
+    // The first-run steps belong to the start only: a New Game must not repeat them when the store
+    // could not record that they ran.
+    if (!s.bNewGame)
+        RunStep(game, kPrepareTitle, [&] { s.bFirstTime = StoredFirstTime(game); });
     if (s.bFirstTime) {
         RunStep(game, kPrepareTitle, [&] { AppendUninstallLog(game); });
         RunStep(game, kPrepareTitle, [&] { RegisterFileType(game); });

@@ -141,7 +141,11 @@ void QtMenus::Sync()
         const MenuItem& item = b.item();
         if (!b.action->isSeparator())
             b.action->setText(item.caption);
-        b.action->setEnabled(item.enabled);
+        // A command under an unavailable menu is unavailable too, or its shortcut key would still
+        // run it. Menus are bound before their commands, so the menu's state is already current.
+        const auto* owner = qobject_cast<const QMenu*>(b.action->parent());
+        const bool menuEnabled = !owner || owner->menuAction() == b.action || owner->menuAction()->isEnabled();
+        b.action->setEnabled(item.enabled && menuEnabled);
         b.action->setVisible(item.visible);
         if (b.checkable) {
             b.action->setCheckable(true);

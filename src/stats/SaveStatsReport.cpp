@@ -3,6 +3,7 @@
 #include "engine/BusyPointer.h"
 #include "engine/Game.h"
 #include "engine/GameError.h"
+#include "files/FileCommands.h"
 #include "stats/GameStats.h"
 #include "stats/StatsReport.h"
 
@@ -47,7 +48,7 @@ void SaveStatsReport(Game& game, const GameStats& stats)
         request.title = QStringLiteral("Save Statistics");
         // "*" rather than "*.*": on Linux "*.*" would hide names without an extension.
         request.filters = {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")};
-        request.initialFolder = game.host.ProgramFolder();
+        request.initialFolder = InitialDialogFolder(game);
         const std::optional<QString> path = game.host.FileDialog(request);
         if (!path)
             return;

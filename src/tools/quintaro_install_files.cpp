@@ -1,11 +1,13 @@
 // quintaro-install-files HELP-TEMPLATE HELP-FILE SHARE-DIR: writes the help file with its pay tables
 // filled in, and into SHARE-DIR what installation puts on a Linux desktop: the MIME package, the
-// .desktop entry and the icon at every hicolor size plus the scalable one.
+// .desktop entry, the AppStream metainfo and the icon at every hicolor size plus the scalable one.
 
+#include "shell/AppStreamMetainfo.h"
 #include "shell/FileTypeRegistration.h"
 #include "shell/HelpPayTables.h"
 #include "tools/ToolStart.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -26,7 +28,12 @@ int main(int argc, char** argv)
     }
     const QByteArray html = qn::FillHelpTemplate(QString::fromUtf8(helpTemplate.readAll())).toUtf8();
     // The installed entry starts the program by name from the PATH.
-    if (help.write(html) != html.size() || !qn::WriteRegistrationFiles(args->at(2), QStringLiteral("quintaro"))) {
+    const QString metainfoFolder = args->at(2) + QStringLiteral("/metainfo");
+    QFile metainfo(metainfoFolder + QLatin1Char('/') + QLatin1String(qn::kAppStreamId) + QStringLiteral(".metainfo.xml"));
+    const QByteArray metainfoText = qn::AppStreamMetainfoText();
+    if (help.write(html) != html.size() || !qn::WriteRegistrationFiles(args->at(2), QStringLiteral("quintaro")) ||
+        !QDir().mkpath(metainfoFolder) || !metainfo.open(QIODevice::WriteOnly) ||
+        metainfo.write(metainfoText) != metainfoText.size()) {
         err << "cannot write " << args->at(1) << " or into " << args->at(2) << "\n";
         return 1;
     }

@@ -71,7 +71,9 @@ const LineCase kLineCases[] = {
     {15, "", true},
     {22, "\x01\xff", true},
     {29, "", true},
-    {30, "not a count", true},  // lines after 29 are not read
+    {30, "not a count", false},  // the reader could not use it
+    {7, "CurScore=-5", false},
+    {13, "6", false},
 };
 
 TEST(IsValidGameFileText, EachTestFailsAndPasses)
@@ -89,8 +91,9 @@ TEST(IsValidGameFileText, NeedsTwentyNineLines)
 {
     const QStringList fresh = FreshGameLines();
     ASSERT_EQ(fresh.size(), 42);
+    // A version 1 file has 29 lines, this version 42; the reader refuses anything between.
     for (int count : {0, 1, 7, 28, 29, 30, 41, 42}) {
-        EXPECT_EQ(IsValidGameFileText(FileText(fresh.mid(0, count))), count >= 29) << count << " lines";
+        EXPECT_EQ(IsValidGameFileText(FileText(fresh.mid(0, count))), count == 29 || count == 42) << count << " lines";
     }
     // Line 29 without its line ending is still there; an empty line 29 is present too.
     const QByteArray version1 = FileText(fresh.mid(0, 29));
@@ -99,6 +102,36 @@ TEST(IsValidGameFileText, NeedsTwentyNineLines)
     emptyLast[28] = QString();
     EXPECT_TRUE(IsValidGameFileText(FileText(emptyLast)));
     EXPECT_FALSE(IsValidGameFileText(FileText(emptyLast).chopped(2)));
+}
+
+// The validator and the reader agree on every file: what passes reads, what fails is refused. Empty
+// lines after the last line of either version are no part of the file for both.
+TEST(IsValidGameFileText, PassesExactlyWhatTheReaderReads)
+{
+    const QStringList fresh = FreshGameLines();
+    const QStringList version1 = fresh.mid(0, 29);
+    const QStringList empty1(1, QString()), empty3(3, QString()), empty20(20, QString());
+    const struct {
+        const char* name;
+        QStringList lines;
+        bool reads;
+    } cases[] = {
+        {"version 1", version1, true},
+        {"version 1 and an empty line", version1 + empty1, true},
+        {"version 1 and three empty lines", version1 + empty3, true},
+        {"version 1 and twenty empty lines", version1 + empty20, true},
+        {"version 2 and three empty lines", fresh + empty3, true},
+        {"version 1 and one count", version1 + QStringList{QStringLiteral("3")}, false},
+        {"version 1, an empty line and text", version1 + empty1 + QStringList{QStringLiteral("x")}, false},
+        {"a count that is no number", WithLine(fresh, 35, QStringLiteral("many")), false},
+        {"negative credits", WithLine(fresh, 7, QStringLiteral("CurScore=-5")), false},
+        {"a game state of 7", WithLine(fresh, 10, QStringLiteral("7")), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsValidGameFileText(FileText(c.lines)), c.reads) << c.name;
+        StartedGame t;
+        EXPECT_EQ(ReadLines(t, c.lines), c.reads) << c.name;
+    }
 }
 
 TEST(IsValidGameFileText, AnyLineEnding)

@@ -9,8 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace qn::test {
 namespace {
@@ -77,6 +80,49 @@ TEST(HelpDocuments, ReadmeOpensWithTheDesktopOrSaysNoProgramIsAssociated)
             EXPECT_EQ(p.t.host.messages[0].icon, MsgIcon::Warning);
         }
     }
+}
+
+// Reads as an ordinary user would: root reads every file, so as root the check runs under the
+// "nobody" identity for its duration.
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser()
+    {
+        if (geteuid() == 0)
+            switched_ = seteuid(65534) == 0;
+    }
+    ~AsOrdinaryUser()
+    {
+        if (switched_ && seteuid(0) != 0)
+            std::abort();  // the rest of the run would test the wrong thing
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+private:
+    bool switched_ = false;
+};
+
+TEST(HelpDocuments, AnUnreadableReadmeSaysAccessWasDeniedAndOpensNothing)
+{
+    InstalledProgram p;
+    const QString readme = p.bin + QStringLiteral("/readme.txt");
+    Touch(readme);
+    // Every folder on the way may be searched; only the file itself may not be read.
+    for (QString folder = p.bin; folder.startsWith(p.root.path()); folder = QFileInfo(folder).path())
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    ASSERT_TRUE(QFile::setPermissions(readme, QFile::WriteOwner));
+    {
+        AsOrdinaryUser user;
+        OpenReadme(p.t.game);
+    }
+    QFile::setPermissions(readme, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_EQ(p.t.host.messages.size(), 1u);
+    EXPECT_EQ(p.t.host.messages[0].text, QStringLiteral("Access was denied. The file may be in use by another application."));
+    EXPECT_EQ(p.t.host.messages[0].title, QStringLiteral("Quintaro"));
+    EXPECT_EQ(p.t.host.messages[0].icon, MsgIcon::Warning);
+    EXPECT_TRUE(p.t.host.desktop.openedUrls.empty());
 }
 
 TEST(HelpDocuments, HelpTopicsShowsTheHelpFileInTheHelpWindow)

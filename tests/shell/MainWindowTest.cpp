@@ -3,7 +3,11 @@
 // a disabled button takes no click, the menus follow the model.
 
 #include "credits/AddCredits.h"
+#include "engine/Betting.h"
+#include "engine/DoubleUp.h"
+#include "engine/HandCycle.h"
 #include "engine/TableLayout.h"
+#include "shell/OptionsMenu.h"
 #include "shell/PrepareMainWindow.h"
 #include "shell/QtMenus.h"
 #include "shell/QtTableView.h"
@@ -120,6 +124,50 @@ TEST(MainWindow, MenusMirrorTheModelAndRunCommands)
     EXPECT_EQ(menus->ActionFor(w.game.menus.mnuFileList(1))->text(), QStringLiteral("&1 /tmp/a.qn2"));
     EXPECT_EQ(menus->ActionFor(w.game.menus.GameMenu_NewGame)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     EXPECT_EQ(w.window.windowTitle(), QStringLiteral("Quintaro - [untitled]"));
+}
+
+// Ctrl+A and Ctrl+B are the Add Credits menu's own actions: while a Double Up offer or pick waits,
+// the whole menu is unavailable and triggering them does nothing.
+TEST(MainWindow, AddCreditsShortcutsDoNothingDuringADoubleUp)
+{
+    Window w;
+    ToggleDoubleUp(w.game);
+    AddDefault(w.game);
+    w.host.QueueCards({11, 24, 30, 46, 9});  // Jh Jd 4c 7s 9h
+    PlayMax(w.game);
+    for (int i = 1; i <= 5; ++i)
+        ToggleHold(w.game, i);
+    DealOrDraw(w.game);
+    ASSERT_TRUE(w.state.bDoubleUpOffer);
+    QtMenus* menus = w.window.menus();
+    QAction* addDefault = menus->ActionFor(w.game.menus.mnuAddCredits_AddDefault);
+    QAction* addFromBank = menus->ActionFor(w.game.menus.mnuAddCredits_AddFromBank);
+    ASSERT_EQ(addDefault->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+    ASSERT_EQ(addFromBank->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
+    w.host.messages.clear();
+
+    const auto expectNothingHappens = [&](const char* stage) {
+        w.window.RefreshFromModel();
+        const int64_t credits = w.state.vPoints;
+        for (QAction* action : {addDefault, addFromBank}) {
+            EXPECT_FALSE(action->isEnabled()) << stage;
+            action->trigger();
+        }
+        EXPECT_EQ(w.state.vPoints, credits) << stage;
+        EXPECT_TRUE(w.host.messages.empty()) << stage;
+        EXPECT_TRUE(w.host.bankForms.empty()) << stage;
+    };
+    expectNothingHappens("offer");
+    w.host.QueueCards({20});
+    DoubleUpPanelRelease(w.game, MouseInput{MouseButton::Left, false, false, false, 100, 100});
+    ASSERT_TRUE(w.state.bDoubleUpPlay);
+    expectNothingHappens("pick");
+
+    w.host.QueueCards({1, 2, 3, 5});
+    ToggleHold(w.game, 2);
+    w.window.RefreshFromModel();
+    EXPECT_TRUE(addDefault->isEnabled());
+    EXPECT_TRUE(addFromBank->isEnabled());
 }
 
 }  // namespace

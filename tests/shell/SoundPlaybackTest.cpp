@@ -1,5 +1,6 @@
 // Sounds play from memory through Qt Multimedia: a waited sound returns after about its own
-// length where a sound device exists, and at once where none does; nothing hangs.
+// length where a sound device exists, and at once where none does; nothing hangs. Each case needs
+// its kind of machine and skips, saying so, on the other.
 
 #include "resources/SoundCatalogue.h"
 #include "resources/WaveFormat.h"
@@ -15,6 +16,9 @@ namespace {
 TEST(SoundPlayback, AWaitedSoundLastsAboutItsLength)
 {
     QtSoundPlayer player;
+    if (player.DeviceCount() == 0)
+        GTEST_SKIP() << "no sound output device: scripts/test.sh starts a private sound server "
+                        "(scripts/services/sound.sh) and names it in PULSE_SERVER";
     const QByteArray tie = SoundData(20);
     const auto info = ReadWaveHeader(tie);
     ASSERT_TRUE(info);
@@ -22,12 +26,21 @@ TEST(SoundPlayback, AWaitedSoundLastsAboutItsLength)
     clock.start();
     player.Play(tie, true);
     const qint64 elapsed = clock.elapsed();
-    if (player.DeviceCount() == 0) {
-        ExpectFasterThan(elapsed, 100);  // without a device nothing waits
-        return;
-    }
     EXPECT_GE(elapsed, info->DurationMs());
     ExpectFasterThan(elapsed, info->DurationMs() + 1000);
+    player.Stop();
+}
+
+// ctest runs this one again with PULSE_SERVER naming no server (tests/CMakeLists.txt).
+TEST(SoundPlaybackWithoutDevice, AWaitedSoundReturnsAtOnce)
+{
+    QtSoundPlayer player;
+    if (player.DeviceCount() != 0)
+        GTEST_SKIP() << "a sound output device exists; the ctest entry nodevice: runs this without one";
+    QElapsedTimer clock;
+    clock.start();
+    player.Play(SoundData(20), true);
+    EXPECT_LT(clock.elapsed(), 100) << "without a device nothing waits";
     player.Stop();
 }
 

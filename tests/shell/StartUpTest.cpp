@@ -4,6 +4,7 @@
 
 #include "engine/Cards.h"
 #include "engine/TableLayout.h"
+#include "files/FileCommands.h"
 #include "files/SettingsEntries.h"
 #include "shell/PrepareMainWindow.h"
 #include "support/TestGame.h"
@@ -139,6 +140,32 @@ TEST(StartUp, PlacementFromTheStoreAndTheSmallScreen)
     EXPECT_LE(offScreen.table.windowLeft, 1024 - 100);
 }
 
+// Whatever numbers the store holds, the window comes up wholly on the available screen; a maximised
+// one stays maximised there.
+TEST(StartUp, AStoredPlacementIsMovedWhollyOntoTheScreen)
+{
+    const std::pair<const char*, const char*> stored[] = {
+        {"-99999999999", "-99999999999"}, {"99999999999", "99999999999"}, {"-1500", "0"},
+        {"15000", "-15"}, {"1e300", "-1e300"}, {"14000", "10000"},
+    };
+    for (const auto& [left, top] : stored) {
+        for (const char* windowState : {"0", "2"}) {
+            TestGame t;
+            t.host.settings.Set("MainWindow", "Left", left);
+            t.host.settings.Set("MainWindow", "Top", top);
+            t.host.settings.Set("MainWindow", "WindowState", windowState);
+            PrepareMainWindow(t.game);
+            const Table& w = t.table;
+            const QSize screen = t.host.screen;
+            EXPECT_GE(w.windowLeft, 0) << left;
+            EXPECT_LE(w.windowLeft + w.windowWidth, screen.width()) << left;
+            EXPECT_GE(w.windowTop, 0) << top;
+            EXPECT_LE(w.windowTop + w.windowHeight, screen.height()) << top;
+            EXPECT_EQ(w.windowState == Table::WindowState::Maximized, QLatin1String(windowState) == "2");
+        }
+    }
+}
+
 TEST(NewGame, PreparesAgainWithoutTheStartUpSteps)
 {
     TestGame t;
@@ -171,6 +198,23 @@ TEST(NewGame, PreparesAgainWithoutTheStartUpSteps)
     EXPECT_TRUE(t.game.menus.AddCreditsMenu.enabled);
     EXPECT_EQ(t.host.SoundIds(), (QList<int16_t>{8}));
     EXPECT_FALSE(t.state.bChange);
+}
+
+TEST(NewGame, RepeatsNoFirstRunStepWhenTheStoreCannotBeWritten)
+{
+    TestGame t;
+    t.host.settings.failWrites = true;
+    PrepareMainWindow(t.game);
+    OnMainWindowActivated(t.game);
+    const std::size_t toolRuns = t.host.desktop.toolRuns.size();
+    ASSERT_EQ(toolRuns, 2u);  // the first run refreshed the desktop databases
+    ASSERT_EQ(t.host.messages.size(), 1u);
+    ASSERT_EQ(t.host.messages[0].title, QStringLiteral("Getting Started"));
+
+    ASSERT_TRUE(NewGame(t.game));
+    OnMainWindowActivated(t.game);
+    EXPECT_EQ(t.host.desktop.toolRuns.size(), toolRuns);
+    EXPECT_EQ(t.host.messages.size(), 1u);
 }
 
 TEST(FirstActivation, GettingStartedOncePerRun)

@@ -78,6 +78,12 @@ std::vector<PrintJob> JobsOf(const QString& printerName)
     return jobs;
 }
 
+bool IsPdfPrinter(const QString& printerName)
+{
+    const auto device = RunTool(QStringLiteral("lpstat"), {QStringLiteral("-v"), printerName});
+    return device && device->contains(": cups-pdf:");
+}
+
 QStringList CupsPdfFolders()
 {
     const passwd* user = getpwuid(getuid());

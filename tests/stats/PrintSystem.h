@@ -1,6 +1,6 @@
 #pragma once
 // What the printing tests need from the machine: the command-line tools of poppler-utils to read
-// a PDF back, and the CUPS queue with Debian's PDF printer to follow a real job.
+// a PDF back, and a CUPS queue with Debian's PDF printer to follow a real job.
 
 #include <QImage>
 #include <QString>
@@ -27,6 +27,9 @@ struct PrintJob {
 // Every job the queue knows, finished ones included (ipptool, as the current user so the job
 // names are not hidden).
 std::vector<PrintJob> JobsOf(const QString& printerName);
+
+// Whether the queue prints with Debian's PDF printer (its device is cups-pdf:).
+bool IsPdfPrinter(const QString& printerName);
 
 // Where Debian's PDF printer puts a job of the current user: the "Out" folder of
 // /etc/cups/cups-pdf.conf with ${HOME} and ${USER} filled in (~/PDF by default), and the folder

@@ -1,6 +1,7 @@
 // The printed report: drawn into a PDF its text reads back line by line, lined up in a fixed
-// pitch, from half an inch left and one inch down; sent to the system's default printer the job
-// completes; with no printer the player gets the long printer message and no job is made.
+// pitch, from half an inch left and one inch down; sent to the default printer the job completes;
+// with no printer the player gets the long printer message and no job is made. The cases that need
+// a printer, or its absence, skip on the other kind of machine and say so.
 
 #include "engine/GameError.h"
 #include "stats/GameStats.h"
@@ -182,27 +183,23 @@ TEST(QtReportPrinter, NoPrinterGivesTheLongMessageAndNoJob)
     }
 }
 
-// Depends on the machine: with a default printer (the CI starts CUPS with Debian's PDF printer)
-// a real job must complete; without one the player must get the printer message.
+// A real job on the default printer completes; scripts/test.sh names its own PDF queue in PRINTER
+// for the test processes.
 TEST(QtReportPrinter, PrintsOnTheSystemsDefaultPrinter)
 {
     const QPrinterInfo queue = QPrinterInfo::defaultPrinter();
+    if (queue.isNull())
+        GTEST_SKIP() << "no default printer: scripts/test.sh adds a PDF queue (scripts/services/cups.sh) "
+                        "and names it in PRINTER";
     const QString token = UniqueToken();
     StatsGame t("dw", {10, 4, 50, 45});
     t.table.caption = QStringLiteral("Quintaro - ") + token;
     QtReportPrinter printer;  // the system's default printer
     PrintStatsReport(t.game, printer, TakeGameStats(t.game));
-
-    if (queue.isNull()) {
-        ASSERT_EQ(t.host.messages.size(), 1u);
-        EXPECT_EQ(t.host.messages[0].title, QStringLiteral("Game Statistics - 482"));
-        EXPECT_EQ(t.host.messages[0].text, PrintFailureText(err::PrinterError));
-        return;
-    }
     EXPECT_TRUE(t.host.messages.empty());
 
     // The queue works asynchronously: poll for the finished job and its file, at most 30 s.
-    const bool cupsPdf = queue.printerName() == QLatin1String("PDF");
+    const bool cupsPdf = IsPdfPrinter(queue.printerName());
     std::optional<PrintJob> done;
     QString file;
     QDeadlineTimer deadline(30000);
@@ -225,6 +222,21 @@ TEST(QtReportPrinter, PrintsOnTheSystemsDefaultPrinter)
     pdf.close();
     ExpectReportPosition(file);
     QFile::remove(file);
+}
+
+// The default printer looked up for real: where there is none the player gets the printer message.
+// ctest runs this one again with no print system to ask (tests/CMakeLists.txt).
+TEST(QtReportPrinterWithoutPrinter, TheDefaultPrinterMissingGivesTheLongMessage)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a default printer exists; the ctest entry noprinter: runs this without one";
+    StatsGame t("dw", {10, 4, 50, 45});
+    QtReportPrinter printer;
+    PrintStatsReport(t.game, printer, TakeGameStats(t.game));
+    ASSERT_EQ(t.host.messages.size(), 1u);
+    EXPECT_EQ(t.host.messages[0].title, QStringLiteral("Game Statistics - 482"));
+    EXPECT_EQ(t.host.messages[0].text, PrintFailureText(err::PrinterError));
+    EXPECT_FALSE(t.table.busy);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "stats/StatsReport.h"
 #include "stats/StatsTestGame.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,17 +28,28 @@ struct SaveFixture {
     QTemporaryDir dir;
 };
 
-TEST(SaveStatsReport, AsksForATextFileInTheProgramsFolder)
+// It starts where the game-file dialog starts: the program's folder when it may be written, else
+// the documents folder (an installed game's folder is not the player's to write).
+TEST(SaveStatsReport, AsksForATextFileWhereTheGameFileDialogStarts)
 {
-    SaveFixture f;
-    SaveStatsReport(f.t.game, f.Stats());
-    ASSERT_EQ(f.t.host.fileDialogs.size(), 1u);
-    const FileDialogRequest& request = f.t.host.fileDialogs.front();
-    EXPECT_EQ(request.mode, FileDialogRequest::Mode::Save);
-    EXPECT_EQ(request.title, QStringLiteral("Save Statistics"));
-    EXPECT_EQ(request.filters, (QStringList{"Text Files (*.txt)", "All Files (*)"}));
-    EXPECT_EQ(request.initialFolder, f.t.host.programFolder);
-    EXPECT_TRUE(request.fileName.isEmpty());
+    QTemporaryDir writable;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const std::pair<QString, QString> cases[] = {
+        {writable.path(), writable.path()},
+        {writable.filePath(QStringLiteral("missing/bin")), documents},
+    };
+    for (const auto& [programFolder, expected] : cases) {
+        SaveFixture f;
+        f.t.host.programFolder = programFolder;
+        SaveStatsReport(f.t.game, f.Stats());
+        ASSERT_EQ(f.t.host.fileDialogs.size(), 1u);
+        const FileDialogRequest& request = f.t.host.fileDialogs.front();
+        EXPECT_EQ(request.mode, FileDialogRequest::Mode::Save);
+        EXPECT_EQ(request.title, QStringLiteral("Save Statistics"));
+        EXPECT_EQ(request.filters, (QStringList{"Text Files (*.txt)", "All Files (*)"}));
+        EXPECT_EQ(request.initialFolder, expected) << programFolder.toStdString();
+        EXPECT_TRUE(request.fileName.isEmpty());
+    }
 }
 
 TEST(SaveStatsReport, WritesTheReportLinesWithCrLf)

@@ -1,0 +1,83 @@
+// The soak plays every game through the player's input path without breaking a rule, replays the
+// same hands from the same seed, lets a hold strategy take the share of hands it is given, and
+// refuses bad arguments.
+
+#include "engine/Soak.h"
+
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace qn::test {
+namespace {
+
+SoakFigures SoakWithoutFault(const SoakOptions& options)
+{
+    const auto result = RunSoak(options);
+    if (const auto* fault = std::get_if<SoakFault>(&result)) {
+        ADD_FAILURE() << "hand " << fault->hand << ": " << fault->rule.toStdString();
+        return {};
+    }
+    return std::get<SoakFigures>(result);
+}
+
+TEST(Soak, EveryGamePlaysThousandsOfHandsWithinTheRules)
+{
+    for (GameType type : kAllGameTypes) {
+        SCOPED_TRACE(GameTypeId(type).toStdString());
+        const SoakFigures f = SoakWithoutFault({type, 3000, 17, {}, 0.0});
+        EXPECT_EQ(f.hands, 3000);
+        EXPECT_GT(f.handsWon, 0);
+        EXPECT_GT(f.doubleUpsTaken, 0);
+        EXPECT_GT(f.creditsAdded, 0);
+    }
+}
+
+TEST(Soak, TheSameSeedPlaysTheSameHands)
+{
+    const SoakOptions first{GameType::JokerPoker, 500, 99, {}, 0.0};
+    const SoakOptions other{GameType::JokerPoker, 500, 100, {}, 0.0};
+    const QStringList report = SoakReport(first, SoakWithoutFault(first));
+    EXPECT_EQ(SoakReport(first, SoakWithoutFault(first)), report);
+    EXPECT_NE(SoakReport(first, SoakWithoutFault(other)).mid(2), report.mid(2));
+}
+
+TEST(Soak, AHoldStrategyPlaysItsShareOfTheHands)
+{
+    int asked = 0;
+    SoakOptions options{GameType::DeucesWild, 400, 5, {}, 0.0};
+    options.bestHolds = [&](const FiveCards&, GameType type) {
+        EXPECT_EQ(type, GameType::DeucesWild);
+        ++asked;
+        return Holds{true, true, true, true, true};
+    };
+    options.bestHoldShare = 1.0;
+    const SoakFigures all = SoakWithoutFault(options);
+    EXPECT_EQ(all.bestHoldHands, 400);
+    EXPECT_EQ(asked, 400);
+
+    options.bestHoldShare = 0.25;
+    const SoakFigures some = SoakWithoutFault(options);
+    EXPECT_GT(some.bestHoldHands, 50);
+    EXPECT_LT(some.bestHoldHands, 150);
+}
+
+TEST(Soak, CommandPrintsTheFiguresAndRefusesBadArguments)
+{
+    QString printed;
+    QString errors;
+    QTextStream out(&printed);
+    QTextStream err(&errors);
+    ASSERT_EQ(RunSoakCommand({"soak", "jb96", "200", "--seed", "3"}, out, err), 0);
+    out.flush();
+    EXPECT_TRUE(printed.contains(QStringLiteral("hands: 200\n")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("seed: 3\n")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("hands per second: ")));
+    const QStringList bad[] = {{"soak"}, {"soak", "xx", "10"}, {"soak", "dw", "0"}, {"soak", "dw", "ten"},
+                               {"soak", "dw", "10", "--seed"}, {"soak", "dw", "10", "--seed", "x"},
+                               {"soak", "dw", "10", "--sead", "1"}};
+    for (const QStringList& args : bad)
+        EXPECT_EQ(RunSoakCommand(args, out, err), 2) << args.join(' ').toStdString();
+}
+
+}  // namespace
+}  // namespace qn::test
