@@ -8,6 +8,7 @@
 #include "engine/HandEvaluator.h"
 #include "engine/MenuStates.h"
 #include "engine/TableLayout.h"
+#include "engine/Trainer.h"
 
 #include <optional>
 
@@ -52,6 +53,7 @@ void FinishFirstDeal(Game& game, const std::optional<PayRow>& row)
     });
     game.state.iGameState = kDrawPending;
     game.host.ProcessEvents();
+    TableAdvice(game);  // analysed while the player looks, so Hint and Draw need not wait
 }
 
 // The draw: counts the hand, shows and plays a win, then ends the hand or offers a Double Up.
@@ -82,6 +84,10 @@ void DealOrDraw(Game& game)
 {
     GameState& s = game.state;
     Table& t = game.table;
+    if (s.iGameState == kDrawPending && !TrainerAllowsDraw(game))
+        return;
+    if (s.iGameState == kNoHandInProgress)
+        t.statusText.clear();  // the advice was for the last hand
     t.busy = true;
     s.bChange = true;
     s.bDoubleUpPlay = false;

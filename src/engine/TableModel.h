@@ -45,6 +45,7 @@ struct Table {
     Control GameOver, GridLabel, LabelLeft, LabelRight, CoinHighlight, WinHighlight, imgDoubleUp;
     QString caption;
     bool busy = false;  // hourglass pointer
+    QString statusText;  // the line under the table: the trainer's advice
 
     // The main window's placement in screen pixels; the window keeps it up to date.
     enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
@@ -105,6 +106,11 @@ struct Menus {
     MenuItem OptionsMenu_SelectDeck_BlueDeck{QStringLiteral("&Blue Deck")};
     MenuItem OptionsMenu_SelectDeck_RedDeck{QStringLiteral("&Red Deck")};
     MenuItem OptionsMenu_SoundEffects{QStringLiteral("Sound &Effects")};
+
+    MenuItem StrategyMenu{QStringLiteral("&Strategy")};
+    MenuItem StrategyMenu_Hint{QStringLiteral("&Hint"), QStringLiteral("Ctrl+H")};
+    MenuItem StrategyMenu_Trainer{QStringLiteral("&Trainer")};
+    MenuItem StrategyMenu_GameAnalysis{QStringLiteral("Game &Analysis...")};
 
     MenuItem HelpMenu{QStringLiteral("&Help")};
     MenuItem HelpMenu_Contents{QStringLiteral("Help &Topics"), QStringLiteral("F1")};

@@ -10,6 +10,7 @@
 #include "files/BusyPointer.h"
 #include "files/GameFileLines.h"
 #include "files/GameFileRecord.h"
+#include "files/GameFileScore.h"
 #include "shell/OptionsMenu.h"
 
 #include <QFile>
@@ -60,6 +61,8 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
     }
     if (r.handCounts)
         s.udtHandCount = *r.handCounts;
+    game.trainer.score = r.score;
+    game.table.statusText.clear();
 
     // The file's game has no Double Up under way, whatever the table showed before.
     s.bDoubleUpOffer = false;
@@ -143,7 +146,7 @@ bool ReadGameFrom(Game& game, QIODevice& content)
 {
     const BusyPointer busy(game.table);
     try {
-        const QStringList lines = ReadGameFileLines(content, kGameFileLines);
+        const QStringList lines = ReadGameFileLines(content, kScoredGameFileLines);
         ApplyGameFile(game, ParseGameFile(lines));
         return true;
     } catch (const GameError& e) {

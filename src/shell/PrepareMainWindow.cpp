@@ -185,6 +185,8 @@ void PrepareMainWindow(Game& game)
         t.CashOut.enabled = false;
     });
     s.udtHandCount = HandTable{};
+    game.trainer.score = StrategyScore{};
+    t.statusText.clear();
     s.bChange = false;
     s.iCardValue = GameState::InitialCardValues();
     if (s.bDeucesWild)

@@ -3,6 +3,7 @@
 #include "credits/AddCredits.h"
 #include "engine/Game.h"
 #include "engine/PlayerInput.h"
+#include "engine/Trainer.h"
 #include "files/FileCommands.h"
 #include "shell/OptionsMenu.h"
 #include "shell/HandsDefined.h"
@@ -10,6 +11,7 @@
 #include "shell/PrepareMainWindow.h"
 #include "shell/frmAbout.h"
 #include "shell/frmKeyShortcuts.h"
+#include "stats/frmGameAnalysis.h"
 #include "stats/frmGameStats.h"
 
 #include <QAction>
@@ -23,6 +25,7 @@ QtMenus::QtMenus(Game& game, QMenuBar* bar, QWidget* window) : QObject(window), 
     BuildGameMenu(bar);
     BuildAddCreditsMenu(bar);
     BuildOptionsMenu(bar);
+    BuildStrategyMenu(bar);
     BuildHelpMenu(bar);
     Sync();
 }
@@ -100,6 +103,17 @@ void QtMenus::BuildOptionsMenu(QMenuBar* bar)
     Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_SoundEffects; }, ToggleSoundEffects, true);
 }
 
+void QtMenus::BuildStrategyMenu(QMenuBar* bar)
+{
+    Menus& m = game_.menus;
+    QMenu* menu = AddMenu(bar, [&m]() -> MenuItem& { return m.StrategyMenu; });
+    Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_Hint; }, ShowHint);
+    Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_Trainer; }, ToggleTrainer, true);
+    menu->addSeparator();
+    Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_GameAnalysis; },
+        [this](Game& g) { ShowGameAnalysis(g, window_); });
+}
+
 void QtMenus::BuildHelpMenu(QMenuBar* bar)
 {
     Menus& m = game_.menus;
@@ -124,6 +138,7 @@ void QtMenus::BuildHelpMenu(QMenuBar* bar)
 
 void QtMenus::Sync()
 {
+    RefreshStrategyMenu(game_);
     for (const Binding& b : bindings_) {
         const MenuItem& item = b.item();
         if (!b.action->isSeparator())

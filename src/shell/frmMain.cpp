@@ -8,6 +8,8 @@
 #include "shell/QtTableView.h"
 
 #include <QCloseEvent>
+#include <QLabel>
+#include <QStatusBar>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -18,6 +20,11 @@ frmMain::frmMain(Game& game, QtHost* host, QWidget* parent) : QMainWindow(parent
     table_ = new QtTableView(game, this);
     setCentralWidget(table_);
     menus_ = new QtMenus(game, menuBar(), this);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("lblStatus"));
+    status_->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(status_, 1);
+    statusBar()->setSizeGripEnabled(false);
     connect(table_, &QtTableView::inputHandled, this, &frmMain::RefreshFromModel);
     connect(menus_, &QtMenus::commandHandled, this, &frmMain::RefreshFromModel);
     connect(menus_, &QtMenus::exitRequested, this, &QWidget::close);
@@ -37,6 +44,8 @@ void frmMain::RefreshFromModel()
     if (windowTitle() != t.caption)
         setWindowTitle(t.caption);
     menus_->Sync();
+    if (status_->text() != t.statusText)
+        status_->setText(t.statusText);
     if (t.busy)
         setCursor(Qt::WaitCursor);
     else

@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+class QLabel;
+
 namespace qn {
 
 class QtHost;
@@ -26,6 +28,7 @@ public:
 
     QtTableView* tableView() const { return table_; }
     QtMenus* menus() const { return menus_; }
+    QLabel* statusLine() const { return status_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -38,6 +41,7 @@ private:
     Game& game_;
     QtTableView* table_;
     QtMenus* menus_;
+    QLabel* status_;  // the table's status line: the trainer's advice
     bool closing_ = false;
 };
 
