@@ -7,6 +7,11 @@
 
 namespace qn {
 
+namespace {
+const QString kRankLetters = QStringLiteral("A23456789TJQK");
+const QString kSuitLetters = QStringLiteral("HDCS");
+}  // namespace
+
 std::optional<int16_t> ParseCard(const QString& text)
 {
     bool isNumber = false;
@@ -19,13 +24,55 @@ std::optional<int16_t> ParseCard(const QString& text)
         return kJoker;
     if (name.size() != 2)
         return std::nullopt;
-    static const QString ranks = QStringLiteral("A23456789TJQK");
-    static const QString suits = QStringLiteral("HDCS");
-    const auto rank = ranks.indexOf(name.at(0));
-    const auto suit = suits.indexOf(name.at(1));
+    const auto rank = kRankLetters.indexOf(name.at(0));
+    const auto suit = kSuitLetters.indexOf(name.at(1));
     if (rank < 0 || suit < 0)
         return std::nullopt;
     return static_cast<int16_t>(suit * 13 + rank + 1);
+}
+
+QString CardName(int16_t code)
+{
+    if (code == kJoker)
+        return QStringLiteral("Jk");
+    return QString(kRankLetters.at(FaceValue(code) - 1)) + kSuitLetters.at((code - 1) / 13).toLower();
+}
+
+std::optional<GameType> ReadGameType(const QString& text, QTextStream& err)
+{
+    const auto type = GameTypeFromId(text);
+    if (!type)
+        err << "unknown game \"" << text << "\" (expected jb85, jb96, dw or jp)\n";
+    return type;
+}
+
+std::optional<FiveCards> ReadDeal(const QStringList& texts, GameType type, QTextStream& err)
+{
+    if (texts.size() != 5) {
+        err << "a hand is exactly five cards\n";
+        return std::nullopt;
+    }
+    FiveCards hand{};
+    QSet<int16_t> seen;
+    for (int i = 0; i < 5; ++i) {
+        const QString& text = texts.at(i);
+        const auto card = ParseCard(text);
+        if (!card) {
+            err << "unknown card \"" << text << "\"\n";
+            return std::nullopt;
+        }
+        if (*card == kJoker && type != GameType::JokerPoker) {
+            err << "the Joker is only dealt in Joker Poker\n";
+            return std::nullopt;
+        }
+        if (seen.contains(*card)) {
+            err << "card \"" << text << "\" is given twice\n";
+            return std::nullopt;
+        }
+        seen.insert(*card);
+        hand[static_cast<std::size_t>(i)] = *card;
+    }
+    return hand;
 }
 
 RankCounts DealFrequencies(GameType type)
@@ -55,16 +102,10 @@ constexpr int kBadInput = 2;
 int Usage(QTextStream& err)
 {
     err << "usage: quintaro-analyze rank GAME CARD CARD CARD CARD CARD | "
-           "quintaro-analyze deal-frequencies GAME  (GAME: jb85, jb96, dw, jp)\n";
+           "quintaro-analyze deal-frequencies GAME | "
+           "quintaro-analyze holds GAME CARD CARD CARD CARD CARD [--coins N] [--pays P,P,...] | "
+           "quintaro-analyze return GAME [--coins N] [--pays P,P,...]  (GAME: jb85, jb96, dw, jp)\n";
     return kBadInput;
-}
-
-std::optional<GameType> GameArgument(const QString& text, QTextStream& err)
-{
-    const auto type = GameTypeFromId(text);
-    if (!type)
-        err << "unknown game \"" << text << "\" (expected jb85, jb96, dw or jp)\n";
-    return type;
 }
 
 int Rank(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -73,30 +114,13 @@ int Rank(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "rank needs a game and exactly five cards\n";
         return kBadInput;
     }
-    const auto type = GameArgument(args.at(1), err);
+    const auto type = ReadGameType(args.at(1), err);
     if (!type)
         return kBadInput;
-    FiveCards hand{};
-    QSet<int16_t> seen;
-    for (int i = 0; i < 5; ++i) {
-        const QString& text = args.at(2 + i);
-        const auto card = ParseCard(text);
-        if (!card) {
-            err << "unknown card \"" << text << "\"\n";
-            return kBadInput;
-        }
-        if (*card == kJoker && *type != GameType::JokerPoker) {
-            err << "the Joker is only dealt in Joker Poker\n";
-            return kBadInput;
-        }
-        if (seen.contains(*card)) {
-            err << "card \"" << text << "\" is given twice\n";
-            return kBadInput;
-        }
-        seen.insert(*card);
-        hand[static_cast<std::size_t>(i)] = *card;
-    }
-    out << EvaluateHand(hand, *type == GameType::DeucesWild, *type == GameType::JokerPoker).rank << "\n";
+    const auto hand = ReadDeal(args.mid(2), *type, err);
+    if (!hand)
+        return kBadInput;
+    out << EvaluateHand(*hand, *type == GameType::DeucesWild, *type == GameType::JokerPoker).rank << "\n";
     return 0;
 }
 
@@ -106,7 +130,7 @@ int Frequencies(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "deal-frequencies needs exactly one game\n";
         return kBadInput;
     }
-    const auto type = GameArgument(args.at(1), err);
+    const auto type = ReadGameType(args.at(1), err);
     if (!type)
         return kBadInput;
     const RankCounts counts = DealFrequencies(*type);

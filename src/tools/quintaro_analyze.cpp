@@ -1,6 +1,7 @@
-// quintaro-analyze: ranks hands and counts deal frequencies with the game's own evaluator.
+// quintaro-analyze: ranks hands, counts deal frequencies, values every hold of a deal and works
+// out each game's return under perfect play, all with the game's own evaluator and pays.
 
-#include "engine/HandAnalyzer.h"
+#include "strategy/StrategyCommands.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -13,5 +14,5 @@ int main(int argc, char** argv)
     args.removeFirst();
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return qn::RunAnalyzer(args, out, err);
+    return qn::RunStrategyAnalyzer(args, out, err);
 }

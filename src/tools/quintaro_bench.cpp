@@ -1,0 +1,114 @@
+// quintaro-bench GAME: how fast the strategy engine answers, next to the plain evaluation of
+// every draw. Prints wall and processor time (the processor time of both threads together), so
+// a busy machine shows in the gap between the two. scripts/bench.sh runs it for every game.
+
+#include "strategy/DrawCounts.h"
+#include "strategy/GameReturn.h"
+#include "strategy/HoldValues.h"
+#include "strategy/PlainHoldValues.h"
+#include "strategy/SuitClasses.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using qn::GameType;
+
+struct Timing {
+    double wall = 0;  // seconds
+    double cpu = 0;   // seconds, all threads
+};
+
+template <typename Work>
+Timing Time(Work work)
+{
+    const auto wallStart = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
+    work();
+    Timing t;
+    t.cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    t.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return t;
+}
+
+std::vector<qn::FiveCards> RandomDeals(GameType type, int count, unsigned seed)
+{
+    std::vector<int16_t> deck;
+    for (int16_t code = type == GameType::JokerPoker ? 0 : 1; code <= 52; ++code)
+        deck.push_back(code);
+    std::mt19937 random(seed);
+    std::vector<qn::FiveCards> deals;
+    for (int i = 0; i < count; ++i) {
+        std::shuffle(deck.begin(), deck.end(), random);
+        deals.push_back({deck[0], deck[1], deck[2], deck[3], deck[4]});
+    }
+    return deals;
+}
+
+void Print(const char* what, const Timing& t, const char* note = "")
+{
+    std::printf("  %-34s %10.3f ms wall %10.3f ms cpu%s\n", what, t.wall * 1000, t.cpu * 1000, note);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string id = argc == 2 ? argv[1] : "";
+    const GameType types[] = {GameType::JacksOrBetter85, GameType::JacksOrBetter96, GameType::DeucesWild,
+                              GameType::JokerPoker};
+    const char* ids[] = {"jb85", "jb96", "dw", "jp"};
+    const auto found = std::find(std::begin(ids), std::end(ids), id);
+    if (found == std::end(ids)) {
+        std::fprintf(stderr, "usage: quintaro-bench jb85|jb96|dw|jp\n");
+        return 2;
+    }
+    const GameType type = types[found - std::begin(ids)];
+    const qn::HandTable pays = qn::PayTableFor(type);
+    std::printf("%s\n", id.c_str());
+
+    const Timing startUp = Time([&] { qn::DrawCounts::For(type); });
+    Print("engine start-up (tables, once)", startUp);
+
+    qn::GameReturn result;
+    const Timing returnTime = Time([&] { result = qn::ComputeReturn(type, 5, pays); });
+    Print("return, tables ready", returnTime);
+    Print("return with start-up", {startUp.wall + returnTime.wall, startUp.cpu + returnTime.cpu});
+    std::printf("  return %.8f\n", result.Rate());
+
+    const qn::HoldEvaluator evaluator(type, 5, pays);
+    const std::vector<qn::FiveCards> deals = RandomDeals(type, 10000, 1);
+    int64_t checksum = 0;
+    const Timing holds = Time([&] {
+        for (const qn::FiveCards& deal : deals)
+            checksum += evaluator.RankedHolds(deal)[0].winSum;
+    });
+    Print("holds, mean of 10,000 deals", {holds.wall / deals.size(), holds.cpu / deals.size()});
+
+    const std::vector<qn::FiveCards> plainDeals = RandomDeals(type, 3, 2);
+    const Timing plain = Time([&] {
+        for (const qn::FiveCards& deal : plainDeals)
+            checksum += qn::PlainHoldsByMask(type, 5, pays, deal)[0].winSum;
+    });
+    const Timing plainHolds{plain.wall / plainDeals.size(), plain.cpu / plainDeals.size()};
+    Print("plain holds, mean of 3 deals", plainHolds);
+    const double classes = static_cast<double>(qn::DealClasses(type == GameType::JokerPoker).size());
+    const double allDeals = static_cast<double>(result.deals);
+    std::printf("  plain return, extrapolated from the plain holds time (one thread):\n"
+                "    every deal: %.0f deals x %.3f s = %.1f h; suit classes only: %.0f x %.3f s = %.1f h\n",
+                allDeals, plainHolds.cpu, allDeals * plainHolds.cpu / 3600, classes, plainHolds.cpu,
+                classes * plainHolds.cpu / 3600);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("  peak memory %.1f MB (checksum %lld)\n", usage.ru_maxrss / 1024.0, static_cast<long long>(checksum));
+    return 0;
+}

@@ -1,0 +1,126 @@
+// Each game's return under perfect play is the published figure, the deal classes cover every
+// deal once, the suits are interchangeable in every game's evaluator, and the threads do not
+// change the result.
+
+#include "StrategyTestHelpers.h"
+#include "engine/Cards.h"
+#include "strategy/GameReturn.h"
+#include "strategy/StrategyCommands.h"
+#include "strategy/SuitClasses.h"
+
+#include <QTextStream>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace qn::test {
+namespace {
+
+struct ReturnCase {
+    const char* game;
+    double percent;  // published, four decimals
+};
+
+void PrintTo(const ReturnCase& c, std::ostream* os)
+{
+    *os << c.game;
+}
+
+class PublishedReturnTest : public ::testing::TestWithParam<ReturnCase> {};
+
+TEST_P(PublishedReturnTest, PrintsAsPublishedWithTheProbabilityOfEveryPayingHand)
+{
+    const ReturnCase& c = GetParam();
+    const GameType type = *GameTypeFromId(QString::fromLatin1(c.game));
+    QString outText;
+    QString errText;
+    QTextStream out(&outText);
+    QTextStream err(&errText);
+    ASSERT_EQ(RunStrategyAnalyzer({QStringLiteral("return"), QString::fromLatin1(c.game)}, out, err), 0);
+    out.flush();
+    const QStringList lines = outText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    ASSERT_TRUE(lines[0].startsWith(QLatin1String("return ")));
+    EXPECT_NEAR(lines[0].mid(7).toDouble() * 100, c.percent, 0.00005) << lines[0].toStdString();
+
+    // One line per paying code, top row first, with probabilities that leave room for the
+    // hands that pay nothing.
+    const std::vector<PayRow> rows = PayRowsOf(type);
+    QStringList codes;
+    double paying = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList words = lines[i].split(QLatin1Char(' '));
+        ASSERT_EQ(words.size(), 2) << lines[i].toStdString();
+        const auto row = PayRowFor(type, words[0].toInt());
+        ASSERT_TRUE(row) << lines[i].toStdString();
+        codes.append(words[0]);
+        paying += words[1].toDouble();
+    }
+    // The straight row pays two codes: a straight and a ten-to-ace straight.
+    EXPECT_EQ(codes.size(), static_cast<qsizetype>(rows.size()) + 1);
+    EXPECT_GT(paying, 0.3);
+    EXPECT_LT(paying, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, PublishedReturnTest,
+                         ::testing::Values(ReturnCase{"jb96", 99.5439}, ReturnCase{"jb85", 97.2984},
+                                           ReturnCase{"dw", 100.7620}, ReturnCase{"jp", 100.6463}));
+
+TEST(GameReturn, EveryHandEndsInOneCodeAndTheThreadsDoNotMatter)
+{
+    const GameType type = GameType::JacksOrBetter85;
+    const GameReturn two = ComputeReturn(type, 1, PayTableFor(type), 2);
+    const GameReturn three = ComputeReturn(type, 1, PayTableFor(type), 3);
+    EXPECT_EQ(two.winSum, three.winSum);
+    EXPECT_EQ(two.endings, three.endings);
+    double total = 0;
+    for (int code = 0; code < kRankCodeCount; ++code)
+        total += two.RankProbability(code);
+    EXPECT_NEAR(total, 1.0, 1e-12);
+    EXPECT_EQ(two.deals, 2598960);
+}
+
+TEST(SuitClasses, CoverEveryDealOnce)
+{
+    for (bool joker : {false, true}) {
+        const std::vector<DealClass> classes = DealClasses(joker);
+        int64_t deals = 0;
+        std::set<uint64_t> seen;  // the cards as a set of 53 bits
+        for (const DealClass& c : classes) {
+            deals += c.deals;
+            uint64_t cards = 0;
+            for (int16_t code : c.cards)
+                cards |= uint64_t{1} << code;
+            seen.insert(cards);
+        }
+        EXPECT_EQ(seen.size(), classes.size());
+        EXPECT_EQ(deals, joker ? 2869685 : 2598960);
+        if (!joker)
+            EXPECT_EQ(classes.size(), 134459u);
+    }
+}
+
+TEST(SuitClasses, SwappingSuitsKeepsEveryRank)
+{
+    // The classes stand for all their deals only if no game's evaluator treats one suit apart.
+    std::mt19937 random(5);
+    std::array<int, 4> suits{0, 1, 2, 3};
+    for (GameType type : kAllGameTypes) {
+        const bool deucesWild = type == GameType::DeucesWild;
+        const bool jokerPoker = type == GameType::JokerPoker;
+        for (int trial = 0; trial < 20000; ++trial) {
+            const FiveCards deal = RandomDeal(type, random);
+            std::shuffle(suits.begin(), suits.end(), random);
+            FiveCards swapped = deal;
+            for (int16_t& code : swapped)
+                if (code != kJoker)
+                    code = static_cast<int16_t>(suits[static_cast<std::size_t>((code - 1) / 13)] * 13 +
+                                                (code - 1) % 13 + 1);
+            ASSERT_EQ(EvaluateHand(deal, deucesWild, jokerPoker).rank,
+                      EvaluateHand(swapped, deucesWild, jokerPoker).rank)
+                << GameTypeId(type).toStdString() << " " << HoldText(deal, 0b11111).toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qn::test

@@ -1,0 +1,43 @@
+#pragma once
+// Readable deals for the strategy tests: "Ah Kh Qh Jh 2c" as card codes.
+
+#include "engine/HandAnalyzer.h"
+
+#include <QString>
+#include <QStringList>
+#include <random>
+#include <stdexcept>
+
+namespace qn::test {
+
+inline FiveCards Deal(const char* cards)
+{
+    const QStringList names = QString::fromLatin1(cards).split(QLatin1Char(' '));
+    if (names.size() != 5)
+        throw std::invalid_argument("a deal is five cards");
+    FiveCards deal{};
+    for (int i = 0; i < 5; ++i)
+        deal[static_cast<std::size_t>(i)] = ParseCard(names.at(i)).value();
+    return deal;
+}
+
+// A random deal of the game's deck, from a seeded generator.
+inline FiveCards RandomDeal(GameType type, std::mt19937& random)
+{
+    std::vector<int16_t> deck;
+    for (int16_t code = type == GameType::JokerPoker ? 0 : 1; code <= 52; ++code)
+        deck.push_back(code);
+    std::shuffle(deck.begin(), deck.end(), random);
+    return {deck[0], deck[1], deck[2], deck[3], deck[4]};
+}
+
+// The held positions as the holds command prints them: "Ah Kh Qh Jh --".
+inline QString HoldText(const FiveCards& deal, unsigned held)
+{
+    QStringList words;
+    for (std::size_t position = 0; position < deal.size(); ++position)
+        words.append((held >> position) & 1u ? CardName(deal[position]) : QStringLiteral("--"));
+    return words.join(QLatin1Char(' '));
+}
+
+}  // namespace qn::test
