@@ -143,7 +143,7 @@ void RefreshStrategyMenu(Game& game)
     game.menus.StrategyMenu_Hint.enabled = HintAvailable(game);
 }
 
-QString CardName(int16_t code)
+QString ShownCardName(int16_t code)
 {
     if (code == kJoker)
         return QStringLiteral("Joker");
@@ -157,7 +157,7 @@ QString HoldText(const FiveCards& hand, unsigned mask)
     QStringList cards;
     for (size_t i = 0; i < hand.size(); ++i)
         if ((mask >> i) & 1u)
-            cards << CardName(hand[i]);
+            cards << ShownCardName(hand[i]);
     return cards.isEmpty() ? QStringLiteral("none") : cards.join(QLatin1Char(' '));
 }
 

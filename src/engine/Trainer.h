@@ -33,7 +33,7 @@ void ToggleTrainer(Game& game);
 void RefreshStrategyMenu(Game& game);
 
 // "A♥", "10♣", "Joker".
-QString CardName(int16_t code);
+QString ShownCardName(int16_t code);
 // The held cards of a hold, left to right, or "none".
 QString HoldText(const FiveCards& hand, unsigned mask);
 

@@ -13,30 +13,25 @@ const QString kDecisions = QStringLiteral("Decisions=");
 const QString kMistakes = QStringLiteral("Mistakes=");
 const QString kMistakeCost = QStringLiteral("MistakeCost=");
 
-// The value after the key; the key must be exactly there.
-QStringView ValueAfter(const QString& line, const QString& key)
+// The value after the key, which must be exactly there, when the value has the form.
+QString ValueAfter(const QString& line, const QString& key, const QRegularExpression& form)
 {
-    if (!line.startsWith(key))
+    const QString value = line.mid(key.size());
+    if (!line.startsWith(key) || !form.match(value).hasMatch())
         throw GameError(err::TypeMismatch);
-    return QStringView(line).mid(key.size());
+    return value;
 }
 
 int64_t CountOf(const QString& line, const QString& key)
 {
     static const QRegularExpression kDigits(QStringLiteral("^[0-9]{1,18}$"));
-    const QStringView value = ValueAfter(line, key);
-    if (!kDigits.match(value.toString()).hasMatch())
-        throw GameError(err::TypeMismatch);
-    return value.toLongLong();
+    return ValueAfter(line, key, kDigits).toLongLong();
 }
 
 double CreditsOf(const QString& line, const QString& key)
 {
     static const QRegularExpression kAmount(QStringLiteral("^[0-9]{1,15}(\\.[0-9]{1,6})?$"));
-    const QStringView value = ValueAfter(line, key);
-    if (!kAmount.match(value.toString()).hasMatch())
-        throw GameError(err::TypeMismatch);
-    return value.toDouble();
+    return ValueAfter(line, key, kAmount).toDouble();
 }
 
 }  // namespace

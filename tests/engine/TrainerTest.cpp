@@ -58,7 +58,13 @@ struct AdvisedTable : AdvisorCalls, StagedTable {
     {
     }
 
-    QList<bool> Held() const { return {state.bHeld.begin(), state.bHeld.end()}; }
+    QList<bool> Held() const
+    {
+        QList<bool> held;
+        for (bool h : state.bHeld)
+            held << h;
+        return held;
+    }
     QList<int> HoldPictures() const
     {
         QList<int> pictures;

@@ -24,7 +24,7 @@ QStringList ScoredLines(const QString& decisions, const QString& mistakes, const
 TEST_F(GameFileTest, TheScoreLinesFollowTheFortyTwoLinesOfTheLayout)
 {
     StartedGame t;
-    t.game.trainer.score = StrategyScore{1234, 56, 78.125};
+    t.game.trainer.score = StrategyScore{1234, 56, 78.126};
     const QStringList lines = GameFileLinesOf(t.game);
     ASSERT_EQ(lines.size(), 45);
     EXPECT_EQ(lines.mid(0, 42), FreshGameLines().mid(0, 42));

@@ -88,9 +88,11 @@ TEST(IsValidGameFileText, EachTestFailsAndPasses)
 TEST(IsValidGameFileText, NeedsTwentyNineLines)
 {
     const QStringList fresh = FreshGameLines();
-    ASSERT_EQ(fresh.size(), 42);
-    for (int count : {0, 1, 7, 28, 29, 30, 41, 42}) {
-        EXPECT_EQ(IsValidGameFileText(FileText(fresh.mid(0, count))), count >= 29) << count << " lines";
+    ASSERT_EQ(fresh.size(), 45);
+    // A score cut short after line 42 is refused, as the reader refuses it.
+    for (int count : {0, 1, 7, 28, 29, 30, 41, 42, 43, 44, 45}) {
+        const bool valid = count >= 29 && (count <= 42 || count == 45);
+        EXPECT_EQ(IsValidGameFileText(FileText(fresh.mid(0, count))), valid) << count << " lines";
     }
     // Line 29 without its line ending is still there; an empty line 29 is present too.
     const QByteArray version1 = FileText(fresh.mid(0, 29));
