@@ -4,6 +4,7 @@
 #include "shell/SingleInstance.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
+#include "strategy/PerfectPlay.h"
 #include "resources/PicturePainter.h"
 
 #include <QApplication>
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
 
     qn::QtHost host;
     qn::Game game(host);
+    game.session.bestExpectedWin = qn::BestExpectedWin;
+    game.session.perfectPlay = qn::PerfectPlayFiguresOf;
     qn::frmMain window(game, &host);
     // The table is prepared before the splash shows; messages of the preparation (a game file
     // that cannot be opened) come first.

@@ -11,6 +11,7 @@
 #include "files/GameFileLines.h"
 #include "files/GameFileRecord.h"
 #include "shell/OptionsMenu.h"
+#include "stats/SessionRecording.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -60,6 +61,7 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
     }
     if (r.handCounts)
         s.udtHandCount = *r.handCounts;
+    StartNewSession(game);
 
     // The file's game has no Double Up under way, whatever the table showed before.
     s.bDoubleUpOffer = false;

@@ -12,6 +12,7 @@
 #include "files/FileCommands.h"
 #include "shell/FileTypeRegistration.h"
 #include "shell/UninstallLog.h"
+#include "stats/SessionRecording.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -185,6 +186,7 @@ void PrepareMainWindow(Game& game)
         t.CashOut.enabled = false;
     });
     s.udtHandCount = HandTable{};
+    StartNewSession(game);
     s.bChange = false;
     s.iCardValue = GameState::InitialCardValues();
     if (s.bDeucesWild)

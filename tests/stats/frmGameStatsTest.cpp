@@ -55,7 +55,12 @@ TEST(frmGameStats, PlacesItsControlsAsLaidOut)
     TestGame t;
     FakeReportPrinter printer;
     frmGameStats dialog(t.game, printer);
-    EXPECT_EQ(dialog.size(), QSize(282, 354));
+    // The laid-out block keeps its 282 x 354; the charts stand to its right and the dialog grows.
+    const auto* charts = dialog.findChild<QWidget*>(QStringLiteral("StatsCharts"));
+    ASSERT_NE(charts, nullptr);
+    EXPECT_EQ(charts->x(), 282);
+    EXPECT_EQ(dialog.width(), 282 + charts->width());
+    EXPECT_GE(dialog.height(), 354);
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());  // a fixed border
 
     const std::pair<const char*, QRect> labels[] = {
