@@ -41,7 +41,12 @@ int main(int argc, char** argv)
 
     qn::QtHost host;
     qn::Game game(host);
-    game.session.bestExpectedWin = qn::BestExpectedWin;
+    game.session.bestExpectedWin = [](qn::GameType type, int coins, const qn::FiveCards& deal) {
+        // Ready by the time the statistics are opened: the hands chart uses five coins between hands.
+        qn::PreparePerfectPlay(type, coins);
+        qn::PreparePerfectPlay(type, 5);
+        return qn::BestExpectedWin(type, coins, deal);
+    };
     game.session.perfectPlay = qn::PerfectPlayFiguresOf;
     qn::frmMain window(game, &host);
     // The table is prepared before the splash shows; messages of the preparation (a game file

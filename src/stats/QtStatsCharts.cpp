@@ -24,7 +24,9 @@ namespace qn {
 namespace {
 
 constexpr int kChartWidth = 540;
-constexpr int kChartHeight = 262;
+constexpr int kCreditsHeight = 236;
+// Eleven categories of two bars each need about 20 pixels apiece, or their labels are elided.
+constexpr int kHandsHeight = 320;
 
 // The perfect-play figures the charts compare with: the return of every game type and bet of
 // the session, and the chances of the current game type at the coins bet (five between hands).
@@ -166,7 +168,7 @@ QChart* HandsChart(const Game& game, const GameStats& stats, const QPalette& pal
     series->setLabelsVisible(true);
     series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     series->setLabelsFormat(QStringLiteral("@value"));
-    series->setLabelsPrecision(4);
+    series->setLabelsPrecision(3);
     chart->addSeries(series);
 
     auto* categories = new QBarCategoryAxis;
@@ -184,13 +186,14 @@ QChart* HandsChart(const Game& game, const GameStats& stats, const QPalette& pal
     return chart;
 }
 
-QChartView* View(QChart* chart, const QPalette& palette, const QFont& font, const char* name, QWidget* parent)
+QChartView* View(QChart* chart, const QPalette& palette, const QFont& font, const char* name, int height,
+                 QWidget* parent)
 {
     FollowPalette(*chart, palette, font);
     auto* view = new QChartView(chart, parent);
     view->setObjectName(QLatin1String(name));
     view->setRenderHint(QPainter::Antialiasing);
-    view->setFixedSize(kChartWidth, kChartHeight);
+    view->setFixedSize(kChartWidth, height);
     view->setFrameShape(QFrame::NoFrame);
     view->setBackgroundBrush(palette.window());
     return view;
@@ -205,8 +208,8 @@ QtStatsCharts::QtStatsCharts(Game& game, const GameStats& stats, QWidget* parent
     const QPalette pal = palette();
     QFont chartFont = font();
     chartFont.setPixelSize(std::max(11, chartFont.pixelSize()));
-    credits_ = View(CreditsChart(game, pal), pal, chartFont, "CreditsChart", this);
-    hands_ = View(HandsChart(game, stats, pal), pal, chartFont, "HandsChart", this);
+    credits_ = View(CreditsChart(game, pal), pal, chartFont, "CreditsChart", kCreditsHeight, this);
+    hands_ = View(HandsChart(game, stats, pal), pal, chartFont, "HandsChart", kHandsHeight, this);
 
     auto* save = new QPushButton(QStringLiteral("Save Picture..."), this);
     save->setObjectName(QStringLiteral("btnSavePicture"));
@@ -225,7 +228,7 @@ QtStatsCharts::QtStatsCharts(Game& game, const GameStats& stats, QWidget* parent
 QImage QtStatsCharts::Picture() const
 {
     const qreal ratio = devicePixelRatioF();
-    const QSize size(kChartWidth, 2 * kChartHeight);
+    const QSize size(kChartWidth, kCreditsHeight + kHandsHeight);
     QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
     picture.fill(palette().color(QPalette::Window));
@@ -233,7 +236,7 @@ QImage QtStatsCharts::Picture() const
     painter.setRenderHint(QPainter::Antialiasing);
     // QWidget's render lays a never-shown chart out first; QGraphicsView's would not.
     credits_->QWidget::render(&painter, QPoint(0, 0));
-    hands_->QWidget::render(&painter, QPoint(0, kChartHeight));
+    hands_->QWidget::render(&painter, QPoint(0, kCreditsHeight));
     return picture;
 }
 

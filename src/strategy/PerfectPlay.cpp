@@ -1,6 +1,9 @@
 #include "strategy/PerfectPlay.h"
 
+#include <QThreadPool>
+
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -57,6 +60,16 @@ PerfectPlayFigures PerfectPlayFiguresOf(GameType type, int coins)
     for (int code = 0; code < int(figures.rankChance.size()); ++code)
         figures.rankChance[std::size_t(code)] = perfect.RankProbability(code);
     return figures;
+}
+
+void PreparePerfectPlay(GameType type, int coins)
+{
+    if (coins < 1 || coins > kMaxCoins)
+        return;
+    static std::array<std::atomic<bool>, kGameTypes * kMaxCoins> requested{};
+    if (requested[Slot(type, coins)].exchange(true))
+        return;
+    QThreadPool::globalInstance()->start([type, coins] { PerfectPlayReturn(type, coins); });
 }
 
 }  // namespace qn

@@ -19,5 +19,8 @@ double BestExpectedWin(GameType type, int coins, const FiveCards& deal);
 const GameReturn& PerfectPlayReturn(GameType type, int coins);
 // The same as the figures the statistics charts compare with.
 PerfectPlayFigures PerfectPlayFiguresOf(GameType type, int coins);
+// Starts computing the return of a game type and bet on a worker thread, once, so that the
+// statistics dialog finds it ready. Coins outside 1..5 are ignored.
+void PreparePerfectPlay(GameType type, int coins);
 
 }  // namespace qn

@@ -113,6 +113,8 @@ TEST(StatsCharts, SavePictureWritesAPngOfBothCharts)
     ChartsGame t(50);
     FakeReportPrinter printer;
     frmGameStats dialog(t.game, printer);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const auto* charts = dialog.findChild<QtStatsCharts*>();
     ASSERT_NE(charts, nullptr);
     const auto* credits = dialog.findChild<QChartView*>(QStringLiteral("CreditsChart"));
