@@ -122,9 +122,13 @@ QChart* CreditsChart(const Game& game, const QPalette& palette)
     const double first = lines.firstHand;
     const double last = first + std::max<double>(double(lines.credits.size()) - 1, 1);
     hands->setRange(first, last);
-    hands->setTickCount(6);
-    if (last - first < 5)
-        hands->setTickCount(int(last - first) + 1);
+    // Ticks on round hand numbers: 1, 2 or 5 times a power of ten, about five of them.
+    const double rough = std::max(1.0, (last - first) / 5);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    const double step = rough <= power ? power : rough <= 2 * power ? 2 * power : rough <= 5 * power ? 5 * power : 10 * power;
+    hands->setTickType(QValueAxis::TicksDynamic);
+    hands->setTickAnchor(0);
+    hands->setTickInterval(step);
     auto* creditsAxis = new QValueAxis;
     creditsAxis->setTitleText(QStringLiteral("Credits"));
     creditsAxis->setLabelFormat(QStringLiteral("%.0f"));
