@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-multimedia-dev libgtest-dev fonts-dejavu-core
+    qt6-base-dev qt6-multimedia-dev qt6-charts-dev libgtest-dev fonts-dejavu-core
+    libqt6opengl6-dev  # Qt Charts' CMake package needs Qt6OpenGL's, which qt6-charts-dev does not pull in
     clang libclang-rt-14-dev
     cups printer-driver-cups-pdf cups-ipp-utils poppler-utils
     pulseaudio pulseaudio-utils

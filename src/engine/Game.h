@@ -7,6 +7,7 @@
 #include "engine/Host.h"
 #include "engine/TableModel.h"
 #include "engine/TrainerState.h"
+#include "stats/SessionRecording.h"
 
 namespace qn {
 
@@ -19,6 +20,7 @@ struct Game {
     Host& host;
     CommandGate gate;  // player input enters through engine/PlayerInput, one command at a time
     TrainerState trainer;
+    SessionRecording session;  // every finished hand since New Game or Open, for the charts
 };
 
 }  // namespace qn

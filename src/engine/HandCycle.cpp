@@ -9,6 +9,7 @@
 #include "engine/MenuStates.h"
 #include "engine/TableLayout.h"
 #include "engine/Trainer.h"
+#include "stats/SessionRecording.h"
 
 #include <optional>
 
@@ -93,6 +94,8 @@ void DealOrDraw(Game& game)
     s.bDoubleUpPlay = false;
     t.WinHighlight.visible = false;
     s.iWildCount = 0;
+    if (s.iGameState == kDrawPending)
+        NoteDealDrawn(game);
 
     RunStep(game, kDealOrDraw, [&] { DealCards(game); });
 
@@ -160,6 +163,7 @@ void DoFinishUp(Game& game, int& dealer, int& player, int pick)
         s.vPoints += s.vAmtPaid;
         UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
         s.vAmtPlayed += s.iCoinsBet;
+        RecordFinishedHand(game);
 
         // Held cards keep their HELD sign on the finished hand; after a pick the chosen card
         // keeps its PICK sign beside the dealer's card; after No the signs stay as they were.

@@ -12,6 +12,7 @@
 #include "files/GameFileRecord.h"
 #include "files/GameFileScore.h"
 #include "shell/OptionsMenu.h"
+#include "stats/SessionRecording.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +64,7 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
         s.udtHandCount = *r.handCounts;
     game.trainer.score = r.score;
     game.table.statusText.clear();
+    StartNewSession(game);
 
     // The file's game has no Double Up under way, whatever the table showed before.
     s.bDoubleUpOffer = false;

@@ -12,6 +12,7 @@
 #include "files/FileCommands.h"
 #include "shell/FileTypeRegistration.h"
 #include "shell/UninstallLog.h"
+#include "stats/SessionRecording.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -187,6 +188,7 @@ void PrepareMainWindow(Game& game)
     s.udtHandCount = HandTable{};
     game.trainer.score = StrategyScore{};
     t.statusText.clear();
+    StartNewSession(game);
     s.bChange = false;
     s.iCardValue = GameState::InitialCardValues();
     if (s.bDeucesWild)

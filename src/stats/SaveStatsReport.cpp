@@ -4,8 +4,8 @@
 #include "engine/GameError.h"
 #include "stats/GameStats.h"
 #include "stats/StatsReport.h"
+#include "stats/StatsSaveDialog.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace qn {
@@ -34,13 +34,9 @@ int WriteReport(const QString& path, const QStringList& lines)
 void SaveStatsReport(Game& game, const GameStats& stats)
 {
     game.table.busy = true;
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Save;
-    request.title = QStringLiteral("Save Statistics");
     // "*" rather than "*.*": on Linux "*.*" would hide names without an extension.
-    request.filters = {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")};
-    request.initialFolder = QCoreApplication::applicationDirPath();
-    const std::optional<QString> path = game.host.FileDialog(request);
+    const std::optional<QString> path = AskStatsSavePath(
+        game, QStringLiteral("Save Statistics"), {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
     if (!path) {
         game.table.busy = false;
         return;

@@ -2,12 +2,15 @@
 
 #include "engine/Game.h"
 #include "stats/PrintStatsReport.h"
+#include "stats/QtStatsCharts.h"
 #include "stats/QtReportPrinter.h"
 #include "stats/SaveStatsReport.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace qn {
 namespace {
@@ -100,6 +103,11 @@ frmGameStats::frmGameStats(Game& game, ReportPrinter& printer, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(print, &QPushButton::clicked, this, &frmGameStats::Print);
     connect(save, &QPushButton::clicked, this, &frmGameStats::Save);
+
+    // The charts stand beside the figures; the dialog grows to hold them.
+    auto* charts = new QtStatsCharts(game, stats_, this);
+    charts->move(width(), 0);
+    setFixedSize(width() + charts->width(), std::max(height(), charts->height()));
 }
 
 void frmGameStats::Print()

@@ -59,7 +59,13 @@ TEST(frmGameStats, PlacesItsControlsAsLaidOut)
     TestGame t;
     FakeReportPrinter printer;
     frmGameStats dialog(t.game, printer);
-    EXPECT_EQ(dialog.size(), QSize(282, 414));  // 60 pixels taller for the strategy score
+    // The laid-out block keeps its 282 x 414 (60 pixels taller for the strategy score); the charts
+    // stand to its right and the dialog grows.
+    const auto* charts = dialog.findChild<QWidget*>(QStringLiteral("StatsCharts"));
+    ASSERT_NE(charts, nullptr);
+    EXPECT_EQ(charts->x(), 282);
+    EXPECT_EQ(dialog.width(), 282 + charts->width());
+    EXPECT_GE(dialog.height(), 414);
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());  // a fixed border
 
     const std::pair<const char*, QRect> labels[] = {
