@@ -2,7 +2,7 @@
 # Speed and memory measurements, one function per area. Each builds what it needs in build-bench/
 # (an optimised tree of its own) and prints its figures. Wall times suffer when other work shares
 # the cores; the processor times beside them do not.
-# Usage: scripts/bench.sh [area ...]   areas: strategy table_zoom soak (none: all of them)
+# Usage: scripts/bench.sh [area ...]   areas: strategy table_zoom soak stats_dialog (none: all of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -55,9 +55,18 @@ bench_soak() {
     done
 }
 
+# Opening the statistics dialog with a million hands of session history, charts included (goal:
+# under 200 ms).
+bench_stats_dialog() {
+    configure
+    cmake --build build-bench --target quintaro-stats-bench > /dev/null
+    echo "== statistics dialog with 1,000,000 hands =="
+    QT_QPA_PLATFORM=offscreen ./build-bench/quintaro-stats-bench
+}
+
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 areas=("$@")
-[ ${#areas[@]} -eq 0 ] && areas=(strategy table_zoom soak)
+[ ${#areas[@]} -eq 0 ] && areas=(strategy table_zoom soak stats_dialog)
 for area in "${areas[@]}"; do
     "bench_${area}"
 done

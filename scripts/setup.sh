@@ -7,7 +7,8 @@ set -euo pipefail
 
 build_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-multimedia-dev fonts-dejavu-core
+    qt6-base-dev qt6-multimedia-dev qt6-charts-dev fonts-dejavu-core
+    libqt6opengl6-dev  # Qt Charts' CMake package needs Qt6OpenGL's, which qt6-charts-dev does not pull in
 )
 # The sanitized suite, the clang fuzz target, the print and sound services the tests start, the
 # PDF readers the print tests use and the desktop tools the integration tests call.

@@ -5,12 +5,14 @@
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 #include "resources/PicturePainter.h"
+#include "strategy/TrainerAdvisor.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
+#include <future>
 
 namespace {
 
@@ -40,6 +42,8 @@ int main(int argc, char** argv)
 
     qn::QtHost host;
     qn::Game game(host);
+    game.trainer.advisor = qn::StrategyHoldAdvisor();
+    game.trainer.analyser = qn::StrategyPerfectPlay();
     qn::frmMain window(game, &host);
     // The table is prepared before the splash shows; messages of the preparation (a game file
     // that cannot be opened) come first.
@@ -48,6 +52,9 @@ int main(int argc, char** argv)
     if (game.table.closeRequested)
         return 1;  // the fatal message has been shown
     window.ApplyPlacement();
+    // The strategy tables of the chosen game are built while the splash shows, so the first deal
+    // is analysed at once; the game waits for this only at exit.
+    auto strategyReady = std::async(std::launch::async, qn::PrepareStrategy, qn::CurrentGameType(game));
 
     qn::frmSplash splash;
     splash.show();

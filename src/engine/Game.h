@@ -6,6 +6,8 @@
 #include "engine/GameState.h"
 #include "engine/Host.h"
 #include "engine/TableModel.h"
+#include "engine/TrainerState.h"
+#include "stats/SessionRecording.h"
 
 namespace qn {
 
@@ -17,6 +19,8 @@ struct Game {
     Menus menus;
     Host& host;
     CommandGate gate;  // player input enters through engine/PlayerInput, one command at a time
+    TrainerState trainer;
+    SessionRecording session;  // every finished hand since New Game or Open, for the charts
 };
 
 }  // namespace qn

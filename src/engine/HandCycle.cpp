@@ -11,6 +11,8 @@
 #include "engine/HandEvaluator.h"
 #include "engine/MenuStates.h"
 #include "engine/TableLayout.h"
+#include "engine/Trainer.h"
+#include "stats/SessionRecording.h"
 
 #include <optional>
 
@@ -53,6 +55,7 @@ void FinishFirstDeal(Game& game, const std::optional<PayRow>& row)
     game.state.iGameState = kDrawPending;
     AnnounceHand(game, false);
     game.host.ProcessEvents();
+    TableAdvice(game);  // analysed while the player looks, so Hint and Draw need not wait
 }
 
 // The draw: counts the hand, shows and plays a win, then ends the hand or offers a Double Up.
@@ -86,11 +89,17 @@ void DealOrDraw(Game& game)
 {
     GameState& s = game.state;
     Table& t = game.table;
+    if (s.iGameState == kDrawPending && !TrainerAllowsDraw(game))
+        return;
+    if (s.iGameState == kNoHandInProgress)
+        t.statusText.clear();  // the advice was for the last hand
     const BusyPointer busy(t);
     s.bChange = true;
     s.bDoubleUpPlay = false;
     t.WinHighlight.visible = false;
     s.iWildCount = 0;
+    if (s.iGameState == kDrawPending)
+        NoteDealDrawn(game);
 
     RunStep(game, kDealOrDraw, [&] { DealCards(game); });
 
@@ -157,6 +166,7 @@ void DoFinishUp(Game& game, int& dealer, int& player, int pick)
         s.vPoints += s.vAmtPaid;
         UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
         s.vAmtPlayed += s.iCoinsBet;
+        RecordFinishedHand(game);
 
         // Held cards keep their HELD sign on the finished hand; after a pick the chosen card
         // keeps its PICK sign beside the dealer's card; after No the signs stay as they were.

@@ -6,6 +6,7 @@
 #include "engine/DoubleUp.h"
 #include "engine/Game.h"
 #include "engine/HandCycle.h"
+#include "engine/Trainer.h"
 
 namespace qn {
 namespace {
@@ -56,6 +57,7 @@ const KeyCommand kKeyCommands[] = {
     {u"bB", [](const Game& g) { return g.table.Bet1.enabled; }, BetOne},
     {u"mMpP", [](const Game& g) { return g.table.MaxBet.enabled; }, PlayMax},
     {u"dD", [](const Game& g) { return g.table.Deal.enabled; }, DealOrDraw},
+    {u"hH", HintAvailable, ShowHint},  // before the Double Up tests, which end the handler
     {u"yY", OfferAnswerable, AnswerYes},
     {u"nN", OfferAnswerable, AnswerNo},
 };
@@ -81,6 +83,7 @@ const ShortcutEntry kShortcutItems[] = {
     {&Menus::GameMenu, &Menus::GameMenu_Stats},
     {&Menus::AddCreditsMenu, &Menus::mnuAddCredits_AddDefault},
     {&Menus::AddCreditsMenu, &Menus::mnuAddCredits_AddFromBank},
+    {&Menus::StrategyMenu, &Menus::StrategyMenu_Hint},
     {&Menus::HelpMenu, &Menus::HelpMenu_KeyShortcuts},
 };
 

@@ -12,7 +12,7 @@ struct MenuItem;
 struct Menus;
 
 // The character handler: "1".."5" click Hold(1..5), "c" Cash Out, "$" Add Default, "b" Bet 1,
-// "m"/"p" Play Max, "d" Deal or Draw, "y"/"n" answer the Double Up offer (letters in either
+// "m"/"p" Play Max, "d" Deal or Draw, "h" Hint, "y"/"n" answer the Double Up offer (letters in either
 // case). Any other character does nothing; the character is not consumed.
 void KeyPress(Game& game, char16_t character);
 

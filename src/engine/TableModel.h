@@ -41,6 +41,7 @@ struct TableControls {
     Control Coins;
     Control CashOut, Bet1, MaxBet, Deal, CashIn;
     Control GameOver, GridLabel, LabelLeft, LabelRight, CoinHighlight, WinHighlight, imgDoubleUp;
+    QString statusText;  // the line under the table: the trainer's advice
 
     // `position` 1..5 names the card for HandPos and Hold.
     Control& ControlOf(TableControl control, int position = 0);
@@ -124,6 +125,11 @@ struct Menus {
     MenuItem mnuTableSize_ZoomIn{QStringLiteral("Zoom &In"), QStringLiteral("Ctrl++; Ctrl+=")};
     MenuItem mnuTableSize_ZoomOut{QStringLiteral("Zoom &Out"), QStringLiteral("Ctrl+-")};
     MenuItem mnuTableSize_ActualSize{QStringLiteral("&Actual Size"), QStringLiteral("Ctrl+0")};
+
+    MenuItem StrategyMenu{QStringLiteral("&Strategy")};
+    MenuItem StrategyMenu_Hint{QStringLiteral("&Hint"), QStringLiteral("Ctrl+H")};
+    MenuItem StrategyMenu_Trainer{QStringLiteral("&Trainer")};
+    MenuItem StrategyMenu_GameAnalysis{QStringLiteral("Game &Analysis...")};
 
     MenuItem HelpMenu{QStringLiteral("&Help")};
     MenuItem HelpMenu_Contents{QStringLiteral("Help &Topics"), QStringLiteral("F1")};

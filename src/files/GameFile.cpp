@@ -10,7 +10,9 @@
 #include "engine/BusyPointer.h"
 #include "files/GameFileLines.h"
 #include "files/GameFileRecord.h"
+#include "files/GameFileScore.h"
 #include "shell/OptionsMenu.h"
+#include "stats/SessionRecording.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -56,6 +58,9 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
     }
     if (r.handCounts)
         s.udtHandCount = *r.handCounts;
+    game.trainer.score = r.score;
+    game.table.statusText.clear();
+    StartNewSession(game);
 
     // The file's game has no Double Up under way, whatever the table showed before.
     s.bDoubleUpOffer = false;
@@ -139,7 +144,7 @@ bool ReadGameFrom(Game& game, QIODevice& content)
 {
     const BusyPointer busy(game.table);
     try {
-        const QStringList lines = ReadGameFileLines(content, kGameFileLines);
+        const QStringList lines = ReadGameFileLines(content, kScoredGameFileLines);
         ApplyGameFile(game, ParseGameFile(lines));
         return true;
     } catch (const GameError& e) {

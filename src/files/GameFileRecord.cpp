@@ -5,6 +5,7 @@
 #include "engine/Game.h"
 #include "engine/GameError.h"
 #include "engine/TextNumbers.h"
+#include "files/GameFileScore.h"
 #include "files/GameFileValues.h"
 
 #include <algorithm>
@@ -119,6 +120,7 @@ GameFileRecord ParseGameFile(const QStringList& lines)
             counts[i] = ToInteger16(line(30 + i));
         r.handCounts = counts;
     }
+    r.score = ParseScoreLines(lines);
     return r;
 }
 
@@ -170,6 +172,7 @@ QStringList GameFileLinesOf(const Game& game)
         lines << BooleanText(held);
     for (int16_t count : s.udtHandCount)
         lines << HandCountText(count);
+    lines << ScoreLinesOf(game.trainer.score);
     return lines;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/GameTypes.h"
 #include "engine/HandTable.h"
 #include "engine/OneBased.h"
+#include "engine/TrainerState.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -41,6 +42,7 @@ struct GameFileRecord {
     int64_t amtWon = 0;
     OneBased<bool, 5> held;
     std::optional<HandTable> handCounts;  // nothing in a version 1 file
+    StrategyScore score;                  // zero in a file without the score lines
 };
 
 // The value of lines 1 to 7: the text from the tenth character on.
@@ -52,9 +54,10 @@ std::optional<OneBased<QStringView, 5>> SplitHand(QStringView value);
 
 // Converts every line; raises a GameError on the first one that fails, so a caller either gets
 // a whole game or none. 29 lines are a version 1 file; 30 to 41 lines lack hand counts.
+// A file may go on with the three lines of the strategy score (files/GameFileScore.h).
 GameFileRecord ParseGameFile(const QStringList& lines);
 
-// The 42 lines the writer stores for the game. A hand that is not five cards (positions cleared
+// The lines the writer stores for the game: the 42 of the layout, then the strategy score. A hand that is not five cards (positions cleared
 // to 99) is stored as "0,0,0,0,0".
 QStringList GameFileLinesOf(const Game& game);
 

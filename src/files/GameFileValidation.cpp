@@ -6,6 +6,7 @@
 #include "files/GameFile.h"
 #include "files/GameFileLines.h"
 #include "files/GameFileRecord.h"
+#include "files/GameFileScore.h"
 #include "files/GameFileValues.h"
 
 #include <QBuffer>
@@ -56,6 +57,7 @@ bool IsValidGameFileLines(const QStringList& lines)
         return false;
     try {
         ConvertCheckedLines(lines);
+        ParseScoreLines(lines);  // the reader refuses a bad score, so the check does too
         const auto value = [&](int n) { return KeyedValue(lines.at(n - 1)); };
         const bool valuesKnown = IsOneOf(value(2), {"False", "True"}) && IsOneOf(value(3), {"Red", "Blue"}) &&
                                  IsOneOf(value(4), {"False", "True"}) && GameTypeOfFileName(value(1)).has_value() &&
@@ -74,7 +76,7 @@ bool IsValidGameFileText(const QByteArray& content)
     QBuffer buffer;
     buffer.setData(content);
     buffer.open(QIODevice::ReadOnly);
-    return IsValidGameFileLines(ReadGameFileLines(buffer, kGameFileLines));
+    return IsValidGameFileLines(ReadGameFileLines(buffer, kScoredGameFileLines));
 }
 
 bool IsValidGameFile(Game& game, const QString& path)
@@ -83,7 +85,7 @@ bool IsValidGameFile(Game& game, const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return IsValidGameFileLines(ReadGameFileLines(file, kGameFileLines));
+    return IsValidGameFileLines(ReadGameFileLines(file, kScoredGameFileLines));
 }
 
 }  // namespace qn

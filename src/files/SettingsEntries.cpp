@@ -22,7 +22,7 @@ struct OptionKey {
     bool byDefault;
 };
 
-const std::array<OptionKey, 9> kOptionKeys{{
+const std::array<OptionKey, 10> kOptionKeys{{
     {"LoadLastGame", &Menus::GameMenu_LoadLastFile, true},
     {"JacksOrBetter", &Menus::OptionsMenu_JacksOrBetter, true},
     {"JacksOrBetter96", &Menus::OptionsMenu_JacksOrBetter96, false},
@@ -32,6 +32,7 @@ const std::array<OptionKey, 9> kOptionKeys{{
     {"SoundEffects", &Menus::OptionsMenu_SoundEffects, true},
     {"RedDeck", &Menus::OptionsMenu_SelectDeck_RedDeck, true},
     {"BlueDeck", &Menus::OptionsMenu_SelectDeck_BlueDeck, false},
+    {"Trainer", &Menus::StrategyMenu_Trainer, false},
 }};
 
 QString FileKey(int n) { return QStringLiteral("File %1").arg(n); }

@@ -15,7 +15,8 @@ struct ShortcutColumn {
 
 std::array<ShortcutColumn, 4> KeyShortcutColumns();
 
-inline constexpr QRect kKeyShortcutsClientTwips{0, 0, 6180, 2805};
-inline constexpr QRect kKeyShortcutsOkTwips{2400, 2280, 1260, 345};
+// One line (240 twips) taller than the eight lines of the table's own keys, for Hint.
+inline constexpr QRect kKeyShortcutsClientTwips{0, 0, 6180, 3045};
+inline constexpr QRect kKeyShortcutsOkTwips{2400, 2520, 1260, 345};
 
 }  // namespace qn

@@ -17,6 +17,7 @@
 #include "shell/FileTypeRegistration.h"
 #include "shell/TableZoom.h"
 #include "shell/UninstallLog.h"
+#include "stats/SessionRecording.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,6 +158,9 @@ void PrepareMainWindow(Game& game)
         t.CashOut.enabled = false;
     });
     s.udtHandCount = HandTable{};
+    game.trainer.score = StrategyScore{};
+    t.statusText.clear();
+    StartNewSession(game);
     s.bChange = false;
     s.iCardValue = GameState::InitialCardValues();
     if (s.bDeucesWild)

@@ -3,6 +3,7 @@
 #include "credits/AddCredits.h"
 #include "engine/Game.h"
 #include "engine/PlayerInput.h"
+#include "engine/Trainer.h"
 #include "files/FileCommands.h"
 #include "shell/OptionsMenu.h"
 #include "shell/HandsDefined.h"
@@ -11,6 +12,7 @@
 #include "shell/TableZoom.h"
 #include "shell/frmAbout.h"
 #include "shell/frmKeyShortcuts.h"
+#include "stats/frmGameAnalysis.h"
 #include "stats/frmGameStats.h"
 
 #include <QAction>
@@ -24,6 +26,7 @@ QtMenus::QtMenus(Game& game, QMenuBar* bar, QWidget* window) : QObject(window), 
     BuildGameMenu(bar);
     BuildAddCreditsMenu(bar);
     BuildOptionsMenu(bar);
+    BuildStrategyMenu(bar);
     BuildHelpMenu(bar);
     Sync();
 }
@@ -113,6 +116,17 @@ void QtMenus::BuildOptionsMenu(QMenuBar* bar)
     Add(sizes, [&m]() -> MenuItem& { return m.mnuTableSize_ActualSize; }, ActualSize);
 }
 
+void QtMenus::BuildStrategyMenu(QMenuBar* bar)
+{
+    Menus& m = game_.menus;
+    QMenu* menu = AddMenu(bar, [&m]() -> MenuItem& { return m.StrategyMenu; });
+    Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_Hint; }, ShowHint);
+    Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_Trainer; }, ToggleTrainer, true);
+    menu->addSeparator();
+    Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_GameAnalysis; },
+        [this](Game& g) { ShowGameAnalysis(g, window_); });
+}
+
 void QtMenus::BuildHelpMenu(QMenuBar* bar)
 {
     Menus& m = game_.menus;
@@ -137,6 +151,7 @@ void QtMenus::BuildHelpMenu(QMenuBar* bar)
 
 void QtMenus::Sync()
 {
+    RefreshStrategyMenu(game_);
     for (const Binding& b : bindings_) {
         const MenuItem& item = b.item();
         if (!b.action->isSeparator())

@@ -38,6 +38,7 @@ private:
     void BuildGameMenu(QMenuBar* bar);
     void BuildAddCreditsMenu(QMenuBar* bar);
     void BuildOptionsMenu(QMenuBar* bar);
+    void BuildStrategyMenu(QMenuBar* bar);
     void BuildHelpMenu(QMenuBar* bar);
 
     struct Binding {

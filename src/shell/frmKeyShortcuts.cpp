@@ -14,7 +14,7 @@ frmKeyShortcuts::frmKeyShortcuts(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(PixelsFromTwips(kKeyShortcutsClientTwips).size());
-    // Eight lines must fit 1935 twips (129 px).
+    // Nine lines must fit 2175 twips (145 px).
     QFont small = font();
     small.setPixelSize(12);
     setFont(small);

@@ -9,6 +9,8 @@
 #include "shell/TableZoom.h"
 
 #include <QCloseEvent>
+#include <QLabel>
+#include <QStatusBar>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QtMath>
@@ -21,6 +23,11 @@ frmMain::frmMain(Game& game, QtHost* host, QWidget* parent) : QMainWindow(parent
     table_ = new QtTableView(game, this);
     setCentralWidget(table_);
     menus_ = new QtMenus(game, menuBar(), this);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("lblStatus"));
+    status_->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(status_, 1);
+    statusBar()->setSizeGripEnabled(false);
     connect(table_, &QtTableView::inputHandled, this, &frmMain::RefreshFromModel);
     connect(menus_, &QtMenus::commandHandled, this, &frmMain::RefreshFromModel);
     connect(menus_, &QtMenus::exitRequested, this, &QWidget::close);
@@ -51,6 +58,8 @@ void frmMain::RefreshFromModel()
     if (t.zoomPercent != appliedZoom_)
         ApplyZoom();
     menus_->Sync();
+    if (status_->text() != t.statusText)
+        status_->setText(t.statusText);
     if (t.busy)
         setCursor(Qt::WaitCursor);
     else
@@ -75,7 +84,8 @@ void frmMain::ApplyZoom()
     if (isMaximized() || isFullScreen())
         showNormal();
     const QSize table = TableSizeAt(appliedZoom_);
-    resize(table.width(), table.height() + menuBar()->sizeHint().height());
+    // The status line under the table takes its own height, so the table keeps its full size.
+    resize(table.width(), table.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 
 void frmMain::resizeEvent(QResizeEvent* event)

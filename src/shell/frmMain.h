@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+class QLabel;
+
 namespace qn {
 
 class QtHost;
@@ -28,6 +30,7 @@ public:
 
     QtTableView* tableView() const { return table_; }
     QtMenus* menus() const { return menus_; }
+    QLabel* statusLine() const { return status_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,6 +47,7 @@ private:
     QtHost* host_;
     QtTableView* table_;
     QtMenus* menus_;
+    QLabel* status_;  // the table's status line: the trainer's advice
     bool closing_ = false;
     int appliedZoom_ = 0;  // the model's table size the window was last sized to
 };

@@ -79,6 +79,11 @@ GameStats TakeGameStats(const Game& game)
         stats.vReturn = static_cast<double>(stats.vAmtWon) / static_cast<double>(stats.vAmtPlayed);
     if (stats.vHandsWon > 0)
         stats.iOddsOne = 1;
+
+    stats.score = game.trainer.score;
+    stats.perfectPlayCoins = s.iCoinsBet >= 1 && s.iCoinsBet <= 5 ? s.iCoinsBet : 5;
+    if (game.trainer.analyser && stats.gameType)
+        stats.perfectPlayReturn = game.trainer.analyser(*stats.gameType, stats.perfectPlayCoins).returnRate;
     return stats;
 }
 
@@ -94,6 +99,17 @@ std::vector<SummaryLine> SummaryLines(const GameStats& stats)
         {QStringLiteral("Credits Won"), FormatThousands(stats.vAmtWon)},
         // The return is shown in percent but without a percent sign.
         {QStringLiteral("Return %"), FormatTwoDecimals(100.0 * stats.vReturn)},
+    };
+}
+
+std::vector<SummaryLine> StrategyLines(const GameStats& stats)
+{
+    const QString perfect = stats.perfectPlayReturn ? FormatPercent(*stats.perfectPlayReturn) : QStringLiteral("-");
+    return {
+        {QStringLiteral("Decisions"), FormatThousands(stats.score.decisions)},
+        {QStringLiteral("Mistakes"), FormatThousands(stats.score.mistakes)},
+        {QStringLiteral("Cost of mistakes"), FormatTwoDecimals(stats.score.cost)},
+        {QStringLiteral("Perfect-play return"), perfect},
     };
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/GameTypes.h"
 #include "engine/HandTable.h"
+#include "engine/TrainerState.h"
 
 #include <QString>
 #include <cstdint>
@@ -31,6 +32,10 @@ struct GameStats {
     double vOdds = 0;      // hands played per hand won; 0 with no hand won
     int16_t iOddsOne = 0;  // the "1" of "1 in 2.50"; 0 with no hand won
     double vReturn = 0;    // credits won per credit played; 0 with nothing played
+
+    StrategyScore score;
+    int perfectPlayCoins = 5;                // the coins bet, 5 between hands
+    std::optional<double> perfectPlayReturn;  // nothing without an analyser
 };
 
 GameStats TakeGameStats(const Game& game);
@@ -46,6 +51,10 @@ struct SummaryLine {
 };
 // Hands played and won, odds, a blank line, credits played and won, return in percent.
 std::vector<SummaryLine> SummaryLines(const GameStats& stats);
+
+// The strategy score under the category rows: decisions, mistakes, their cost and the game's
+// return under perfect play at the coins bet.
+std::vector<SummaryLine> StrategyLines(const GameStats& stats);
 
 // One winning-hand category of the current game type.
 struct CategoryLine {

@@ -3,9 +3,9 @@
 #include "engine/BusyPointer.h"
 #include "engine/Game.h"
 #include "engine/GameError.h"
-#include "files/FileCommands.h"
 #include "stats/GameStats.h"
 #include "stats/StatsReport.h"
+#include "stats/StatsSaveDialog.h"
 
 #include <QFile>
 
@@ -43,13 +43,9 @@ void SaveStatsReport(Game& game, const GameStats& stats)
 {
     try {
         const BusyPointer busy(game.table);
-        FileDialogRequest request;
-        request.mode = FileDialogRequest::Mode::Save;
-        request.title = QStringLiteral("Save Statistics");
         // "*" rather than "*.*": on Linux "*.*" would hide names without an extension.
-        request.filters = {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")};
-        request.initialFolder = InitialDialogFolder(game);
-        const std::optional<QString> path = game.host.FileDialog(request);
+        const std::optional<QString> path = AskStatsSavePath(
+            game, QStringLiteral("Save Statistics"), {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
         if (!path)
             return;
         WriteReport(*path, StatsReportLines(stats));

@@ -40,6 +40,10 @@ QStringList StatsReportLines(const GameStats& stats)
     lines += QString();
     for (const CategoryLine& c : CategoryLines(stats))
         lines += ReportLabel(c.label) + PadLeft(c.count, kReportValueWidth) + PadLeft(c.percent, kReportPercentWidth);
+    lines += QString();
+    for (const SummaryLine& s : StrategyLines(stats))
+        lines += s.label.leftJustified(kReportStrategyLabelWidth, QLatin1Char(' ')) +
+                 PadLeft(s.value, kReportStrategyValueWidth);
     return lines;
 }
 

@@ -14,6 +14,10 @@ inline constexpr int kReportLabelWidth = 15;
 inline constexpr int kReportValueWidth = 12;    // summary values and category counts
 inline constexpr int kReportPercentWidth = 9;   // category percentages
 inline constexpr int kReportTabWidth = 8;       // where a text editor puts the tab stops
+// The strategy lines after the report's own have longer labels and no tab; their values end
+// where the summary values end (label, tab to column 16, 12 characters).
+inline constexpr int kReportStrategyLabelWidth = 20;
+inline constexpr int kReportStrategyValueWidth = 2 * kReportTabWidth + kReportValueWidth - kReportStrategyLabelWidth;
 
 // Blanks in front of the text until it is `width` characters long; a longer text is unchanged.
 QString PadLeft(const QString& text, int width);
@@ -21,7 +25,8 @@ QString PadLeft(const QString& text, int width);
 // Replaces every tab by the blanks up to the next multiple of `tabWidth` characters.
 QString ExpandTabs(const QString& line, int tabWidth = kReportTabWidth);
 
-// The report, one entry per line, without line ends.
+// The report, one entry per line, without line ends: its own lines, an empty line and the
+// strategy lines.
 QStringList StatsReportLines(const GameStats& stats);
 
 }  // namespace qn

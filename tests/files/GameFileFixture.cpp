@@ -44,6 +44,7 @@ void PlayJokerPoker(StartedGame& t)
     s.vAmtWon = 3210;
     s.bHeld(1) = s.bHeld(3) = true;
     s.udtHandCount = HandTable{1, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, -3, 32767};
+    t.game.trainer.score = StrategyScore{812, 97, 153.25};
     s.bChange = true;
 }
 
@@ -52,7 +53,7 @@ const QStringList kJokerPokerLines{
     "CurrHand=0,14,27,40,52", "CurScore=12345", "5000000000", "777", "2", "True", "Deal", "3", "True",
     "Won 40", "False", "True", "Hold All", "", "", "True", "1001", "456", "3210", "True", "False", "True",
     "False", "False", " 1 ", " 0 ", " 0 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 ", " 8 ", " 9 ", "-3 ",
-    " 32767 ",
+    " 32767 ", "Decisions=812", "Mistakes=97", "MistakeCost=153.25",
 };
 
 QStringList WithLine(QStringList lines, int line, const QString& text)

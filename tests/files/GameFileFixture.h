@@ -20,12 +20,12 @@ struct StartedGame : TestGame {
 };
 
 // Joker Poker, blue deck, Double Up and sound off, cards and holds on the table, credits past the
-// four meter digits, statistics past 32 bits, a negative hand count.
+// four meter digits, statistics past 32 bits, a negative hand count, a strategy score.
 void PlayJokerPoker(StartedGame& t);
 // The file the writer makes of that game.
 extern const QStringList kJokerPokerLines;
 
-// The file of a started game that has not dealt yet: 42 lines, hand "0,0,0,0,0".
+// The file of a started game that has not dealt yet: hand "0,0,0,0,0", a score of zero.
 QStringList FreshGameLines();
 
 // Lines joined with CR LF after each.

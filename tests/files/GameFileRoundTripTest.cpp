@@ -101,7 +101,7 @@ TEST_F(GameFileTest, AGameBeforeTheFirstDealHasNoCardsBothWays)
     const QString path = PathOf(QStringLiteral("fresh.qn2"));
     ASSERT_TRUE(OpenOrSaveFile(fresh.game, path, kWriteGameFile));
     const QStringList lines = FileLines(ReadWholeFile(path));
-    ASSERT_EQ(lines.size(), 42);
+    ASSERT_EQ(lines.size(), 45);  // 42 and the strategy score
     EXPECT_EQ(lines.at(5), QStringLiteral("CurrHand=0,0,0,0,0"));
     EXPECT_TRUE(IsValidGameFile(fresh.game, path));
 

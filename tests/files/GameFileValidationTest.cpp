@@ -90,10 +90,12 @@ TEST(IsValidGameFileText, EachTestFailsAndPasses)
 TEST(IsValidGameFileText, NeedsTwentyNineLines)
 {
     const QStringList fresh = FreshGameLines();
-    ASSERT_EQ(fresh.size(), 42);
-    // A version 1 file has 29 lines, this version 42; the reader refuses anything between.
-    for (int count : {0, 1, 7, 28, 29, 30, 41, 42}) {
-        EXPECT_EQ(IsValidGameFileText(FileText(fresh.mid(0, count))), count == 29 || count == 42) << count << " lines";
+    ASSERT_EQ(fresh.size(), 45);
+    // A version 1 file has 29 lines, this version 42 and 45 with the strategy score; the reader
+    // refuses anything between, so the check does too.
+    for (int count : {0, 1, 7, 28, 29, 30, 41, 42, 43, 44, 45}) {
+        const bool valid = count == 29 || count == 42 || count == 45;
+        EXPECT_EQ(IsValidGameFileText(FileText(fresh.mid(0, count))), valid) << count << " lines";
     }
     // Line 29 without its line ending is still there; an empty line 29 is present too.
     const QByteArray version1 = FileText(fresh.mid(0, 29));

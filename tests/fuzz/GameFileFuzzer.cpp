@@ -8,6 +8,7 @@
 #include "files/GameFile.h"
 #include "files/GameFileLines.h"
 #include "files/GameFileRecord.h"
+#include "files/GameFileScore.h"
 #include "support/TestGame.h"
 
 #include <QBuffer>
@@ -23,7 +24,7 @@ QStringList LinesOf(const QByteArray& bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return ReadGameFileLines(buffer, kGameFileLines);
+    return ReadGameFileLines(buffer, kScoredGameFileLines);
 }
 
 bool Converts(const QStringList& lines)

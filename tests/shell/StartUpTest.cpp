@@ -250,7 +250,9 @@ TEST(ExitCheck, SavesOptionsRecentFilesAndPlacement)
 {
     TestGame t;
     PrepareMainWindow(t.game);
+    EXPECT_FALSE(t.game.menus.StrategyMenu_Trainer.checked);  // off until the player turns it on
     t.game.menus.OptionsMenu_DoubleUp.checked = false;
+    t.game.menus.StrategyMenu_Trainer.checked = true;
     t.state.iDefaultPoints = 200;
     t.state.sRecentFile(1) = QStringLiteral("/home/p/a.qn2");
     t.state.sRecentTitle(1) = QStringLiteral("a.qn2");
@@ -260,6 +262,7 @@ TEST(ExitCheck, SavesOptionsRecentFilesAndPlacement)
     EXPECT_TRUE(ExitCheck(t.game));
     EXPECT_EQ(Stored(t, "Options", "DoubleUp"), QStringLiteral("False"));
     EXPECT_EQ(Stored(t, "Options", "JacksOrBetter"), QStringLiteral("True"));
+    EXPECT_EQ(Stored(t, "Options", "Trainer"), QStringLiteral("True"));
     EXPECT_EQ(Stored(t, "Options", "DefPoints"), QStringLiteral("200"));
     EXPECT_EQ(Stored(t, "RecentFiles", "File 1"), QStringLiteral("/home/p/a.qn2"));
     EXPECT_EQ(Stored(t, "RecentFiles", "Title 1"), QStringLiteral("a.qn2"));
@@ -276,6 +279,14 @@ TEST(ExitCheck, SavesOptionsRecentFilesAndPlacement)
     EXPECT_TRUE(ExitCheck(t.game));
     EXPECT_EQ(Stored(t, "Options", "DefPoints"), QStringLiteral("40"));
     EXPECT_EQ(Stored(t, "MainWindow", "Left"), QStringLiteral("300"));
+}
+
+TEST(PrepareMainWindow, TheTrainerOptionComesFromTheStore)
+{
+    TestGame t;
+    t.host.settings.Set("Options", "Trainer", "True");
+    PrepareMainWindow(t.game);
+    EXPECT_TRUE(t.game.menus.StrategyMenu_Trainer.checked);
 }
 
 TEST(ExitCheck, ASecondInstanceSavesNothing)

@@ -31,7 +31,7 @@ TEST(PrintStatsReport, PrintsTheReportLinesAsOneDocument)
 
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(printer.jobs[0].lines, StatsReportLines(stats));
-    EXPECT_EQ(printer.jobs[0].lines.size(), 23);
+    EXPECT_EQ(printer.jobs[0].lines.size(), 28);  // 23 of its own, an empty line, four of the score
     EXPECT_EQ(printer.jobs[0].documentName, QStringLiteral("Game Statistics for Lucky"));
     EXPECT_TRUE(busyWhilePrinting);
     EXPECT_FALSE(t.table.busy);

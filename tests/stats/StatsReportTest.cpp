@@ -1,5 +1,6 @@
 // The report's lines: caption, game name, summary and category rows, with 15-character labels, a
-// tab and numbers right-aligned in 12 and 9 characters.
+// tab and numbers right-aligned in 12 and 9 characters; then, after an empty line, the strategy
+// score, whose values end where the summary values end.
 
 #include "stats/GameStats.h"
 #include "stats/StatsReport.h"
@@ -37,6 +38,12 @@ TEST(StatsReport, ExpandTabsToTheNextMultipleOfEight)
 TEST(StatsReport, NineSixExampleCharacterForCharacter)
 {
     StatsGame t("jb96", {10, 4, 50, 45}, {{Flush, 2}, {TwoPair, 1}, {HighPair, 1}});
+    t.game.trainer.score = StrategyScore{40, 3, 12.5};
+    int analysedCoins = 0;
+    t.game.trainer.analyser = [&analysedCoins](GameType type, int coins) {
+        analysedCoins = coins;
+        return PerfectPlay{type == GameType::JacksOrBetter96 ? 0.995439 : 0.0, {}};
+    };
 
     const QStringList expected{
         "Game Statistics for [untitled]",
@@ -60,8 +67,20 @@ TEST(StatsReport, NineSixExampleCharacterForCharacter)
         "Three of a Kind\t           0    0.00%",
         "Two Pair       \t           1   25.00%",
         "Jacks Or Better\t           1   25.00%",
+        "",
+        "Decisions                 40",
+        "Mistakes                   3",
+        "Cost of mistakes       12.50",
+        "Perfect-play return   99.54%",
     };
     EXPECT_EQ(StatsReportLines(TakeGameStats(t.game)), expected);
+    EXPECT_EQ(analysedCoins, 5);  // no coins bet between hands
+}
+
+TEST(StatsReport, WithoutAnAnalyserThePerfectPlayReturnIsADash)
+{
+    StatsGame t("dw");
+    EXPECT_EQ(StatsReportLines(TakeGameStats(t.game)).last(), QStringLiteral("Perfect-play return        -"));
 }
 
 TEST(StatsReport, CategoryLabelsOfEachGameType)
@@ -84,9 +103,9 @@ TEST(StatsReport, CategoryLabelsOfEachGameType)
         TestGame t;
         MarkGameType(t.game.menus, QString::fromLatin1(id));
         const QStringList lines = StatsReportLines(TakeGameStats(t.game));
-        ASSERT_EQ(lines.size(), 12 + labels.size()) << id;
+        ASSERT_EQ(lines.size(), 12 + labels.size() + 5) << id;
         QStringList reported;
-        for (qsizetype i = 12; i < lines.size(); ++i)
+        for (qsizetype i = 12; i < 12 + labels.size(); ++i)
             reported += lines[i].section(QLatin1Char('\t'), 0, 0);
         EXPECT_EQ(reported, labels) << id;
     }
@@ -98,8 +117,8 @@ TEST(StatsReport, NoHandWonReadsZeroPercentEverywhere)
     const QStringList lines = StatsReportLines(TakeGameStats(t.game));
     EXPECT_EQ(lines[6], QStringLiteral("Odds           \t   0 in 0.00"));
     EXPECT_EQ(lines[10], QStringLiteral("Return %       \t        0.00"));
-    ASSERT_EQ(lines.size(), 23);
-    for (qsizetype i = 12; i < lines.size(); ++i)
+    ASSERT_EQ(lines.size(), 28);
+    for (qsizetype i = 12; i < 23; ++i)
         EXPECT_TRUE(lines[i].endsWith(QStringLiteral("\t           0    0.00%"))) << lines[i].toStdString();
 }
 

@@ -34,6 +34,7 @@ QPushButton* Button(const QDialog& dialog, const char* name)
 TEST(frmGameStats, ShowsTheSnapshotInItsLabels)
 {
     StatsGame t("jb96", {1234, 4, 500, 600}, {{Flush, 2}, {HighPair, 1}});
+    t.game.trainer.score = StrategyScore{1200, 31, 18.75};
     FakeReportPrinter printer;
     frmGameStats dialog(t.game, printer);
 
@@ -48,6 +49,9 @@ TEST(frmGameStats, ShowsTheSnapshotInItsLabels)
     EXPECT_EQ(LabelText(dialog, "Label4"), QStringLiteral("0\n0\n0\n0\n2\n0\n0\n0\n1"));
     EXPECT_EQ(LabelText(dialog, "Label5"),
               QStringLiteral("0.00%\n0.00%\n0.00%\n0.00%\n50.00%\n0.00%\n0.00%\n0.00%\n25.00%"));
+    EXPECT_EQ(LabelText(dialog, "lblStrategy"),
+              QStringLiteral("Decisions\nMistakes\nCost of mistakes\nPerfect-play return"));
+    EXPECT_EQ(LabelText(dialog, "lblStrategyValues"), QStringLiteral("1,200\n31\n18.75\n-"));
 }
 
 TEST(frmGameStats, PlacesItsControlsAsLaidOut)
@@ -55,12 +59,19 @@ TEST(frmGameStats, PlacesItsControlsAsLaidOut)
     TestGame t;
     FakeReportPrinter printer;
     frmGameStats dialog(t.game, printer);
-    EXPECT_EQ(dialog.size(), QSize(282, 354));
+    // The laid-out block keeps its 282 x 414 (60 pixels taller for the strategy score); the charts
+    // stand to its right and the dialog grows.
+    const auto* charts = dialog.findChild<QWidget*>(QStringLiteral("StatsCharts"));
+    ASSERT_NE(charts, nullptr);
+    EXPECT_EQ(charts->x(), 282);
+    EXPECT_EQ(dialog.width(), 282 + charts->width());
+    EXPECT_GE(dialog.height(), 414);
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());  // a fixed border
 
     const std::pair<const char*, QRect> labels[] = {
         {"Label6", {8, 8, 257, 17}},   {"Label1", {8, 32, 113, 105}},  {"Label2", {128, 32, 73, 105}},
         {"Label3", {8, 144, 113, 169}}, {"Label4", {128, 144, 73, 169}}, {"Label5", {208, 144, 57, 169}},
+        {"lblStrategy", {8, 316, 113, 60}}, {"lblStrategyValues", {128, 316, 73, 60}},
     };
     for (const auto& [name, box] : labels) {
         const auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
@@ -74,7 +85,7 @@ TEST(frmGameStats, PlacesItsControlsAsLaidOut)
         const QPushButton* button = Button(dialog, name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_EQ(button->text(), QLatin1String(text));
-        EXPECT_EQ(button->geometry(), QRect(left, 320, 84, 23)) << name;
+        EXPECT_EQ(button->geometry(), QRect(left, 380, 84, 23)) << name;
     }
     EXPECT_TRUE(Button(dialog, "btnOK")->isDefault());
     const auto alignment = [&](const char* name) {
@@ -83,7 +94,7 @@ TEST(frmGameStats, PlacesItsControlsAsLaidOut)
     EXPECT_EQ(alignment("Label6"), Qt::AlignHCenter);
     EXPECT_EQ(alignment("Label1"), Qt::AlignLeft);
     EXPECT_EQ(alignment("Label3"), Qt::AlignLeft);
-    for (const char* name : {"Label2", "Label4", "Label5"})
+    for (const char* name : {"Label2", "Label4", "Label5", "lblStrategyValues"})
         EXPECT_EQ(alignment(name), Qt::AlignRight) << name;
 }
 
@@ -92,9 +103,12 @@ TEST(frmGameStats, LongestFiguresFitTheirLabels)
 {
     StatsGame t("jp", {99999999, 32767 * 11, 99999999, 99999999});
     t.state.udtHandCount.fill(32767);
+    t.game.trainer.score = StrategyScore{99999999, 99999999, 9999999.99};
+    t.game.trainer.analyser = [](GameType, int) { return PerfectPlay{1.006463, {}}; };
     FakeReportPrinter printer;
     frmGameStats dialog(t.game, printer);
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"}) {
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "lblStrategy",
+                             "lblStrategyValues"}) {
         const auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
         ASSERT_NE(label, nullptr);
         const QSize needed = QFontMetrics(label->font()).size(0, label->text());

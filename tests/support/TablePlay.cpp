@@ -86,9 +86,12 @@ const char* NameOf(Stage stage)
     return names[static_cast<int>(stage)];
 }
 
-StagedTable::StagedTable(Stage stage, int16_t credits) : PlayTable("jb85", credits)
+StagedTable::StagedTable(Stage stage, int16_t credits, const std::function<void(Game&)>& setUp)
+    : PlayTable("jb85", credits)
 {
     state.bDoubleUp = true;
+    if (setUp)
+        setUp(game);
     switch (stage) {
     case Stage::BetweenHands: break;
     case Stage::CoinBet: BetOne(game); break;

@@ -4,6 +4,7 @@
 
 #include "support/TestGame.h"
 
+#include <functional>
 #include <vector>
 
 namespace qn::test {
@@ -31,9 +32,9 @@ const char* NameOf(Stage stage);
 
 // A Jacks or Better 8/5 table with Double Up on, brought to a stage of play: one coin bet; a
 // losing hand dealt with Play Max; a pair of Jacks won with Play Max and offered a Double Up;
-// the offer taken with the dealer's 7h showing.
+// the offer taken with the dealer's 7h showing. `setUp` runs on the game before the stage is played.
 struct StagedTable : PlayTable {
-    explicit StagedTable(Stage stage, int16_t credits = 20);
+    explicit StagedTable(Stage stage, int16_t credits = 20, const std::function<void(Game&)>& setUp = {});
 };
 
 }  // namespace qn::test

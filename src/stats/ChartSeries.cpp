@@ -1,0 +1,119 @@
+#include "stats/ChartSeries.h"
+
+#include "stats/GameStats.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qn {
+namespace {
+
+// The return of every game type and bet met in the history, asked once each.
+class ReturnTable {
+public:
+    explicit ReturnTable(const ReturnRate& rate) : rate_(rate) {}
+
+    double operator()(GameType type, int coins)
+    {
+        const std::size_t i = static_cast<std::size_t>(type) * 6 + static_cast<std::size_t>(std::clamp(coins, 0, 5));
+        if (!known_[i])
+            rates_[i] = rate_(type, coins);
+        known_[i] = true;
+        return rates_[i];
+    }
+
+private:
+    const ReturnRate& rate_;
+    std::array<double, 4 * 6> rates_{};
+    std::array<bool, 4 * 6> known_{};
+};
+
+}  // namespace
+
+CreditsLines CreditsLinesOf(const SessionHistory& history, const ReturnRate& returnRate)
+{
+    CreditsLines lines;
+    const std::size_t n = history.size();
+    if (n == 0)
+        return lines;
+    lines.firstHand = static_cast<double>(history.handsFinished() - static_cast<int64_t>(n));
+    lines.credits.reserve(n + 1);
+    lines.perfect.reserve(n + 1);
+    const bool longRun = bool(returnRate);
+    if (longRun)
+        lines.longRun.reserve(n + 1);
+
+    ReturnTable rates(returnRate);
+    const HandRecord& first = history[0];
+    const double start = double(first.credits) - first.win + first.bet;
+    lines.credits.push_back(start);
+    lines.perfect.push_back(start);
+    if (longRun)
+        lines.longRun.push_back(start);
+    // What each expectation has gained on the actual credits so far.
+    double perfectGap = 0;
+    double longRunGap = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const HandRecord& h = history[i];
+        perfectGap += double(h.bestExpectedWin) - h.win;
+        lines.credits.push_back(h.credits);
+        lines.perfect.push_back(h.credits + perfectGap);
+        if (longRun) {
+            longRunGap += h.bet * rates(h.Type(), h.bet) - h.win;
+            lines.longRun.push_back(h.credits + longRunGap);
+        }
+    }
+    return lines;
+}
+
+std::vector<ChartPoint> ReducedLine(const std::vector<double>& values, double firstHand,
+                                    std::size_t reduceAbove, std::size_t buckets)
+{
+    std::vector<ChartPoint> points;
+    const std::size_t n = values.size();
+    const auto at = [&](std::size_t i) { return ChartPoint{firstHand + double(i), values[i]}; };
+    if (n <= reduceAbove || buckets == 0) {
+        points.reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+            points.push_back(at(i));
+        return points;
+    }
+    points.reserve(2 * buckets + 2);
+    points.push_back(at(0));
+    for (std::size_t b = 0; b < buckets; ++b) {
+        const std::size_t begin = n * b / buckets;
+        const std::size_t end = n * (b + 1) / buckets;
+        if (begin == end)
+            continue;
+        const auto [low, high] = std::minmax_element(values.begin() + begin, values.begin() + end);
+        const std::size_t lowAt = std::size_t(low - values.begin());
+        const std::size_t highAt = std::size_t(high - values.begin());
+        for (std::size_t i : {std::min(lowAt, highAt), std::max(lowAt, highAt)}) {
+            if (points.back().hand != at(i).hand)
+                points.push_back(at(i));
+        }
+    }
+    if (points.back().hand != at(n - 1).hand)
+        points.push_back(at(n - 1));
+    return points;
+}
+
+std::vector<CategoryBars> HandsMadeAndExpected(const GameStats& stats, const std::array<double, 14>& rankChance)
+{
+    std::vector<CategoryBars> bars;
+    if (!stats.gameType)
+        return bars;
+    for (const CategoryRow& row : CategoryRowsOf(stats.gameType)) {
+        double chance = 0;
+        for (int code = 0; code < int(rankChance.size()); ++code) {
+            const std::optional<PayRow> pay = PayRowFor(*stats.gameType, code);
+            if (pay && pay->category == row.category)
+                chance += rankChance[std::size_t(code)];
+        }
+        bars.push_back({QString::fromLatin1(row.label), double(stats.udtHandCount[row.category]),
+                        double(stats.vHandsPlayed) * chance});
+    }
+    return bars;
+}
+
+}  // namespace qn

@@ -1,0 +1,35 @@
+#include "stats/GameAnalysis.h"
+
+#include "engine/Game.h"
+#include "stats/GameStats.h"
+#include "engine/TextNumbers.h"
+
+namespace qn {
+
+std::optional<GameAnalysisView> AnalyseChosenGame(Game& game)
+{
+    const std::optional<GameType> type = CheckedGameType(game.menus, kGameFileGameOrder);
+    if (!type || !game.trainer.analyser)
+        return std::nullopt;
+    const int16_t bet = game.state.iCoinsBet;
+    const int coins = bet >= 1 && bet <= 5 ? bet : 5;
+    const PerfectPlay play = game.trainer.analyser(*type, coins);
+
+    GameAnalysisView view;
+    view.heading = GameNameOf(type) + QStringLiteral(", %1 coin%2").arg(coins).arg(coins == 1 ? "" : "s");
+    view.returnLine = QStringLiteral("Return under perfect play: ") + FormatPercent(play.returnRate);
+    const HandTable pays = PayTableFor(*type);
+    for (const CategoryRow& row : CategoryRowsOf(type)) {
+        double chance = 0;
+        for (int code = 0; code < static_cast<int>(play.rankChance.size()); ++code) {
+            const auto payRow = PayRowFor(*type, code);
+            if (payRow && payRow->category == row.category)
+                chance += play.rankChance[static_cast<size_t>(code)];
+        }
+        view.rows.push_back({QString::fromLatin1(row.label), QString::number(WinAmount(pays, row.category, coins)),
+                             QString::number(100.0 * chance, 'f', 4) + QLatin1Char('%')});
+    }
+    return view;
+}
+
+}  // namespace qn

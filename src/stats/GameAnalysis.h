@@ -1,0 +1,31 @@
+#pragma once
+// Strategy > Game Analysis: the chosen game at the coins bet (5 between hands) under perfect
+// play: its return and the chance of ending a hand in each paying category, beside the credits
+// the pay table gives for it.
+
+#include "engine/GameTypes.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace qn {
+
+struct Game;
+
+struct AnalysisRow {
+    QString label;   // "Royal Flush", ...
+    QString pays;    // credits for the coins bet
+    QString chance;  // "0.0025%"
+};
+
+struct GameAnalysisView {
+    QString heading;     // "9/6 Jacks Or Better, 5 coins"
+    QString returnLine;  // "Return under perfect play: 99.54%"
+    std::vector<AnalysisRow> rows;
+};
+
+// Nothing without an analyser or a chosen game.
+std::optional<GameAnalysisView> AnalyseChosenGame(Game& game);
+
+}  // namespace qn

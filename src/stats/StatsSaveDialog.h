@@ -1,0 +1,16 @@
+#pragma once
+// The file dialog both of the statistics dialog's save commands show: no name proposed, no
+// extension added, starting in the program's folder.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace qn {
+
+struct Game;
+
+// The chosen path, or nothing on Cancel.
+std::optional<QString> AskStatsSavePath(Game& game, const QString& title, const QStringList& filters);
+
+}  // namespace qn

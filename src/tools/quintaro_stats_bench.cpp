@@ -1,0 +1,73 @@
+// quintaro-stats-bench: how long the statistics dialog takes to open with a session of 1,000,000
+// hands, the charts included. The first opening also pays for the perfect-play figures of the
+// game (computed once per game type and bet, then kept); later openings show the dialog's own
+// cost. scripts/bench.sh runs it.
+
+#include "engine/Game.h"
+#include "shell/QtHost.h"
+#include "stats/QtReportPrinter.h"
+#include "stats/frmGameStats.h"
+#include "strategy/TrainerAdvisor.h"
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+// Opens the dialog, lets it show and paints it once more to be sure, closes it; milliseconds.
+double OpenMs(qn::Game& game)
+{
+    const auto start = std::chrono::steady_clock::now();
+    qn::QtReportPrinter printer;
+    qn::frmGameStats dialog(game, printer);
+    dialog.show();
+    QApplication::processEvents();
+    dialog.repaint();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    dialog.close();
+    return ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qn::QtHost host;
+    qn::Game game(host);
+    game.trainer.analyser = qn::StrategyPerfectPlay();
+    game.menus.OptionsMenu_JacksOrBetter96.checked = true;
+
+    // A million hands of 9/6 at five coins, credits wandering as a real session's do.
+    constexpr int64_t kHands = 1'000'000;
+    std::mt19937 random(15);
+    std::discrete_distribution<int> wins({55, 21, 13, 7, 1, 1, 1, 1});
+    constexpr int kPays[] = {0, 5, 10, 15, 20, 30, 45, 125};
+    int64_t credits = 100'000;
+    for (int64_t i = 0; i < kHands; ++i) {
+        const int win = kPays[wins(random)];
+        credits += win - 5;
+        game.session.history.Add(credits, 5, win, 4.98, qn::GameType::JacksOrBetter96);
+    }
+    game.state.vPoints = credits;
+    game.state.vHandsPlayed = kHands;
+
+    const double first = OpenMs(game);
+    double best = 1e9;
+    double total = 0;
+    constexpr int kRuns = 5;
+    for (int i = 0; i < kRuns; ++i) {
+        const double ms = OpenMs(game);
+        best = std::min(best, ms);
+        total += ms;
+    }
+    std::printf("statistics dialog with %lld hands: %.0f ms to open (mean of %d, best %.0f); "
+                "first opening %.0f ms, with the game's perfect-play figures\n",
+                static_cast<long long>(kHands), total / kRuns, kRuns, best, first);
+    return 0;
+}
