@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (ReadGameFrom(t.game, file)) {
         Require(!t.state.bChange && !t.table.busy);
         const QStringList written = GameFileLinesOf(t.game);
-        Require(written.size() == kGameFileLines);
+        Require(written.size() == kScoredGameFileLines);
         Require(IsValidGameFileLines(written) && Converts(written));
     } else {
         Require(t.host.messages.size() == 1 && t.host.messages[0].title == QLatin1String("Open or Save Game"));
