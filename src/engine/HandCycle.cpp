@@ -1,9 +1,9 @@
-#include "engine/BusyPointer.h"
 #include "engine/HandCycle.h"
 
 #include "catalogue/SoundNumbers.h"
 #include "credits/Meters.h"
 #include "engine/Announcements.h"
+#include "engine/BusyPointer.h"
 #include "engine/Dealing.h"
 #include "engine/DoubleUp.h"
 #include "engine/Game.h"
@@ -20,7 +20,6 @@ namespace qn {
 namespace {
 
 const QString kDealOrDraw = QStringLiteral("Deal or Draw");
-
 
 void LightWinRow(Table& t, const PayRow& row)
 {
