@@ -29,7 +29,8 @@ bench_strategy() {
 }
 
 # Table painting at every listed size: the first frame paints every picture at its size on
-# screen, later frames reuse them; a cached frame at 300 % must stay within 16 ms.
+# screen, later frames reuse them, and a frame during a drag (a new size each time) draws the last
+# size's pictures scaled; a cached and a resize frame at 300 % must stay within 16 ms.
 bench_table_zoom() {
     configure
     cmake --build build-bench --target table_zoom_bench > /dev/null

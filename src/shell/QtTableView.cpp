@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QtMath>
 
 namespace qn {
 namespace {
@@ -22,6 +24,16 @@ constexpr int kGameOverKey = -2;
 // Around a table smaller than the view: the colour of the machine's cabinet edge.
 const QColor kSurround(24, 26, 32);
 
+constexpr Rect kWholeTable{0, 0, kTableWidth, kTableHeight};
+
+// The whole pixels that `r` covers completely.
+QRect InnerPixels(const QRectF& r)
+{
+    const int left = qCeil(r.left());
+    const int top = qCeil(r.top());
+    return QRect(left, top, qFloor(r.right()) - left, qFloor(r.bottom()) - top);
+}
+
 }  // namespace
 
 QtTableView::QtTableView(Game& game, QWidget* parent) : QWidget(parent), game_(game)
@@ -31,6 +43,9 @@ QtTableView::QtTableView(Game& game, QWidget* parent) : QWidget(parent), game_(g
     setMinimumSize(kTableWidth, kTableHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Poker table"));
+    settleTimer_.setSingleShot(true);
+    settleTimer_.setInterval(kResizePauseMs);
+    connect(&settleTimer_, &QTimer::timeout, this, &QtTableView::SettleResize);
 }
 
 QSize QtTableView::sizeHint() const
@@ -50,31 +65,70 @@ const QImage& QtTableView::Picture(int number, QSize pixels)
         QImage image = number == kBackgroundKey ? RenderTableBackgroundInPixels(pixels)
                        : number == kGameOverKey ? RenderGameOverInPixels(pixels)
                                                 : RenderPictureInPixels(number, pixels);
-        image.setDevicePixelRatio(devicePixelRatioF());
+        image.setDevicePixelRatio(picturesTransform_.ratio());
+        ++picturesPainted_;
         it = pictures_.emplace(std::make_tuple(number, pixels.width(), pixels.height()), std::move(image)).first;
     }
     return it->second;
 }
 
+bool QtTableView::PicturesFit(const TableTransform& transform) const
+{
+    // The origin moves pictures by whole pixels only: their sizes depend on the scale alone.
+    return transform.zoom() == picturesTransform_.zoom() && transform.ratio() == picturesTransform_.ratio();
+}
+
+void QtTableView::SettleResize()
+{
+    settleTimer_.stop();
+    if (PicturesFit(Transform()))
+        return;  // back at the size the pictures were painted for
+    pictures_.clear();
+    update();
+}
+
+void QtTableView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Each new size puts the sharp frame off until the size rests.
+    if (!pictures_.empty() && !PicturesFit(Transform()))
+        settleTimer_.start();
+}
+
 void QtTableView::paintEvent(QPaintEvent*)
 {
     const TableTransform transform = Transform();
-    if (!(transform == picturesTransform_)) {
-        // Pictures are kept for one scale only: a resize paints them anew at the new size.
-        if (transform.zoom() != picturesTransform_.zoom() || transform.ratio() != picturesTransform_.ratio())
-            pictures_.clear();
-        picturesTransform_ = transform;
-    }
+    if (pictures_.empty())
+        picturesTransform_ = transform;  // nothing to reuse: paint at this size now
     QPainter painter(this);
+    // Only around the table: the table covers the rest, and every pixel written costs at a size
+    // the window has just taken.
+    const QRectF table = transform.LogicalRect(kWholeTable);
+    painter.setClipRegion(QRegion(rect()).subtracted(InnerPixels(table)));
     painter.fillRect(rect(), kSurround);
-    // Each picture is painted at its size on screen, so it is drawn pixel for pixel.
+    painter.setClipping(false);
+    PaintTable(painter, transform);
+    if (!PicturesFit(transform) && !settleTimer_.isActive())
+        settleTimer_.start();  // the scale changed without a resize (another screen)
+}
+
+void QtTableView::PaintTable(QPainter& painter, const TableTransform& transform)
+{
+    // Pictures at the size they were painted for: drawn pixel for pixel, or, while resizing,
+    // scaled smoothly into their place.
+    const bool scaled = !PicturesFit(transform);
+    if (scaled)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     auto drawAt = [&](int key, const Rect& box) {
-        const QRect device = transform.DeviceRect(box);
-        const QImage& image = Picture(key, device.size());
-        if (!image.isNull())
+        const QImage& image = Picture(key, picturesTransform_.DeviceRect(box).size());
+        if (image.isNull())
+            return;
+        if (scaled)
+            painter.drawImage(transform.LogicalRect(box), image);
+        else
             painter.drawImage(transform.LogicalRect(box).topLeft(), image);
     };
-    drawAt(kBackgroundKey, Rect{0, 0, kTableWidth, kTableHeight});
+    drawAt(kBackgroundKey, kWholeTable);
 
     const Table& t = game_.table;
     auto draw = [&](const Control& c) {

@@ -3,11 +3,17 @@
 // size that fits the view and painted at that size times the screen's pixel ratio, and turns
 // mouse and keyboard input on it into the game's input entry points. Assistive technology reads
 // it through QtTableAccessible.
+//
+// While the view keeps changing size (a window being dragged larger), painting every picture anew
+// at each size would stutter: until the size has not changed for a moment, the pictures of the
+// last settled size are drawn smoothly scaled; then they are painted at the exact new size, so
+// the table at rest is always sharp.
 
 #include "engine/PlayerInput.h"
 #include "shell/TableTransform.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 #include <optional>
@@ -44,6 +50,16 @@ public:
     // Sends the model's queued announcements and the changes of the table's accessible items.
     void SyncAccessibility();
 
+    // How long the size must rest before the pictures are painted at it.
+    static constexpr int kResizePauseMs = 150;
+    // True while the table is drawn scaled from another size's pictures.
+    bool isResizing() const { return settleTimer_.isActive(); }
+    // The size has come to rest: the next frame paints the pictures at it. The pause timer calls
+    // this; tests call it instead of waiting.
+    void SettleResize();
+    // Pictures painted since the view was made (each is then kept until the size settles anew).
+    int picturesPainted() const { return picturesPainted_; }
+
 signals:
     // After any input was handed to the game: the window refreshes from the model.
     void inputHandled();
@@ -54,16 +70,22 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A picture painted at `pixels` device pixels, kept until the table's scale changes.
+    // A picture painted at `pixels` device pixels, kept until the table's size settles anew.
     const QImage& Picture(int number, QSize pixels);
+    // Every visible control where `transform` puts it.
+    void PaintTable(QPainter& painter, const TableTransform& transform);
+    bool PicturesFit(const TableTransform& transform) const;
     MouseInput InputOf(const QMouseEvent* event, const Hit& hit) const;
     QPoint TablePointOf(const QMouseEvent* event) const;
 
     Game& game_;
     std::map<std::tuple<int, int, int>, QImage> pictures_;  // number, width, height
-    TableTransform picturesTransform_;
+    TableTransform picturesTransform_;  // the size the pictures are painted for
+    QTimer settleTimer_;
+    int picturesPainted_ = 0;
     std::optional<Hit> pressed_;
     QString lastAnnouncement_;
     std::vector<QString> accessibleNames_;  // as last sent, to send only changes

@@ -14,7 +14,9 @@
 #include "support/TablePlay.h"
 
 #include <QAction>
+#include <QImage>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace qn::test {
@@ -150,6 +152,55 @@ TEST(TableZoom, ResizingTheWindowMakesAFreeSizeWithoutACheckMark)
     EXPECT_EQ(w.table.zoomPercent, qRound(741 * 100.0 / kTableWidth));
     for (const MenuItem& item : w.game.menus.mnuTableSize)
         EXPECT_FALSE(item.checked) << item.caption.toStdString();
+}
+
+// The view painted as it stands now.
+QImage Frame(QtTableView& view)
+{
+    QImage frame(view.size(), QImage::Format_ARGB32_Premultiplied);
+    view.render(&frame);
+    return frame;
+}
+
+// The mean difference per colour channel of two frames of one size.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qRed(lineA[x]) - qRed(lineB[x])) + std::abs(qGreen(lineA[x]) - qGreen(lineB[x])) +
+                   std::abs(qBlue(lineA[x]) - qBlue(lineB[x]));
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+TEST(TableZoom, ADragShowsTheTableScaledAndSettlesSharp)
+{
+    StagedTable table(Stage::Dealt);
+    QtTableView view(table.game);
+    view.resize(TableSizeAt(150));
+    Frame(view);
+    const int painted = view.picturesPainted();
+
+    // A size the table has not been painted at: a fresh view shows the sharp frame.
+    const QSize dragged = TableSizeAt(200) + QSize(37, 0);
+    QtTableView fresh(table.game);
+    fresh.resize(dragged);
+    const QImage sharp = Frame(fresh);
+
+    view.resize(dragged);
+    const QImage during = Frame(view);
+    EXPECT_TRUE(view.isResizing());
+    EXPECT_EQ(view.picturesPainted(), painted);  // nothing painted anew mid-drag
+    // The same table in the same place, only softer.
+    EXPECT_LT(MeanDifference(during, sharp), 8.0);  // a frame out of place differs by over 50
+    EXPECT_NE(during, sharp);
+
+    view.SettleResize();  // as the pause timer does
+    EXPECT_FALSE(view.isResizing());
+    EXPECT_EQ(Frame(view), sharp);
 }
 
 TEST(TableZoom, TheSizeSurvivesARestart)
