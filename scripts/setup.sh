@@ -11,12 +11,14 @@ build_packages=(
     libqt6opengl6-dev  # Qt Charts' CMake package needs Qt6OpenGL's, which qt6-charts-dev does not pull in
 )
 # The sanitized suite, the clang fuzz target, the print and sound services the tests start, the
-# PDF readers the print tests use and the desktop tools the integration tests call.
+# PDF readers the print tests use, the desktop tools the integration tests call, and the display,
+# buses and screen-reader library that read the table as assistive technology does.
 test_packages=(
     libgtest-dev clang libclang-rt-14-dev
     cups printer-driver-cups-pdf cups-ipp-utils poppler-utils
     pulseaudio pulseaudio-utils
     xdg-utils desktop-file-utils libfile-mimeinfo-perl shared-mime-info
+    xvfb xauth dbus-x11 at-spi2-core python3-pyatspi xdotool
 )
 package_packages=(dpkg-dev lintian appstream)
 

@@ -7,7 +7,8 @@
 # The machine is left as it was found: the sound tests get a private sound server under
 # build-sanitize/test-services/ (stopped at the end), and the print tests a queue of Quintaro's own
 # that they name for their own processes; the user's sound server and default printer are never
-# touched.
+# touched. The screen-reader test starts its own display and buses and stops every process of
+# them before it ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
@@ -51,11 +52,12 @@ for game in jb85 jb96 dw jp; do
     ./build-sanitize/quintaro-analyze soak "$game" 100000 --seed 2026
 done
 
-# ctest's summary closes the run. The sound, print and desktop-file tests skip only when the machine
-# lacks what they need; this command provides it, so such a skip means a service failed.
+# ctest's summary closes the run. The sound, print, desktop-file and screen-reader tests skip only
+# when the machine lacks what they need; this command provides it, so such a skip means a service
+# failed.
 cd build-sanitize
 ctest --output-on-failure -j2 | tee ctest.log
-if grep -E "(SoundPlayback|QtReportPrinter|DesktopEntry).*\(Skipped\)" ctest.log; then
+if grep -E "(SoundPlayback|QtReportPrinter|DesktopEntry|atspi:ReadTable).*\(Skipped\)" ctest.log; then
     echo "test.sh: the tests above were skipped although this command provides what they need" >&2
     exit 1
 fi

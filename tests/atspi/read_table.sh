@@ -17,9 +17,29 @@ launcher=/usr/libexec/at-spi-bus-launcher
 /usr/bin/python3 -c "import pyatspi" 2> /dev/null || skip "python3-pyatspi is not installed"
 
 work=$(mktemp -d)
+# Every process this run starts carries this mark, the buses' own children too (the accessibility
+# bus, the registry it starts on demand, which outlive their parents by a moment), so the cleanup
+# ends exactly these and waits until they are gone.
+export QUINTARO_ATSPI_RUN=$work
 pids=()
+marked() {
+    grep -lsxzF "QUINTARO_ATSPI_RUN=$work" /proc/[0-9]*/environ | cut -d/ -f3
+}
 cleanup() {
+    export -n QUINTARO_ATSPI_RUN  # the tools below must not carry the mark
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2> /dev/null; done
+    # A process that is exiting no longer shows its mark: wait for each one seen to be gone.
+    local seen="" left signal=TERM
+    for try in $(seq 60); do
+        seen="$seen $(marked)"
+        left=""
+        for p in $seen; do kill -0 "$p" 2> /dev/null && left="$left $p"; done
+        [ -z "$left" ] && break
+        [ "$try" -lt 50 ] || signal=KILL
+        kill -s "$signal" $left 2> /dev/null
+        sleep 0.1
+    done
+    [ -z "$left" ] || echo "read_table.sh: processes left running:$left" >&2
     wait 2> /dev/null
     rm -rf "$work"
 }
@@ -53,9 +73,11 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$game" > "$work/game.log" 2>&1 &
 pids+=($!)
-window=$(timeout 20 xdotool search --sync --name '^Quintaro' | head -n1)
+# The table's window ("Quintaro - [untitled]"), not the splash ("Quintaro") before it; slow under
+# the sanitizers.
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quintaro - ' | head -n1)
 [ -n "$window" ] || { echo "FAILED: the game's window did not appear"; cat "$work/game.log"; exit 1; }
-sleep 3  # the splash closes and the table takes the keys
+sleep 1  # the table takes the focus
 xdotool windowfocus --sync "$window" 2> /dev/null
 xdotool key --delay 300 dollar p
 /usr/bin/python3 "$here/read_table.py" dealt
