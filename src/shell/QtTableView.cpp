@@ -204,9 +204,16 @@ MouseInput QtTableView::InputOf(const QMouseEvent* event, const Hit& hit) const
 void QtTableView::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = ControlAt(TablePointOf(event));
-    if (pressed_)
+    if (pressed_) {
+        showingPress_ = true;
         PressControl(game_, pressed_->control, InputOf(event, *pressed_), pressed_->position);
+        showingPress_ = false;
+    }
     emit inputHandled();
+    if (releaseDuringPress_) {
+        const std::unique_ptr<QMouseEvent> release = std::move(releaseDuringPress_);
+        mouseReleaseEvent(release.get());
+    }
 }
 
 void QtTableView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -217,6 +224,10 @@ void QtTableView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void QtTableView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (showingPress_) {
+        releaseDuringPress_.reset(static_cast<QMouseEvent*>(event->clone()));
+        return;
+    }
     const std::optional<Hit> pressed = pressed_;
     pressed_.reset();
     if (!pressed)

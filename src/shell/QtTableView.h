@@ -13,9 +13,11 @@
 #include "shell/TableTransform.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -87,6 +89,11 @@ private:
     QTimer settleTimer_;
     int picturesPainted_ = 0;
     std::optional<Hit> pressed_;
+    // A quick click's release can arrive while the press is still being shown (the press lets the
+    // window run); it is kept and handled once the press is done, not dropped as input arriving
+    // during a command.
+    bool showingPress_ = false;
+    std::unique_ptr<QMouseEvent> releaseDuringPress_;
     QString lastAnnouncement_;
     std::vector<QString> accessibleNames_;  // as last sent, to send only changes
 };

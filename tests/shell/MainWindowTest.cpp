@@ -1,6 +1,6 @@
 // The main window passes the player's mouse and keys to the game and mirrors the model: a click
-// on a card or its indicator holds it, a press shows the pressed picture, "p" plays the maximum,
-// a disabled button takes no click, the menus follow the model.
+// on a card or its indicator holds it, a press shows the pressed picture, a quick click counts,
+// "p" plays the maximum, a disabled button takes no click, the menus follow the model.
 
 #include "credits/AddCredits.h"
 #include "engine/Betting.h"
@@ -87,6 +87,21 @@ TEST(MainWindow, PressAndReleaseShowThePressedAndNormalPictures)
     QTest::mousePress(w.view, Qt::LeftButton, Qt::NoModifier, w.Centre(w.table.Bet1));
     QTest::mouseRelease(w.view, Qt::LeftButton, Qt::NoModifier, w.Centre(w.table.HandPos(1)));
     EXPECT_EQ(w.state.iCoinsBet, 1);
+}
+
+TEST(MainWindow, AQuickClickWhoseReleaseArrivesWhileThePressShowsStillCounts)
+{
+    Window w;
+    AddDefault(w.game);
+    const QPoint bet1 = w.Centre(w.table.Bet1);
+    // The press lets the window run, and the release is already waiting there.
+    w.host.onYield = [&] {
+        w.host.onYield = nullptr;
+        QTest::mouseRelease(w.view, Qt::LeftButton, Qt::NoModifier, bet1);
+    };
+    QTest::mousePress(w.view, Qt::LeftButton, Qt::NoModifier, bet1);
+    EXPECT_EQ(w.state.iCoinsBet, 1);
+    EXPECT_EQ(w.table.Bet1.picture, pic::Bet1Normal);
 }
 
 TEST(MainWindow, DisabledButtonsIgnoreClicks)
