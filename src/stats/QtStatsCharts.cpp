@@ -75,6 +75,27 @@ void FollowPalette(QChart& chart, const QPalette& palette, const QFont& font)
     }
 }
 
+// Ticks on round whole numbers, 1, 2 or 5 times a power of ten, about five of them across
+// the span: an axis of counts never labels two ticks alike.
+void WholeNumberTicks(QValueAxis& axis, double span)
+{
+    const double rough = std::max(1.0, span / 5);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    const double step = rough <= power ? power : rough <= 2 * power ? 2 * power : rough <= 5 * power ? 5 * power : 10 * power;
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(0);
+    axis.setTickInterval(step);
+}
+
+// A bar's number rounded as its label should read: Qt Charts prints bar values in the shortest
+// form, which turns a royal flush expected 0.0000248 times into "2.48e-05" and 2499.87 hands into
+// all their digits. Four decimals below one, two below ten, one below a thousand, then whole.
+double LabelledCount(double count)
+{
+    const double scale = count < 1 ? 1e4 : count < 10 ? 100 : count < 1000 ? 10 : 1;
+    return std::round(count * scale) / scale;
+}
+
 QLineSeries* Line(const QString& name, const std::vector<ChartPoint>& points, const QPen& pen)
 {
     QList<QPointF> list;
@@ -122,13 +143,7 @@ QChart* CreditsChart(const Game& game, const QPalette& palette)
     const double first = lines.firstHand;
     const double last = first + std::max<double>(double(lines.credits.size()) - 1, 1);
     hands->setRange(first, last);
-    // Ticks on round hand numbers: 1, 2 or 5 times a power of ten, about five of them.
-    const double rough = std::max(1.0, (last - first) / 5);
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    const double step = rough <= power ? power : rough <= 2 * power ? 2 * power : rough <= 5 * power ? 5 * power : 10 * power;
-    hands->setTickType(QValueAxis::TicksDynamic);
-    hands->setTickAnchor(0);
-    hands->setTickInterval(step);
+    WholeNumberTicks(*hands, last - first);
     auto* creditsAxis = new QValueAxis;
     creditsAxis->setTitleText(QStringLiteral("Credits"));
     creditsAxis->setLabelFormat(QStringLiteral("%.0f"));
@@ -161,8 +176,8 @@ QChart* HandsChart(const Game& game, const GameStats& stats, const QPalette& pal
     // Best hand at the top, as in the pay table.
     for (auto it = bars.rbegin(); it != bars.rend(); ++it) {
         labels.append(it->label);
-        made->append(it->made);
-        expected->append(it->expected);
+        made->append(LabelledCount(it->made));
+        expected->append(LabelledCount(it->expected));
         most = std::max({most, it->made, it->expected});
     }
     auto* series = new QHorizontalBarSeries;
@@ -172,7 +187,8 @@ QChart* HandsChart(const Game& game, const GameStats& stats, const QPalette& pal
     series->setLabelsVisible(true);
     series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     series->setLabelsFormat(QStringLiteral("@value"));
-    series->setLabelsPrecision(3);
+    // Enough digits for a million hands; LabelledCount has already rounded the values.
+    series->setLabelsPrecision(12);
     chart->addSeries(series);
 
     auto* categories = new QBarCategoryAxis;
@@ -181,8 +197,8 @@ QChart* HandsChart(const Game& game, const GameStats& stats, const QPalette& pal
     counts->setTitleText(QStringLiteral("Hands"));
     counts->setLabelFormat(QStringLiteral("%.0f"));
     // Room beyond the longest bar for its number.
-    counts->setRange(0, most * 1.2);
-    counts->applyNiceNumbers();
+    counts->setRange(0, std::max(2.0, most * 1.25));
+    WholeNumberTicks(*counts, std::max(2.0, most * 1.25));
     chart->addAxis(categories, Qt::AlignLeft);
     chart->addAxis(counts, Qt::AlignBottom);
     series->attachAxis(categories);

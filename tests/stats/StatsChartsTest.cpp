@@ -22,7 +22,8 @@
 namespace qn::test {
 namespace {
 
-// Perfect-play figures made up for the test: a return of 0.9, and four of a kind once in 400.
+// Perfect-play figures made up for the test: a return of 0.9, four of a kind once in 400 and a
+// royal flush once in 40,000.
 PerfectPlay MadeUpFigures(GameType, int)
 {
     PerfectPlay figures;
@@ -31,6 +32,8 @@ PerfectPlay MadeUpFigures(GameType, int)
         const std::optional<PayRow> row = PayRowFor(GameType::JacksOrBetter96, code);
         if (row && row->category == FourOfAKind)
             figures.rankChance[std::size_t(code)] = 0.0025;
+        if (row && row->category == RoyalFlush)
+            figures.rankChance[std::size_t(code)] = 0.000025;
     }
     return figures;
 }
@@ -105,6 +108,16 @@ TEST(StatsCharts, OpenWithAnEmptyAOneHandAndAMillionHandSession)
         const int fourOfAKind = 6;  // best hand at the top: Jacks Or Better is bar 0
         EXPECT_EQ(made->at(fourOfAKind), 3);
         EXPECT_DOUBLE_EQ(expected->at(fourOfAKind), double(c.hands) / 400);
+
+        // Every bar's label reads as a plain number, and the count axis never labels two ticks alike.
+        for (const QBarSet* set : {expected, made})
+            for (int i = 0; i < set->count(); ++i)
+                EXPECT_FALSE(QString::number(set->at(i), 'g', bars->labelsPrecision()).contains(QLatin1Char('e')))
+                    << set->label().toStdString() << " " << i << ": " << set->at(i);
+        const auto* counts = qobject_cast<QValueAxis*>(hands->chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(counts, nullptr);
+        EXPECT_EQ(counts->tickType(), QValueAxis::TicksDynamic);
+        EXPECT_GE(counts->tickInterval(), 1.0);
     }
 }
 
