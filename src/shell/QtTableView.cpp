@@ -14,6 +14,8 @@
 #include <QRegion>
 #include <QtMath>
 
+#include <utility>
+
 namespace qn {
 namespace {
 
@@ -90,8 +92,12 @@ void QtTableView::SettleResize()
 void QtTableView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // Each new size puts the sharp frame off until the size rests.
-    if (!pictures_.empty() && !PicturesFit(Transform()))
+    // Each new size of a drag puts the sharp frame off until the size rests.
+    if (pictures_.empty() || PicturesFit(Transform()))
+        return;
+    if (std::exchange(settleNextResize_, false))
+        SettleResize();
+    else
         settleTimer_.start();
 }
 

@@ -59,6 +59,9 @@ public:
     // The size has come to rest: the next frame paints the pictures at it. The pause timer calls
     // this; tests call it instead of waiting.
     void SettleResize();
+    // The next new size comes in one step (a Table Size command, maximising): it is painted sharp
+    // at once instead of waiting for the size to rest.
+    void SettleNextResize() { settleNextResize_ = true; }
     // Pictures painted since the view was made (each is then kept until the size settles anew).
     int picturesPainted() const { return picturesPainted_; }
 
@@ -87,6 +90,7 @@ private:
     std::map<std::tuple<int, int, int>, QImage> pictures_;  // number, width, height
     TableTransform picturesTransform_;  // the size the pictures are painted for
     QTimer settleTimer_;
+    bool settleNextResize_ = false;
     int picturesPainted_ = 0;
     std::optional<Hit> pressed_;
     // A quick click's release can arrive while the press is still being shown (the press lets the

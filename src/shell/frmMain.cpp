@@ -84,6 +84,7 @@ void frmMain::ApplyZoom()
     if (isMaximized() || isFullScreen())
         showNormal();
     const QSize table = TableSizeAt(appliedZoom_);
+    table_->SettleNextResize();
     // The status line under the table takes its own height, so the table keeps its full size.
     resize(table.width(), table.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
@@ -126,6 +127,7 @@ void frmMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isVisible()) {
+        table_->SettleNextResize();
         RecordPlacement();
     } else if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {

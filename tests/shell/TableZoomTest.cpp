@@ -109,6 +109,14 @@ TEST_P(ZoomedClicks, DoubleUpAnswerAreasScaleWithTheTable)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ZoomedClicks, ::testing::Values(125, 200));
 
+// The view painted as it stands now.
+QImage Frame(QtTableView& view)
+{
+    QImage frame(view.size(), QImage::Format_ARGB32_Premultiplied);
+    view.render(&frame);
+    return frame;
+}
+
 TEST(TableZoom, ZoomKeysStepThroughTheListedSizes)
 {
     ZoomedWindow w(Stage::BetweenHands, 100);
@@ -126,12 +134,15 @@ TEST(TableZoom, ZoomKeysStepThroughTheListedSizes)
         zoomIn->trigger();
         steps << w.table.zoomPercent;
     }
+    Frame(*w.view);  // pictures painted at 300 %
     menus->ActionFor(m.mnuTableSize_ZoomOut)->trigger();
     steps << w.table.zoomPercent;
     EXPECT_EQ(steps, (QList<int>{125, 150, 200, 250, 300, 300, 250}));
     EXPECT_TRUE(menus->ActionFor(m.mnuTableSize(5))->isChecked());
     EXPECT_FALSE(menus->ActionFor(m.mnuTableSize(1))->isChecked());
     EXPECT_EQ(w.view->size(), TableSizeAt(250));
+    // A size chosen from the menu is painted sharp at once, not after a drag's pause.
+    EXPECT_FALSE(w.view->isResizing());
 
     menus->ActionFor(m.mnuTableSize_ActualSize)->trigger();
     EXPECT_EQ(w.table.zoomPercent, 100);
@@ -152,14 +163,6 @@ TEST(TableZoom, ResizingTheWindowMakesAFreeSizeWithoutACheckMark)
     EXPECT_EQ(w.table.zoomPercent, qRound(741 * 100.0 / kTableWidth));
     for (const MenuItem& item : w.game.menus.mnuTableSize)
         EXPECT_FALSE(item.checked) << item.caption.toStdString();
-}
-
-// The view painted as it stands now.
-QImage Frame(QtTableView& view)
-{
-    QImage frame(view.size(), QImage::Format_ARGB32_Premultiplied);
-    view.render(&frame);
-    return frame;
 }
 
 // The mean difference per colour channel of two frames of one size.
