@@ -1,7 +1,8 @@
 // quintaro-stats-bench: how long the statistics dialog takes to open with a session of 1,000,000
 // hands, the charts included. The first opening also pays for the perfect-play figures of the
 // game (computed once per game type and bet, then kept); later openings show the dialog's own
-// cost. scripts/bench.sh runs it.
+// cost. Beside it, the plain way: the credits line drawn with one point per hand instead of the
+// reduced series. scripts/bench.sh runs it.
 
 #include "engine/Game.h"
 #include "shell/QtHost.h"
@@ -10,6 +11,9 @@
 #include "strategy/TrainerAdvisor.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
 
 #include <chrono>
 #include <cstdio>
@@ -29,6 +33,29 @@ double OpenMs(qn::Game& game)
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     dialog.close();
     return ms;
+}
+
+// The plain way for comparison: a chart of the dialog's size with the credits line at one point
+// per hand, built and painted once; milliseconds.
+double PlainCreditsChartMs(const qn::SessionHistory& history)
+{
+    const auto start = std::chrono::steady_clock::now();
+    QList<QPointF> points;
+    points.reserve(qsizetype(history.size()));
+    for (std::size_t i = 0; i < history.size(); ++i)
+        points.append(QPointF(double(i + 1), history[i].credits));
+    auto* line = new QLineSeries;
+    line->replace(points);
+    auto* chart = new QChart;
+    chart->addSeries(line);
+    chart->createDefaultAxes();
+    QChartView view(chart);
+    view.setRenderHint(QPainter::Antialiasing);
+    view.resize(540, 236);
+    view.show();
+    QApplication::processEvents();
+    view.repaint();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
@@ -69,5 +96,7 @@ int main(int argc, char** argv)
     std::printf("statistics dialog with %lld hands: %.0f ms to open (mean of %d, best %.0f); "
                 "first opening %.0f ms, with the game's perfect-play figures\n",
                 static_cast<long long>(kHands), total / kRuns, kRuns, best, first);
+    std::printf("plain way, the credits chart alone with one point per hand: %.0f ms\n",
+                PlainCreditsChartMs(game.session.history));
     return 0;
 }
