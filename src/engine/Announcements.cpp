@@ -87,4 +87,21 @@ void AnnounceDoubleUpResult(Game& game, int dealerValue, int playerValue)
     Queue(game, outcome + QStringLiteral(", ") + PaidText(game.state.vAmtPaid));
 }
 
+QString JoinAnnouncements(const std::vector<QString>& sentences)
+{
+    QString joined;
+    for (const QString& sentence : sentences) {
+        if (sentence.isEmpty())
+            continue;
+        if (!joined.isEmpty()) {
+            const QChar last = joined.back();
+            if (last != u'.' && last != u'?' && last != u'!')
+                joined += u'.';
+            joined += u' ';
+        }
+        joined += sentence;
+    }
+    return joined;
+}
+
 }  // namespace qn

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace qn {
 
@@ -27,5 +28,10 @@ void AnnounceDoubleUpOffer(Game& game);
 void AnnounceDealerCard(Game& game);
 void AnnouncePick(Game& game, int position);
 void AnnounceDoubleUpResult(Game& game, int dealerValue, int playerValue);
+
+// The sentences queued by one move as one announcement, each but the last closed by a full stop
+// where it has no closing mark of its own. A reader fetches the announcement's text when it gets
+// to the event, so sentences sent one after another would all be read as the last one.
+QString JoinAnnouncements(const std::vector<QString>& sentences);
 
 }  // namespace qn

@@ -35,7 +35,7 @@ QAccessible::Role RoleOf(ItemRole role)
     case ItemRole::Panel: return QAccessible::Dialog;
     case ItemRole::PanelButton: return QAccessible::Button;
     case ItemRole::Sign: return QAccessible::StaticText;
-    case ItemRole::Status: return QAccessible::StatusBar;
+    case ItemRole::Status: return QAccessible::Notification;  // readers speak one as it shows
     }
     return QAccessible::NoRole;
 }
@@ -175,10 +175,13 @@ void SendAnnouncement(QtTableView* view, const QString& sentence)
     QAccessibleInterface* status = ItemOf(view, kAnnouncementItem);
     if (!status || sentence.isEmpty())
         return;
+    // The name change refreshes a reader's copy of the name; the showing notification is what a
+    // reader speaks whatever has the focus (Qt 6.4's AT-SPI bridge drops Alert, and a reader
+    // speaks a name change only on the focused object).
     QAccessibleEvent nameChanged(status, QAccessible::NameChanged);
     Send(&nameChanged);
-    QAccessibleEvent alert(status, QAccessible::Alert);
-    Send(&alert);
+    QAccessibleEvent shown(status, QAccessible::ObjectShow);
+    Send(&shown);
 }
 
 void SendItemChanged(QtTableView* view, int index)

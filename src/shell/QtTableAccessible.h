@@ -15,8 +15,8 @@ class QtTableView;
 // Makes QAccessible build the table's interface for every QtTableView (once per program).
 void InstallTableAccessibleFactory();
 
-// A sentence for the screen reader to speak now: the announcement item takes it as its name and
-// sends the change (Qt 6.4 has no announcement event of its own).
+// A sentence for the screen reader to speak now: the announcement item, a notification, takes it
+// as its name and shows (Qt 6.4 has no announcement event of its own).
 void SendAnnouncement(QtTableView* view, const QString& sentence);
 // An item's name or state changed.
 void SendItemChanged(QtTableView* view, int index);

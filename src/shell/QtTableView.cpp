@@ -1,5 +1,6 @@
 #include "shell/QtTableView.h"
 
+#include "engine/Announcements.h"
 #include "engine/Game.h"
 #include "engine/TableLayout.h"
 #include "resources/PicturePainter.h"
@@ -264,8 +265,8 @@ void QtTableView::SyncAccessibility()
     // Sent whether or not a reader listens (Qt drops them then); the queue never grows.
     std::vector<QString> sentences;
     sentences.swap(game_.table.announcements);
-    for (QString& sentence : sentences) {
-        lastAnnouncement_ = std::move(sentence);
+    if (QString joined = JoinAnnouncements(sentences); !joined.isEmpty()) {
+        lastAnnouncement_ = std::move(joined);
         SendAnnouncement(this, lastAnnouncement_);
     }
     // Items whose name changed since the last look (a card turned, a meter moved, a button

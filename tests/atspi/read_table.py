@@ -1,15 +1,37 @@
 #!/usr/bin/python3
 """Reads the game's table as a screen reader does (AT-SPI) and checks the five cards' names.
 
-Usage: read_table.py dealt|any   (dealt: every card must show a face)
+Usage: read_table.py dealt|any [KEY...]   (dealt: every card must show a face)
+With keys, listens as a screen reader does, presses the keys (xdotool) and requires the deal to be
+announced: a notification that shows with the "Dealt: ..." sentence as its name, the event a reader
+speaks whatever has the focus.
 Prints the table's items; exits 0 when the five cards are there with their names, 1 otherwise,
 2 when the game never shows up on the bus.
 """
 import re
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
+
+announced = []
+
+
+def on_showing(event):
+    if event.detail1 and event.source is not None and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        announced.append(event.source.name or "")
+
+
+def pump(seconds, until=lambda: False):
+    """Delivers the bus's events for up to `seconds`, or until `until()` holds."""
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end and not until():
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.05)
 
 
 def find_app(name, seconds):
@@ -36,10 +58,19 @@ def walk(node, depth=0, out=None):
 
 def main():
     want_dealt = len(sys.argv) > 1 and sys.argv[1] == "dealt"
+    keys = sys.argv[2:]
     app = find_app("quintaro", 15)
     if app is None:
         print("the game did not appear on the accessibility bus")
         return 2
+    if keys:
+        pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+        pump(1)  # the game learns that someone listens before the keys arrive
+        subprocess.run(["xdotool", "key", "--delay", "300", *keys], check=True)
+        pump(20, lambda: any(a.startswith("Dealt: ") for a in announced))
+        print("announced: " + (" / ".join(announced) or "nothing"))
+        if not any(a.startswith("Dealt: ") for a in announced):
+            return 1
     end = time.time() + 10
     while True:
         items = walk(app)

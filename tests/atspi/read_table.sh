@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The table as a screen reader sees it: starts the game under Xvfb with its own session bus and
-# accessibility bus, adds credits and deals with the keyboard, then reads the tree over AT-SPI and
-# checks that the five cards are listed with their names. Exits 77 (skipped) with a message where
-# the display or the buses cannot start. Usage: tests/atspi/read_table.sh path/to/quintaro
+# accessibility bus, adds credits and deals with the keyboard, checks that the deal is announced
+# as a screen reader is told it, then reads the tree over AT-SPI and checks that the five cards are
+# listed with their names. Exits 77 (skipped) with a message where the display or the buses cannot
+# start. Usage: tests/atspi/read_table.sh path/to/quintaro
 # Packages: xvfb xauth dbus-x11 at-spi2-core python3-pyatspi xdotool.
 set -uo pipefail
 game=${1:?path to the quintaro program}
@@ -79,5 +80,4 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quintaro - ' | 
 [ -n "$window" ] || { echo "FAILED: the game's window did not appear"; cat "$work/game.log"; exit 1; }
 sleep 1  # the table takes the focus
 xdotool windowfocus --sync "$window" 2> /dev/null
-xdotool key --delay 300 dollar p
-/usr/bin/python3 "$here/read_table.py" dealt
+/usr/bin/python3 "$here/read_table.py" dealt dollar p

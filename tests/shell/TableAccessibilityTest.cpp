@@ -19,12 +19,18 @@
 namespace qn::test {
 namespace {
 
-QStringList sent;  // names of the items that sent NameChanged, in order
+QStringList sent;       // names of the items that sent NameChanged, in order
+QStringList announced;  // what a reader speaks: names of notifications as they show
 
 void RecordEvent(QAccessibleEvent* event)
 {
-    if (event->type() == QAccessible::NameChanged && event->accessibleInterface())
-        sent << event->accessibleInterface()->text(QAccessible::Name);
+    QAccessibleInterface* item = event->accessibleInterface();
+    if (!item)
+        return;
+    if (event->type() == QAccessible::NameChanged)
+        sent << item->text(QAccessible::Name);
+    if (event->type() == QAccessible::ObjectShow && item->role() == QAccessible::Notification)
+        announced << item->text(QAccessible::Name);
 }
 
 struct ReadTable : StagedTable {
@@ -38,6 +44,7 @@ struct ReadTable : StagedTable {
         window.show();
         tree = QAccessible::queryAccessibleInterface(window.tableView());
         sent.clear();
+        announced.clear();
     }
     ~ReadTable() { SetAccessibleEventSink({}); }
 
@@ -134,32 +141,30 @@ TEST(TableAccessibility, DealDrawAndPayoutAreAnnounced)
     r.QueueCards(QStringLiteral("As Ah Kh 9c 2d"));
     PlayMax(r.game);
     r.Refresh();
-    EXPECT_TRUE(sent.contains(QStringLiteral("Dealt: Ace of Spades, Ace of Hearts, King of Hearts, Nine of Clubs, "
-                                             "Two of Diamonds")));
+    EXPECT_EQ(announced, QStringList{QStringLiteral(
+                             "Dealt: Ace of Spades, Ace of Hearts, King of Hearts, Nine of Clubs, Two of Diamonds")});
     EXPECT_TRUE(sent.contains(QStringLiteral("Card 1: Ace of Spades")));  // a changed item tells too
 
-    sent.clear();
+    // The sentences of one move show as one: a reader reads the name when it gets to the event.
+    announced.clear();
     r.HoldPositions({1, 2, 3});
     r.QueueCards(QStringLiteral("Ac Kd"));
     DealOrDraw(r.game);
     r.Refresh();
-    const int drew = sent.indexOf(QStringLiteral("Drew: Ace of Spades, Ace of Hearts, King of Hearts, Ace of Clubs, "
-                                                 "King of Diamonds"));
-    const int paid = sent.indexOf(QStringLiteral("Full House, paid 40"));
-    ASSERT_GE(drew, 0) << sent.join(QStringLiteral(" / ")).toStdString();
-    EXPECT_GT(paid, drew);
-    EXPECT_TRUE(sent.contains(QStringLiteral("Double Up your win of 40? Yes or No")));
-    EXPECT_EQ(r.window.tableView()->lastAnnouncement(), QStringLiteral("Double Up your win of 40? Yes or No"));
+    const QString drawn = QStringLiteral("Drew: Ace of Spades, Ace of Hearts, King of Hearts, Ace of Clubs, "
+                                         "King of Diamonds. Full House, paid 40. Double Up your win of 40? Yes or No");
+    EXPECT_EQ(announced, QStringList{drawn});
+    EXPECT_EQ(r.window.tableView()->lastAnnouncement(), drawn);
 
-    sent.clear();
+    announced.clear();
     r.QueueCards(QStringLiteral("7h"));
     DoubleUpPanelRelease(r.game, MouseInput{MouseButton::Left, false, false, false, 100, 100});
+    r.Refresh();
     r.QueueCards(QStringLiteral("Kc 2s 3s 4s"));
     PickDoubleUpCard(r.game, 2);
     r.Refresh();
-    EXPECT_EQ(sent.filter(QStringLiteral("Dealer")).value(0), QStringLiteral("Dealer: Seven of Hearts. Pick your card"));
-    EXPECT_TRUE(sent.contains(QStringLiteral("Picked: King of Clubs")));
-    EXPECT_TRUE(sent.contains(QStringLiteral("Double Up won, paid 80")));
+    EXPECT_EQ(announced, (QStringList{QStringLiteral("Dealer: Seven of Hearts. Pick your card"),
+                                      QStringLiteral("Picked: King of Clubs. Double Up won, paid 80")}));
     EXPECT_TRUE(r.table.announcements.empty());  // the view took them all
 }
 
