@@ -139,14 +139,14 @@ QChart* CreditsChart(const Game& game, const QPalette& palette)
 
     auto* hands = new QValueAxis;
     hands->setTitleText(QStringLiteral("Hands"));
-    hands->setLabelFormat(QStringLiteral("%.0f"));
+    hands->setLabelFormat(QStringLiteral("%'.0f"));
     const double first = lines.firstHand;
     const double last = first + std::max<double>(double(lines.credits.size()) - 1, 1);
     hands->setRange(first, last);
     WholeNumberTicks(*hands, last - first);
     auto* creditsAxis = new QValueAxis;
     creditsAxis->setTitleText(QStringLiteral("Credits"));
-    creditsAxis->setLabelFormat(QStringLiteral("%.0f"));
+    creditsAxis->setLabelFormat(QStringLiteral("%'.0f"));
     creditsAxis->setRange(std::max(0.0, low - pad), high + pad);
     creditsAxis->applyNiceNumbers();
     chart->addAxis(hands, Qt::AlignBottom);
@@ -195,7 +195,7 @@ QChart* HandsChart(const Game& game, const GameStats& stats, const QPalette& pal
     categories->append(labels);
     auto* counts = new QValueAxis;
     counts->setTitleText(QStringLiteral("Hands"));
-    counts->setLabelFormat(QStringLiteral("%.0f"));
+    counts->setLabelFormat(QStringLiteral("%'.0f"));
     // Room beyond the longest bar for its number.
     counts->setRange(0, std::max(2.0, most * 1.25));
     WholeNumberTicks(*counts, std::max(2.0, most * 1.25));
