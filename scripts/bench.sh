@@ -54,6 +54,13 @@ bench_soak() {
             printf "soak %s: %.1f s (goal under %d s)\n", g, e - s, goal
             exit (e - s < goal) ? 0 : 1 }'
     done
+    # The same million hands played perfectly (Play Max, the strategy engine's holds, no Double
+    # Up): what the game's deal really returns beside the exact return of a full deck.
+    echo "== soak with perfect play: 1,000,000 hands of each game =="
+    for game in jb85 jb96 dw jp; do
+        ./build-bench/quintaro-analyze soak "$game" "$hands" --seed 2026 --perfect-play |
+            grep -E "^(game|observed return|standard error|perfect-play return|standard errors from it|hands per second)"
+    done
 }
 
 # Opening the statistics dialog with a million hands of session history, charts included (goal:

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -93,8 +94,8 @@ std::optional<QString> SoakTable::Bet()
 {
     GameState& s = game_.state;
     const int64_t before = s.vPoints;
-    const int wanted = 1 + Below(5);
-    if (wanted == 5 && Below(2) == 0) {
+    const int wanted = options_.perfectPlay ? 5 : 1 + Below(5);
+    if (wanted == 5 && (options_.perfectPlay || Below(2) == 0)) {
         ClickControl(game_, TableControl::MaxBet);  // bets and deals
     } else {
         for (int i = 0; i < wanted && s.vPoints > 0; ++i)
@@ -123,7 +124,8 @@ std::optional<QString> SoakTable::Hold()
     for (int i = 1; i <= 5; ++i)
         dealt[static_cast<std::size_t>(i - 1)] = s.iHand(i);
     Holds holds{};
-    if (options_.bestHolds && std::generate_canonical<double, 53>(choices_) < options_.bestHoldShare) {
+    if (options_.bestHolds &&
+        (options_.perfectPlay || std::generate_canonical<double, 53>(choices_) < options_.bestHoldShare)) {
         holds = options_.bestHolds(dealt, options_.type);
         ++figures_.bestHoldHands;
     } else {
@@ -151,7 +153,7 @@ std::optional<QString> SoakTable::AnswerDoubleUp(int64_t paid)
         return QStringLiteral("a win of %1 %2 a Double Up offer").arg(paid).arg(s.bDoubleUpOffer ? "got" : "did not get");
     if (!s.bDoubleUpOffer)
         return std::nullopt;
-    const bool take = Below(2) == 1;
+    const bool take = !options_.perfectPlay && Below(2) == 1;
     const PanelArea& area = take ? kYesArea : kNoArea;
     ReleaseControl(game_, TableControl::imgDoubleUp,
                    MouseInput{MouseButton::Left, false, false, false, (area.left + area.right) / 2,
@@ -235,6 +237,7 @@ std::optional<QString> SoakTable::PlayHand()
     if (won != s.vAmtPaid)
         return QStringLiteral("the credits grew by %1 on a win of %2").arg(won).arg(s.vAmtPaid);
     figures_.creditsWon += won;
+    figures_.creditsWonSquared += double(won) * double(won);
     figures_.handsWon = std::accumulate(wins_.begin(), wins_.end(), int64_t{0});
     if (auto fault = Messages())
         return fault;
@@ -261,6 +264,17 @@ std::variant<SoakFigures, SoakFault> RunSoak(const SoakOptions& options)
     return table.Figures();
 }
 
+double ReturnStandardError(const SoakFigures& f)
+{
+    if (f.hands < 2 || f.creditsBet <= 0)
+        return 0.0;
+    const double hands = double(f.hands);
+    const double mean = double(f.creditsWon) / hands;
+    const double variance = std::max(0.0, (f.creditsWonSquared - hands * mean * mean) / (hands - 1));
+    const double betPerHand = double(f.creditsBet) / hands;
+    return std::sqrt(variance / hands) / betPerHand;
+}
+
 QStringList SoakReport(const SoakOptions& options, const SoakFigures& f)
 {
     const double returned = f.creditsBet > 0 ? 100.0 * double(f.creditsWon) / double(f.creditsBet) : 0.0;
@@ -277,18 +291,24 @@ QStringList SoakReport(const SoakOptions& options, const SoakFigures& f)
     };
     if (options.bestHolds)
         lines += QStringLiteral("hands held the best way: %1").arg(f.bestHoldHands);
+    if (options.perfectPlay)
+        lines += QStringLiteral("standard error of the return: %1%").arg(100.0 * ReturnStandardError(f), 0, 'f', 3);
     return lines;
 }
 
-int RunSoakCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+int RunSoakCommand(const QStringList& arguments, QTextStream& out, QTextStream& err, const PerfectPlayer* perfect)
 {
     const auto usage = [&] {
-        err << "usage: quintaro-analyze soak GAME HANDS [--seed S]  (GAME: jb85, jb96, dw, jp)\n";
+        err << "usage: quintaro-analyze soak GAME HANDS [--seed S] [--perfect-play]  (GAME: jb85, jb96, dw, jp)\n";
         return kBadArguments;
     };
+    QStringList args = arguments;
+    SoakOptions options;
+    options.perfectPlay = args.removeAll(QStringLiteral("--perfect-play")) > 0;
+    if (options.perfectPlay && !perfect)
+        return usage();
     if (args.size() != 3 && !(args.size() == 5 && args[3] == QLatin1String("--seed")))
         return usage();
-    SoakOptions options;
     const auto type = GameTypeFromId(args[1]);
     bool handsOk = false;
     options.hands = args[2].toLongLong(&handsOk);
@@ -297,6 +317,8 @@ int RunSoakCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         return usage();
     options.type = *type;
     options.seed = *seed;
+    if (options.perfectPlay)
+        options.bestHolds = perfect->bestHolds;
 
     QElapsedTimer clock;
     clock.start();
@@ -311,6 +333,15 @@ int RunSoakCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     for (const QString& line : SoakReport(options, figures))
         out << line << "\n";
     out << "hands per second: " << qRound64(double(figures.hands) / seconds) << "\n";
+    if (!options.perfectPlay)
+        return 0;
+    // Perfect play's wins measure what the game's deal really returns, beside the exact return
+    // of a deal from a full deck.
+    const double exact = perfect->returnRate(options.type);
+    const double observed = double(figures.creditsWon) / double(figures.creditsBet);
+    const double deviations = (observed - exact) / std::max(ReturnStandardError(figures), 1e-12);
+    out << "perfect-play return of a full deck: " << QString::number(100.0 * exact, 'f', 3) << "%\n";
+    out << "standard errors from it: " << QString::number(deviations, 'f', 2) << "\n";
     return 0;
 }
 

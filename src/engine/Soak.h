@@ -33,6 +33,9 @@ struct SoakOptions {
     // the chooser's way and the rest at random.
     HoldChooser bestHolds;
     double bestHoldShare = 0.0;
+    // Plays as a perfect player would: Play Max, the chooser's holds and No to every Double Up,
+    // so the observed return estimates the game's perfect-play return at five coins.
+    bool perfectPlay = false;
 };
 
 struct SoakFigures {
@@ -43,6 +46,7 @@ struct SoakFigures {
     int64_t handsWon = 0;
     int64_t doubleUpsTaken = 0;
     int64_t bestHoldHands = 0;
+    double creditsWonSquared = 0;  // the sum of each hand's win squared, for the return's spread
 };
 
 // The first broken rule: which hand (1-based) and what was wrong.
@@ -56,9 +60,23 @@ std::variant<SoakFigures, SoakFault> RunSoak(const SoakOptions& options);
 // The figures as the soak command prints them, one "name: value" line each.
 QStringList SoakReport(const SoakOptions& options, const SoakFigures& figures);
 
-// quintaro-analyze soak GAME HANDS [--seed S]: prints the figures and the hands per second and
-// returns 0, or prints the first broken rule with the seed and hand to replay it and returns 1;
-// bad arguments return 2.
-int RunSoakCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+// What the perfect-play soak needs from the strategy engine: the best holds of a deal and the
+// game's exact return under perfect play at five coins.
+struct PerfectPlayer {
+    HoldChooser bestHolds;
+    std::function<double(GameType type)> returnRate;
+};
+
+// The standard error of the observed return, from the spread of the wins per hand.
+double ReturnStandardError(const SoakFigures& figures);
+
+// quintaro-analyze soak GAME HANDS [--seed S] [--perfect-play]: prints the figures and the hands
+// per second and returns 0, or prints the first broken rule with the seed and hand to replay it
+// and returns 1; bad arguments return 2. With --perfect-play (which needs `perfect`) the soak plays
+// perfectly and also prints the exact return of a deal from a full deck and how many standard
+// errors the observed return lies from it. The game's deal keeps the last hand's cards out of the
+// next one, which a perfect player's holds make felt in the wild-card games.
+int RunSoakCommand(const QStringList& args, QTextStream& out, QTextStream& err,
+                   const PerfectPlayer* perfect = nullptr);
 
 }  // namespace qn

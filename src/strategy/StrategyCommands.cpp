@@ -1,8 +1,10 @@
 #include "strategy/StrategyCommands.h"
 
 #include "engine/HandAnalyzer.h"
+#include "engine/Soak.h"
 #include "strategy/GameReturn.h"
 #include "strategy/HoldValues.h"
+#include "strategy/TrainerAdvisor.h"
 
 #include <QTextStream>
 #include <optional>
@@ -103,7 +105,7 @@ std::optional<Settings> ReadSettings(const CommandLine& line, qsizetype words, c
     return Settings{*type, *coins, *pays};
 }
 
-int Holds(const CommandLine& line, QTextStream& out, QTextStream& err)
+int ListHolds(const CommandLine& line, QTextStream& out, QTextStream& err)
 {
     const auto settings = ReadSettings(line, 7, "a game and exactly five cards", err);
     if (!settings)
@@ -135,18 +137,39 @@ int Return(const CommandLine& line, QTextStream& out, QTextStream& err)
     return 0;
 }
 
+// The strategy engine as the perfect-play soak's player, at five coins.
+PerfectPlayer StrategyPlayer()
+{
+    const HoldAdvisor advisor = StrategyHoldAdvisor();
+    const PerfectPlayAnalyser analyser = StrategyPerfectPlay();
+    PerfectPlayer player;
+    player.bestHolds = [advisor](const FiveCards& dealt, GameType type) {
+        const unsigned mask = advisor(type, kDefaultCoins, dealt).Best().mask;
+        qn::Holds holds{};
+        for (std::size_t i = 0; i < holds.size(); ++i)
+            holds[i] = ((mask >> i) & 1u) != 0;
+        return holds;
+    };
+    player.returnRate = [analyser](GameType type) { return analyser(type, kDefaultCoins).returnRate; };
+    return player;
+}
+
 }  // namespace
 
 int RunStrategyAnalyzer(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     const QString command = args.value(0);
+    if (command == QLatin1String("soak")) {
+        const PerfectPlayer player = StrategyPlayer();
+        return RunSoakCommand(args, out, err, &player);
+    }
     const bool holds = command == QLatin1String("holds");
     if (!holds && command != QLatin1String("return"))
         return RunAnalyzer(args, out, err);
     const auto line = SplitOptions(args, err);
     if (!line)
         return kBadInput;
-    return holds ? Holds(*line, out, err) : Return(*line, out, err);
+    return holds ? ListHolds(*line, out, err) : Return(*line, out, err);
 }
 
 }  // namespace qn

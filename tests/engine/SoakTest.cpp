@@ -5,6 +5,7 @@
 #include "engine/Soak.h"
 
 #include <QTextStream>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace qn::test {
@@ -61,6 +62,31 @@ TEST(Soak, AHoldStrategyPlaysItsShareOfTheHands)
     EXPECT_LT(some.bestHoldHands, 150);
 }
 
+TEST(Soak, PerfectPlayBetsMaxHoldsTheChoosersWayAndDeclinesEveryDoubleUp)
+{
+    SoakOptions options{GameType::JacksOrBetter85, 600, 8, {}, 0.0};
+    options.bestHolds = [](const FiveCards&, GameType) { return Holds{true, true, false, false, false}; };
+    options.perfectPlay = true;
+    const SoakFigures f = SoakWithoutFault(options);
+    EXPECT_EQ(f.bestHoldHands, 600);
+    EXPECT_EQ(f.creditsBet, 5 * 600);
+    EXPECT_EQ(f.doubleUpsTaken, 0);
+    EXPECT_GT(f.handsWon, 0);
+}
+
+TEST(Soak, ReturnStandardErrorComesFromTheSpreadOfTheWins)
+{
+    SoakFigures f;
+    f.hands = 4;
+    f.creditsBet = 20;
+    f.creditsWon = 20;  // wins 0, 0, 10, 10: mean 5, sample variance 100/3
+    f.creditsWonSquared = 200;
+    EXPECT_NEAR(ReturnStandardError(f), std::sqrt(100.0 / 3 / 4) / 5, 1e-12);
+    f.creditsWonSquared = 100;  // every hand won 5: no spread
+    EXPECT_DOUBLE_EQ(ReturnStandardError(f), 0.0);
+    EXPECT_DOUBLE_EQ(ReturnStandardError(SoakFigures{}), 0.0);
+}
+
 TEST(Soak, CommandPrintsTheFiguresAndRefusesBadArguments)
 {
     QString printed;
@@ -74,7 +100,8 @@ TEST(Soak, CommandPrintsTheFiguresAndRefusesBadArguments)
     EXPECT_TRUE(printed.contains(QStringLiteral("hands per second: ")));
     const QStringList bad[] = {{"soak"}, {"soak", "xx", "10"}, {"soak", "dw", "0"}, {"soak", "dw", "ten"},
                                {"soak", "dw", "10", "--seed"}, {"soak", "dw", "10", "--seed", "x"},
-                               {"soak", "dw", "10", "--sead", "1"}};
+                               {"soak", "dw", "10", "--sead", "1"},
+                               {"soak", "dw", "10", "--perfect-play"}};  // no strategy engine here
     for (const QStringList& args : bad)
         EXPECT_EQ(RunSoakCommand(args, out, err), 2) << args.join(' ').toStdString();
 }

@@ -1,5 +1,6 @@
 // The holds command prints every hold best first, --pays replaces the pays of the rows in their
-// order, and bad input gives one line on stderr and exit status 2.
+// order, the perfect-play soak holds with the engine, and bad input gives one line on stderr and
+// exit status 2.
 
 #include "strategy/StrategyCommands.h"
 
@@ -56,6 +57,17 @@ TEST(HoldsCommand, PaysReplaceTheRowsInTheirOrder)
         Analyze(QStringLiteral("holds dw") + deal + QStringLiteral(" --coins 4 --pays 0,0,0,0,0,0,0,0,0,0"));
     ASSERT_EQ(nothingPays.status, 0);
     EXPECT_TRUE(nothingPays.out[0].startsWith(QLatin1String("0.000000  ")));
+}
+
+TEST(SoakCommand, PerfectPlayHoldsEveryHandTheEnginesWayAndPrintsTheExactReturn)
+{
+    const CommandRun run = Analyze(QStringLiteral("soak jb96 300 --seed 4 --perfect-play"));
+    ASSERT_EQ(run.status, 0) << run.err.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("hands held the best way: 300")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("double ups taken: 0")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("credits bet: 1500")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("perfect-play return of a full deck: 99.544%")));
+    EXPECT_TRUE(run.out.filter(QStringLiteral("standard errors from it: ")).size() == 1);
 }
 
 class BadInputTest : public ::testing::TestWithParam<const char*> {};
