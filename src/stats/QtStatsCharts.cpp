@@ -197,8 +197,9 @@ QChart* HandsChart(const Game& game, const GameStats& stats, const QPalette& pal
     counts->setTitleText(QStringLiteral("Hands"));
     counts->setLabelFormat(QStringLiteral("%'.0f"));
     // Room beyond the longest bar for its number.
-    counts->setRange(0, std::max(2.0, most * 1.25));
-    WholeNumberTicks(*counts, std::max(2.0, most * 1.25));
+    const double top = std::max(2.0, most * 1.25);
+    counts->setRange(0, top);
+    WholeNumberTicks(*counts, top);
     chart->addAxis(categories, Qt::AlignLeft);
     chart->addAxis(counts, Qt::AlignBottom);
     series->attachAxis(categories);

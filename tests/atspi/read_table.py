@@ -67,9 +67,12 @@ def main():
         pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
         pump(1)  # the game learns that someone listens before the keys arrive
         subprocess.run(["xdotool", "key", "--delay", "300", *keys], check=True)
-        pump(20, lambda: any(a.startswith("Dealt: ") for a in announced))
+        def deal_announced():
+            return any(a.startswith("Dealt: ") for a in announced)
+
+        pump(20, deal_announced)
         print("announced: " + (" / ".join(announced) or "nothing"))
-        if not any(a.startswith("Dealt: ") for a in announced):
+        if not deal_announced():
             return 1
     end = time.time() + 10
     while True:
