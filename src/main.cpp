@@ -1,11 +1,12 @@
-#include "engine/Game.h"
-#include "shell/PrepareMainWindow.h"
-#include "shell/QtHost.h"
-#include "shell/SingleInstance.h"
-#include "shell/frmMain.h"
-#include "shell/frmSplash.h"
-#include "resources/PicturePainter.h"
-#include "strategy/TrainerAdvisor.h"
+#include "app/PrepareMainWindow.h"
+#include "app/SingleInstance.h"
+#include "app/TrainerAdvisor.h"
+#include "art/PicturePainter.h"
+#include "play/CurrentGame.h"
+#include "play/Game.h"
+#include "qt/frmMain.h"
+#include "qt/frmSplash.h"
+#include "qt/QtHost.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,12 +1,13 @@
 #include "files/GameFileRecord.h"
 
-#include "engine/Cards.h"
-#include "engine/DefaultCredits.h"
-#include "engine/Game.h"
-#include "engine/GameError.h"
-#include "engine/TextNumbers.h"
 #include "files/GameFileScore.h"
 #include "files/GameFileValues.h"
+#include "play/DefaultCredits.h"
+#include "play/Game.h"
+#include "rules/Cards.h"
+#include "rules/GameError.h"
+#include "rules/TextNumbers.h"
+#include "table/GameMenus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,7 +132,7 @@ QStringList GameFileLinesOf(const Game& game)
     const Menus& m = game.menus;
     const auto number = [](int64_t value) { return QString::number(value); };
 
-    const std::optional<GameType> checkedGame = CheckedGameType(m, kGameFileGameOrder);
+    const std::optional<GameType> checkedGame = CheckedGameType(m, AllGameTypes());
     const QString gameName = checkedGame ? GameFileName(*checkedGame) : QString();
     QString hand = kNoCards;
     if (std::all_of(s.iHand.begin(), s.iHand.end(), [](int16_t code) { return IsCardCode(code); })) {

@@ -2,11 +2,11 @@
 // A game file's content converted to the values the reader applies, and the lines the writer
 // makes from a game. The line layout is in files/GameFile.h.
 
-#include "engine/DefaultCredits.h"
-#include "engine/GameTypes.h"
-#include "engine/HandTable.h"
-#include "engine/OneBased.h"
-#include "engine/TrainerState.h"
+#include "play/DefaultCredits.h"
+#include "play/TrainerState.h"
+#include "rules/GameVariants.h"
+#include "rules/HandTable.h"
+#include "rules/OneBased.h"
 
 #include <QStringList>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "files/GameFileScore.h"
 
-#include "engine/GameError.h"
 #include "files/GameFileRecord.h"
+#include "rules/GameError.h"
 
 #include <QRegularExpression>
 #include <algorithm>

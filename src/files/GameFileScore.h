@@ -3,7 +3,7 @@
 // "MistakeCost=X" (credits, two decimals). Readers of the 42-line layout stop before them; a file
 // without them, or with only empty lines there, holds a score of zero.
 
-#include "engine/TrainerState.h"
+#include "play/TrainerState.h"
 
 #include <QStringList>
 

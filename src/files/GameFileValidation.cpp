@@ -1,13 +1,13 @@
-#include "engine/DefaultCredits.h"
-#include "engine/Game.h"
-#include "engine/GameError.h"
-#include "engine/TextNumbers.h"
-#include "engine/BusyPointer.h"
 #include "files/GameFile.h"
 #include "files/GameFileLines.h"
 #include "files/GameFileRecord.h"
 #include "files/GameFileScore.h"
 #include "files/GameFileValues.h"
+#include "play/BusyPointer.h"
+#include "play/DefaultCredits.h"
+#include "play/Game.h"
+#include "rules/GameError.h"
+#include "rules/TextNumbers.h"
 
 #include <QBuffer>
 #include <QFile>

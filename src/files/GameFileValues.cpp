@@ -1,7 +1,7 @@
 #include "files/GameFileValues.h"
 
-#include "engine/GameError.h"
-#include "engine/TextNumbers.h"
+#include "rules/GameError.h"
+#include "rules/TextNumbers.h"
 
 #include <cmath>
 #include <limits>

@@ -1,12 +1,13 @@
 #include "files/SettingsEntries.h"
 
-#include "engine/DefaultCredits.h"
-#include "engine/Game.h"
-#include "engine/TextNumbers.h"
-#include "engine/Twips.h"
-#include "files/SettingsStore.h"
+#include "play/DefaultCredits.h"
+#include "play/Game.h"
+#include "ports/SettingsStore.h"
+#include "rules/TextNumbers.h"
+#include "table/GameMenus.h"
+#include "table/Twips.h"
 
-#include <array>
+#include <vector>
 
 namespace qn {
 namespace {
@@ -16,39 +17,39 @@ const QString kRecent = QStringLiteral("RecentFiles");
 const QString kMainWindow = QStringLiteral("MainWindow");
 const QString kZoom = QStringLiteral("Zoom");
 
+// A check mark of the Options section: its key, its item and its value when the store has none.
 struct OptionKey {
-    const char* key;
-    MenuItem Menus::*item;
+    QString key;
+    MenuItem* item;
     bool byDefault;
 };
 
-const std::array<OptionKey, 10> kOptionKeys{{
-    {"LoadLastGame", &Menus::GameMenu_LoadLastFile, true},
-    {"JacksOrBetter", &Menus::OptionsMenu_JacksOrBetter, true},
-    {"JacksOrBetter96", &Menus::OptionsMenu_JacksOrBetter96, false},
-    {"JokerPoker", &Menus::OptionsMenu_JokerPoker, false},
-    {"DeucesWild", &Menus::OptionsMenu_DeucesWild, false},
-    {"DoubleUp", &Menus::OptionsMenu_DoubleUp, true},
-    {"SoundEffects", &Menus::OptionsMenu_SoundEffects, true},
-    {"RedDeck", &Menus::OptionsMenu_SelectDeck_RedDeck, true},
-    {"BlueDeck", &Menus::OptionsMenu_SelectDeck_BlueDeck, false},
-    {"Trainer", &Menus::StrategyMenu_Trainer, false},
-}};
+std::vector<OptionKey> OptionKeys(Menus& m)
+{
+    std::vector<OptionKey> keys{{QStringLiteral("LoadLastGame"), &m.GameMenu_LoadLastFile, true}};
+    for (GameType type : AllGameTypes())
+        keys.push_back({QLatin1String(type->settingsKey), &GameMenuItem(m, type), type->checkedByDefault});
+    keys.insert(keys.end(), {{QStringLiteral("DoubleUp"), &m.OptionsMenu_DoubleUp, true},
+                             {QStringLiteral("SoundEffects"), &m.OptionsMenu_SoundEffects, true},
+                             {QStringLiteral("RedDeck"), &m.OptionsMenu_SelectDeck_RedDeck, true},
+                             {QStringLiteral("BlueDeck"), &m.OptionsMenu_SelectDeck_BlueDeck, false},
+                             {QStringLiteral("Trainer"), &m.StrategyMenu_Trainer, false}});
+    return keys;
+}
 
 QString FileKey(int n) { return QStringLiteral("File %1").arg(n); }
 QString TitleKey(int n) { return QStringLiteral("Title %1").arg(n); }
 
-// Start-up plays the first checked game (8/5, 9/6, Deuces Wild, Joker Poker) and the red deck when
-// it is checked; a hand-edited store that checks several keeps only those, so the menus show
+// Start-up plays the first checked game in start-up order and the red deck when it is checked; a hand-edited store that checks several keeps only those, so the menus show
 // what is played.
 void KeepOneGameAndDeckChecked(Menus& m)
 {
     bool found = false;
-    for (MenuItem* item : {&m.OptionsMenu_JacksOrBetter, &m.OptionsMenu_JacksOrBetter96,
-                           &m.OptionsMenu_DeucesWild, &m.OptionsMenu_JokerPoker}) {
-        if (item->checked && found)
-            item->checked = false;
-        found = found || item->checked;
+    for (GameType type : StartUpGameOrder()) {
+        MenuItem& item = GameMenuItem(m, type);
+        if (item.checked && found)
+            item.checked = false;
+        found = found || item.checked;
     }
     m.OptionsMenu_SelectDeck_BlueDeck.checked = !m.OptionsMenu_SelectDeck_RedDeck.checked;
 }
@@ -56,11 +57,11 @@ void KeepOneGameAndDeckChecked(Menus& m)
 void Load(Game& game)
 {
     SettingsStore& store = game.host.Settings();
-    for (const OptionKey& option : kOptionKeys) {
-        const auto stored = store.Read(kOptions, QString::fromLatin1(option.key));
+    for (const OptionKey& option : OptionKeys(game.menus)) {
+        const auto stored = store.Read(kOptions, option.key);
         const auto value = stored ? ParseStoredBool(*stored) : std::optional<bool>(option.byDefault);
         if (value)
-            (game.menus.*option.item).checked = *value;
+            option.item->checked = *value;
     }
     // Only the amounts the Change Default dialog offers load; game files refuse any other.
     const auto points = store.Read(kOptions, QStringLiteral("DefPoints"));
@@ -79,8 +80,8 @@ void Load(Game& game)
 void Save(Game& game)
 {
     SettingsStore& store = game.host.Settings();
-    for (const OptionKey& option : kOptionKeys)
-        store.Write(kOptions, QString::fromLatin1(option.key), BooleanText((game.menus.*option.item).checked));
+    for (const OptionKey& option : OptionKeys(game.menus))
+        store.Write(kOptions, option.key, BooleanText(option.item->checked));
     store.Write(kOptions, QStringLiteral("DefPoints"), QString::number(game.state.iDefaultPoints));
     for (int n = 1; n <= 4; ++n) {
         store.Write(kRecent, FileKey(n), game.state.sRecentFile(n));

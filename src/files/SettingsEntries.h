@@ -1,7 +1,7 @@
 #pragma once
 // Loading and saving the option set, the recent-file list and the window placement.
 
-#include "engine/Twips.h"
+#include "table/Twips.h"
 
 #include <cstdint>
 #include <optional>

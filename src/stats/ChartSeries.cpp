@@ -11,11 +11,14 @@ namespace {
 // The return of every game type and bet met in the history, asked once each.
 class ReturnTable {
 public:
-    explicit ReturnTable(const ReturnRate& rate) : rate_(rate) {}
+    explicit ReturnTable(const ReturnRate& rate)
+        : rate_(rate), rates_(AllGameVariants().size() * 6), known_(AllGameVariants().size() * 6)
+    {
+    }
 
     double operator()(GameType type, int coins)
     {
-        const std::size_t i = static_cast<std::size_t>(type) * 6 + static_cast<std::size_t>(std::clamp(coins, 0, 5));
+        const std::size_t i = type.index() * 6 + static_cast<std::size_t>(std::clamp(coins, 0, 5));
         if (!known_[i])
             rates_[i] = rate_(type, coins);
         known_[i] = true;
@@ -24,8 +27,8 @@ public:
 
 private:
     const ReturnRate& rate_;
-    std::array<double, 4 * 6> rates_{};
-    std::array<bool, 4 * 6> known_{};
+    std::vector<double> rates_;
+    std::vector<bool> known_;
 };
 
 }  // namespace
@@ -103,7 +106,7 @@ std::vector<CategoryBars> HandsMadeAndExpected(const GameStats& stats, const std
     std::vector<CategoryBars> bars;
     if (!stats.gameType)
         return bars;
-    for (const CategoryRow& row : CategoryRowsOf(stats.gameType)) {
+    for (const StatsRow& row : CategoryRowsOf(stats.gameType)) {
         double chance = 0;
         for (int code = 0; code < int(rankChance.size()); ++code) {
             const std::optional<PayRow> pay = PayRowFor(*stats.gameType, code);

@@ -3,8 +3,8 @@
 // session beside what perfect play and the game's long-run return expect, reduced to a few
 // thousand points however long the session, and the hands made beside the hands expected.
 
-#include "engine/GameTypes.h"
-#include "stats/SessionHistory.h"
+#include "play/SessionHistory.h"
+#include "rules/GameVariants.h"
 
 #include <QString>
 #include <array>

@@ -1,14 +1,15 @@
 #include "stats/GameAnalysis.h"
 
-#include "engine/Game.h"
+#include "play/Game.h"
+#include "rules/TextNumbers.h"
 #include "stats/GameStats.h"
-#include "engine/TextNumbers.h"
+#include "table/GameMenus.h"
 
 namespace qn {
 
 std::optional<GameAnalysisView> AnalyseChosenGame(Game& game)
 {
-    const std::optional<GameType> type = CheckedGameType(game.menus, kGameFileGameOrder);
+    const std::optional<GameType> type = CheckedGameType(game.menus, AllGameTypes());
     if (!type || !game.trainer.analyser)
         return std::nullopt;
     const int16_t bet = game.state.iCoinsBet;
@@ -19,7 +20,7 @@ std::optional<GameAnalysisView> AnalyseChosenGame(Game& game)
     view.heading = GameNameOf(type) + QStringLiteral(", %1 coin%2").arg(coins).arg(coins == 1 ? "" : "s");
     view.returnLine = QStringLiteral("Return under perfect play: ") + FormatPercent(play.returnRate);
     const HandTable pays = PayTableFor(*type);
-    for (const CategoryRow& row : CategoryRowsOf(type)) {
+    for (const StatsRow& row : CategoryRowsOf(type)) {
         double chance = 0;
         for (int code = 0; code < static_cast<int>(play.rankChance.size()); ++code) {
             const auto payRow = PayRowFor(*type, code);

@@ -3,7 +3,7 @@
 // play: its return and the chance of ending a hand in each paying category, beside the credits
 // the pay table gives for it.
 
-#include "engine/GameTypes.h"
+#include "rules/GameVariants.h"
 
 #include <QString>
 #include <optional>

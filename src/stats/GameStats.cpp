@@ -1,31 +1,10 @@
 #include "stats/GameStats.h"
 
-#include "engine/Game.h"
-#include "engine/TextNumbers.h"
+#include "play/Game.h"
+#include "rules/TextNumbers.h"
+#include "table/GameMenus.h"
 
 namespace qn {
-namespace {
-
-const std::vector<CategoryRow> kJacksRows{
-    {"Royal Flush", RoyalFlush}, {"Straight Flush", StraightFlush}, {"Four of a Kind", FourOfAKind},
-    {"Full House", FullHouse},   {"Flush", Flush},                   {"Straight", Straight},
-    {"Three of a Kind", ThreeOfAKind}, {"Two Pair", TwoPair},        {"Jacks Or Better", HighPair},
-};
-const std::vector<CategoryRow> kDeucesRows{
-    {"Royal Flush", RoyalFlush},       {"Four Deuces", FourDeuces},       {"Royal w/ Deuces", RoyalWithDeuces},
-    {"Five of a Kind", FiveOfAKind},   {"Straight Flush", StraightFlush}, {"Four of a Kind", FourOfAKind},
-    {"Full House", FullHouse},         {"Flush", Flush},                  {"Straight", Straight},
-    {"Three of a Kind", ThreeOfAKind},
-};
-const std::vector<CategoryRow> kJokerRows{
-    {"Royal Flush", RoyalFlush},     {"Five of a Kind", FiveOfAKind}, {"Royal w/ Joker", RoyalWithJoker},
-    {"Straight Flush", StraightFlush}, {"Four of a Kind", FourOfAKind}, {"Full House", FullHouse},
-    {"Flush", Flush},                {"Straight", Straight},          {"Three of a Kind", ThreeOfAKind},
-    {"Two Pair", TwoPair},           {"Kings Or Better", HighPair},
-};
-
-}  // namespace
-
 QString GameTitleFromCaption(const QString& caption, const QString& appTitle)
 {
     const QString prefix = appTitle + QLatin1String(" - ");
@@ -34,28 +13,14 @@ QString GameTitleFromCaption(const QString& caption, const QString& appTitle)
 
 QString GameNameOf(std::optional<GameType> type)
 {
-    if (!type)
-        return {};
-    switch (*type) {
-    case GameType::DeucesWild: return QStringLiteral("Deuces Wild");
-    case GameType::JacksOrBetter85: return QStringLiteral("8/5 Jacks Or Better");
-    case GameType::JacksOrBetter96: return QStringLiteral("9/6 Jacks Or Better");
-    case GameType::JokerPoker: return QStringLiteral("Joker Poker");
-    }
-    return {};
+    return type ? QString::fromLatin1((*type)->statsName) : QString();
 }
 
-std::vector<CategoryRow> CategoryRowsOf(std::optional<GameType> type)
+std::span<const StatsRow> CategoryRowsOf(std::optional<GameType> type)
 {
     if (!type)
         return {};
-    switch (*type) {
-    case GameType::JacksOrBetter85:
-    case GameType::JacksOrBetter96: return kJacksRows;
-    case GameType::DeucesWild: return kDeucesRows;
-    case GameType::JokerPoker: return kJokerRows;
-    }
-    return {};
+    return (*type)->family->statsRows;
 }
 
 GameStats TakeGameStats(const Game& game)
@@ -64,7 +29,7 @@ GameStats TakeGameStats(const Game& game)
     GameStats stats;
     stats.sGameTitle = GameTitleFromCaption(game.table.caption, s.sAppTitle);
     stats.caption = QStringLiteral("Game Statistics for ") + stats.sGameTitle;
-    stats.gameType = CheckedGameType(game.menus, kGameFileGameOrder);
+    stats.gameType = CheckedGameType(game.menus, AllGameTypes());
     stats.sGameName = GameNameOf(stats.gameType);
 
     stats.vHandsPlayed = s.vHandsPlayed;
@@ -116,7 +81,7 @@ std::vector<SummaryLine> StrategyLines(const GameStats& stats)
 std::vector<CategoryLine> CategoryLines(const GameStats& stats)
 {
     std::vector<CategoryLine> lines;
-    for (const CategoryRow& row : CategoryRowsOf(stats.gameType)) {
+    for (const StatsRow& row : CategoryRowsOf(stats.gameType)) {
         const int16_t count = stats.udtHandCount[row.category];
         const double share = stats.vHandsWon != 0 ? count / static_cast<double>(stats.vHandsWon) : 0.0;
         lines.push_back({QString::fromLatin1(row.label), QString::number(count), FormatPercent(share)});

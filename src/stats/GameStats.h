@@ -3,13 +3,14 @@
 // that both the dialog and the report are made of. Taken once when the dialog opens; later play
 // does not change it.
 
-#include "engine/GameTypes.h"
-#include "engine/HandTable.h"
-#include "engine/TrainerState.h"
+#include "play/TrainerState.h"
+#include "rules/GameVariants.h"
+#include "rules/HandTable.h"
 
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace qn {
@@ -65,10 +66,6 @@ struct CategoryLine {
 std::vector<CategoryLine> CategoryLines(const GameStats& stats);
 
 // The categories a game type shows, best hand first; none for no game type.
-struct CategoryRow {
-    const char* label;
-    HandCategory category;
-};
-std::vector<CategoryRow> CategoryRowsOf(std::optional<GameType> type);
+std::span<const StatsRow> CategoryRowsOf(std::optional<GameType> type);
 
 }  // namespace qn

@@ -1,5 +1,8 @@
 #include "strategy/DrawCounts.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -124,28 +127,20 @@ int64_t ColexIndex(const int* cards, int size)
 
 const DrawCounts& DrawCounts::For(GameType type)
 {
-    switch (type) {
-    case GameType::JacksOrBetter85:
-    case GameType::JacksOrBetter96: {
-        // Both Jacks games evaluate alike; only their pays differ.
-        static const DrawCounts jacks(GameType::JacksOrBetter96);
-        return jacks;
-    }
-    case GameType::DeucesWild: {
-        static const DrawCounts deuces(GameType::DeucesWild);
-        return deuces;
-    }
-    case GameType::JokerPoker: {
-        static const DrawCounts joker(GameType::JokerPoker);
-        return joker;
-    }
-    }
-    throw std::invalid_argument("DrawCounts: unknown game type");
+    // Games of one family evaluate alike (only their pays differ), so they share one table, built
+    // when the family is first asked for.
+    static std::mutex mutex;
+    static std::map<const GameFamily*, std::unique_ptr<const DrawCounts>> tables;
+    const std::lock_guard<std::mutex> lock(mutex);
+    std::unique_ptr<const DrawCounts>& table = tables[type->family];
+    if (!table)
+        table = std::make_unique<const DrawCounts>(*type->family);
+    return *table;
 }
 
-DrawCounts::DrawCounts(GameType type)
-    : m_deucesWild(type == GameType::DeucesWild),
-      m_jokerPoker(type == GameType::JokerPoker),
+DrawCounts::DrawCounts(const GameFamily& family)
+    : m_deucesWild(family.deucesWild),
+      m_jokerPoker(family.joker),
       m_deckSize(m_jokerPoker ? 53 : 52),
       m_firstCode(m_jokerPoker ? 0 : 1)
 {

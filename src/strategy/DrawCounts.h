@@ -9,8 +9,8 @@
 // else 1). A set of k indices c1 < c2 < ... < ck has the colex index C(c1,1) + C(c2,2) + ... +
 // C(ck,k), which numbers the k-sets of the deck 0..C(N,k)-1.
 
-#include "engine/GameTypes.h"
-#include "engine/HandEvaluator.h"
+#include "rules/GameVariants.h"
+#include "rules/HandEvaluator.h"
 
 #include <array>
 #include <cstdint>
@@ -27,7 +27,7 @@ public:
     // threads) and shared read-only afterwards; safe to call from any thread.
     static const DrawCounts& For(GameType type);
 
-    explicit DrawCounts(GameType type);
+    explicit DrawCounts(const GameFamily& family);
 
     bool deucesWild() const { return m_deucesWild; }
     bool jokerPoker() const { return m_jokerPoker; }

@@ -3,7 +3,7 @@
 // often it is dealt. Sums stay exact integers until the one division at the end, so the result
 // does not depend on the number of threads.
 
-#include "engine/GameTypes.h"
+#include "rules/GameVariants.h"
 #include "strategy/HoldValues.h"
 
 #include <array>

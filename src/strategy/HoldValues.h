@@ -2,8 +2,8 @@
 // The exact value of every hold of a dealt hand: for each of the 32 ways to keep some of the five
 // cards, the win summed over every possible draw, as the game pays it, in whole credits.
 
-#include "engine/GameTypes.h"
-#include "engine/HandEvaluator.h"
+#include "rules/GameVariants.h"
+#include "rules/HandEvaluator.h"
 #include "strategy/DrawCounts.h"
 
 #include <array>

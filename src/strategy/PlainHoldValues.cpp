@@ -25,8 +25,8 @@ void ForEachDraw(FiveCards& hand, std::size_t next, const std::vector<int16_t>& 
 
 AllHolds PlainHoldsByMask(GameType type, int coins, const HandTable& pays, const FiveCards& deal)
 {
-    const bool deucesWild = type == GameType::DeucesWild;
-    const bool jokerPoker = type == GameType::JokerPoker;
+    const bool deucesWild = type->family->deucesWild;
+    const bool jokerPoker = type->family->joker;
     std::vector<int16_t> pool;
     for (int16_t code = jokerPoker ? 0 : 1; code <= 52; ++code)
         if (std::find(deal.begin(), deal.end(), code) == deal.end())

@@ -3,7 +3,7 @@
 // game's evaluator and paid with WinAmount. It checks HoldEvaluator in the tests and is the
 // comparison in the benchmark; the game never uses it.
 
-#include "engine/GameTypes.h"
+#include "rules/GameVariants.h"
 #include "strategy/HoldValues.h"
 
 namespace qn {

@@ -1,6 +1,6 @@
 #include "strategy/SuitClasses.h"
 
-#include "engine/Cards.h"
+#include "rules/Cards.h"
 
 #include <array>
 #include <bit>

@@ -5,7 +5,7 @@
 // class is a multiset of four masks, written here with the masks in falling order (Hearts,
 // Diamonds, Clubs, Spades), and it holds as many deals as the masks have distinct arrangements.
 
-#include "engine/HandEvaluator.h"
+#include "rules/HandEvaluator.h"
 
 #include <cstdint>
 #include <vector>

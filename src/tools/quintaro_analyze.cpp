@@ -1,7 +1,7 @@
 // quintaro-analyze: ranks hands, counts deal frequencies, values every hold of a deal and works
 // out each game's return under perfect play, all with the game's own evaluator and pays.
 
-#include "strategy/StrategyCommands.h"
+#include "tools/StrategyCommands.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -42,7 +42,7 @@ Timing Time(Work work)
 std::vector<qn::FiveCards> RandomDeals(GameType type, int count, unsigned seed)
 {
     std::vector<int16_t> deck;
-    for (int16_t code = type == GameType::JokerPoker ? 0 : 1; code <= 52; ++code)
+    for (int16_t code = type->family->joker ? 0 : 1; code <= 52; ++code)
         deck.push_back(code);
     std::mt19937 random(seed);
     std::vector<qn::FiveCards> deals;
@@ -63,8 +63,7 @@ void Print(const char* what, const Timing& t, const char* note = "")
 int main(int argc, char** argv)
 {
     const std::string id = argc == 2 ? argv[1] : "";
-    const GameType types[] = {GameType::JacksOrBetter85, GameType::JacksOrBetter96, GameType::DeucesWild,
-                              GameType::JokerPoker};
+    const std::vector<GameType> types = qn::AllGameTypes();
     const char* ids[] = {"jb85", "jb96", "dw", "jp"};
     const auto found = std::find(std::begin(ids), std::end(ids), id);
     if (found == std::end(ids)) {
@@ -100,7 +99,7 @@ int main(int argc, char** argv)
     });
     const Timing plainHolds{plain.wall / plainDeals.size(), plain.cpu / plainDeals.size()};
     Print("plain holds, mean of 3 deals", plainHolds);
-    const double classes = static_cast<double>(qn::DealClasses(type == GameType::JokerPoker).size());
+    const double classes = static_cast<double>(qn::DealClasses(type->family->joker).size());
     const double allDeals = static_cast<double>(result.deals);
     std::printf("  plain return, extrapolated from the plain holds time (one thread):\n"
                 "    every deal: %.0f deals x %.3f s = %.1f h; suit classes only: %.0f x %.3f s = %.1f h\n",

@@ -2,10 +2,10 @@
 // (N.wav), the window-design pictures and a contact sheet of all pictures into DIR, so the art
 // can be looked at and checked outside the game.
 
-#include "catalogue/PictureCatalogue.h"
-#include "resources/IconDesign.h"
-#include "resources/PicturePainter.h"
-#include "resources/SoundCatalogue.h"
+#include "art/IconDesign.h"
+#include "art/PicturePainter.h"
+#include "art/SoundCatalogue.h"
+#include "table/PictureCatalogue.h"
 #include "tools/ToolStart.h"
 
 #include <QDir>

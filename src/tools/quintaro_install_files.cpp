@@ -2,9 +2,9 @@
 // filled in, and into SHARE-DIR what installation puts on a Linux desktop: the MIME package, the
 // .desktop entry, the AppStream metainfo and the icon at every hicolor size plus the scalable one.
 
-#include "shell/AppStreamMetainfo.h"
-#include "shell/FileTypeRegistration.h"
-#include "shell/HelpPayTables.h"
+#include "app/AppStreamMetainfo.h"
+#include "app/FileTypeRegistration.h"
+#include "app/HelpPayTables.h"
 #include "tools/ToolStart.h"
 
 #include <QDir>

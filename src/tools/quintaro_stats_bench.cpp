@@ -4,11 +4,13 @@
 // cost. Beside it, the plain way: the credits line drawn with one point per hand instead of the
 // reduced series. scripts/bench.sh runs it.
 
-#include "engine/Game.h"
-#include "shell/QtHost.h"
-#include "stats/QtReportPrinter.h"
-#include "stats/frmGameStats.h"
-#include "strategy/TrainerAdvisor.h"
+#include "app/TrainerAdvisor.h"
+#include "play/Game.h"
+#include "qt/frmGameStats.h"
+#include "qt/QtHost.h"
+#include "qt/QtReportPrinter.h"
+#include "table/GameMenus.h"
+#include "rules/GameVariants.h"
 
 #include <QApplication>
 #include <QChart>
@@ -68,7 +70,7 @@ int main(int argc, char** argv)
     qn::QtHost host;
     qn::Game game(host);
     game.trainer.analyser = qn::StrategyPerfectPlay();
-    game.menus.OptionsMenu_JacksOrBetter96.checked = true;
+    GameMenuItem(game.menus, qn::GameTypeWithId(u"jb96")).checked = true;
 
     // A million hands of 9/6 at five coins, credits wandering as a real session's do.
     constexpr int64_t kHands = 1'000'000;
@@ -79,7 +81,7 @@ int main(int argc, char** argv)
     for (int64_t i = 0; i < kHands; ++i) {
         const int win = kPays[wins(random)];
         credits += win - 5;
-        game.session.history.Add(credits, 5, win, 4.98, qn::GameType::JacksOrBetter96);
+        game.session.history.Add(credits, 5, win, 4.98, qn::GameTypeWithId(u"jb96"));
     }
     game.state.vPoints = credits;
     game.state.vHandsPlayed = kHands;

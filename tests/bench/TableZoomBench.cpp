@@ -3,10 +3,10 @@
 // resize frame: the window a few pixels larger than at the last frame, as during a live drag.
 // Run by scripts/bench.sh; not a test.
 
-#include "engine/TableLayout.h"
-#include "shell/QtTableView.h"
-#include "shell/TableZoom.h"
+#include "app/TableZoom.h"
+#include "qt/QtTableView.h"
 #include "support/TablePlay.h"
+#include "table/TableLayout.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // The Game menu's file commands: the save question, New / Open / Save / Save As, the four
 // recent files with their menu captions, and opening a game at start-up.
 
-#include "files/FileCommands.h"
+#include "app/FileCommands.h"
+#include "app/PrepareMainWindow.h"
 #include "files/GameFile.h"
-#include "shell/PrepareMainWindow.h"
 #include "support/TestGame.h"
 
 #include <QDir>

@@ -1,9 +1,11 @@
 #include "GameFileFixture.h"
 
+#include "app/OptionsMenu.h"
+#include "app/PrepareMainWindow.h"
 #include "files/GameFile.h"
 #include "files/GameFileRecord.h"
-#include "shell/OptionsMenu.h"
-#include "shell/PrepareMainWindow.h"
+#include "play/SetGame.h"
+#include "rules/GameVariants.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,7 +23,7 @@ void PlayJokerPoker(StartedGame& t)
 {
     GameState& s = t.state;
     Menus& m = t.game.menus;
-    ChooseGame(t.game, GameType::JokerPoker);
+    ChooseGame(t.game, GameTypeWithId(u"jp"));
     m.OptionsMenu_DoubleUp.checked = false;
     m.OptionsMenu_SelectDeck_BlueDeck.checked = true;
     m.OptionsMenu_SelectDeck_RedDeck.checked = false;

@@ -3,10 +3,13 @@
 
 #include "GameFileFixture.h"
 
-#include "engine/MenuStates.h"
-#include "engine/TableLayout.h"
+#include "app/OptionsMenu.h"
 #include "files/GameFile.h"
-#include "shell/OptionsMenu.h"
+#include "play/SetGame.h"
+#include "table/MenuStates.h"
+#include "table/TableLayout.h"
+#include "table/GameMenus.h"
+#include "rules/GameVariants.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -20,8 +23,8 @@ TEST_F(GameFileTest, AnotherGameTypeClearsTheTableTheSameTypeShowsTheFile)
 
     StartedGame other;  // plays Jacks or Better 8/5
     ASSERT_TRUE(OpenOrSaveFile(other.game, path, kReadGameFile));
-    EXPECT_TRUE(other.game.menus.OptionsMenu_JokerPoker.checked);
-    EXPECT_FALSE(other.game.menus.OptionsMenu_JacksOrBetter.checked);
+    EXPECT_TRUE(GameMenuItem(other.game.menus, GameTypeWithId(u"jp")).checked);
+    EXPECT_FALSE(GameMenuItem(other.game.menus, GameTypeWithId(u"jb85")).checked);
     EXPECT_TRUE(other.state.bJokerPoker);
     EXPECT_EQ(other.table.GridLabel.picture, 5000);
     EXPECT_EQ(PaidShown(other.table), QStringLiteral("0000"));
@@ -33,7 +36,7 @@ TEST_F(GameFileTest, AnotherGameTypeClearsTheTableTheSameTypeShowsTheFile)
     EXPECT_FALSE(other.state.bChange);  // although the switch marked it changed
 
     StartedGame same;
-    ChooseGame(same.game, GameType::JokerPoker);
+    ChooseGame(same.game, GameTypeWithId(u"jp"));
     ASSERT_TRUE(OpenOrSaveFile(same.game, path, kReadGameFile));
     EXPECT_EQ(PaidShown(same.table), QStringLiteral("0040"));
     EXPECT_EQ(same.table.Coins.picture, pic::DigitZero + 3);
@@ -47,7 +50,7 @@ TEST_F(GameFileTest, AHandInProgressInTheFileRefusesTheGameSwitch)
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_EQ(t.host.messages[0].text, QStringLiteral("Please finish the current hand before changing games."));
     EXPECT_EQ(t.host.messages[0].title, QStringLiteral("Options"));
-    EXPECT_TRUE(t.game.menus.OptionsMenu_JacksOrBetter.checked);
+    EXPECT_TRUE(GameMenuItem(t.game.menus, GameTypeWithId(u"jb85")).checked);
     EXPECT_EQ(t.state.iGameState, kDrawPending);
     EXPECT_EQ(Pictures(t.table.Hold), (QList<int>{6103, 6102, 6103, 6102, 6102}));
 }
@@ -104,7 +107,7 @@ TEST_F(GameFileTest, ThePaidMeterShowsTheWonLine)
                           Case{"Wonder", "0000"}, Case{"Won", "0000"}, Case{"Paid 40", "0000"},
                           Case{"Won 12ab", "0012"}}) {
         StartedGame t;
-        ChooseGame(t.game, GameType::JacksOrBetter85);  // already chosen: the meter stays as read
+        ChooseGame(t.game, GameTypeWithId(u"jb85"));  // already chosen: the meter stays as read
         ASSERT_TRUE(ReadLines(t, WithLine(FreshGameLines(), 15, QString::fromLatin1(c.line)))) << c.line;
         EXPECT_EQ(PaidShown(t.table), QString::fromLatin1(c.meter)) << c.line;
         EXPECT_EQ(t.state.vAmtPaid, 0);
@@ -218,7 +221,7 @@ TEST_F(GameFileTest, ReadingEndsADoubleUpOnTheTable)
     EXPECT_FALSE(t.state.bDoubleUpOffer);
     EXPECT_FALSE(t.state.bDoubleUpPlay);
     EXPECT_FALSE(t.table.imgDoubleUp.visible);
-    for (const MenuItem* item : {&t.game.menus.OptionsMenu_DeucesWild, &t.game.menus.OptionsMenu_SelectDeck,
+    for (const MenuItem* item : {&GameMenuItem(t.game.menus, GameTypeWithId(u"dw")), &t.game.menus.OptionsMenu_SelectDeck,
                                  &t.game.menus.AddCreditsMenu, &t.game.menus.GameMenu_SaveGameAs})
         EXPECT_TRUE(item->enabled) << item->caption.toStdString();
 }

@@ -3,10 +3,13 @@
 
 #include "GameFileFixture.h"
 
-#include "engine/TableLayout.h"
+#include "app/OptionsMenu.h"
 #include "files/GameFile.h"
 #include "files/GameFileRecord.h"
-#include "shell/OptionsMenu.h"
+#include "play/SetGame.h"
+#include "table/GameMenus.h"
+#include "table/TableLayout.h"
+#include "rules/GameVariants.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +40,12 @@ TEST_F(GameFileTest, WritesTheFirstCheckedGameInTheWritersOrder)
         std::vector<GameType> checked;
         const char* line;
     };
-    for (const Case& c : {Case{{GameType::JokerPoker, GameType::DeucesWild}, "GamePlay=DeucesWild"},
-                          Case{{GameType::JokerPoker, GameType::JacksOrBetter96}, "GamePlay=JacksOrBetter96"},
-                          Case{{GameType::JacksOrBetter96, GameType::JacksOrBetter85}, "GamePlay=JacksOrBetter"},
-                          Case{{GameType::JokerPoker}, "GamePlay=JokerPoker"}}) {
+    for (const Case& c : {Case{{GameTypeWithId(u"jp"), GameTypeWithId(u"dw")}, "GamePlay=DeucesWild"},
+                          Case{{GameTypeWithId(u"jp"), GameTypeWithId(u"jb96")}, "GamePlay=JacksOrBetter96"},
+                          Case{{GameTypeWithId(u"jb96"), GameTypeWithId(u"jb85")}, "GamePlay=JacksOrBetter"},
+                          Case{{GameTypeWithId(u"jp")}, "GamePlay=JokerPoker"}}) {
         StartedGame t;
-        for (GameType type : kAllGameTypes)
+        for (GameType type : AllGameTypes())
             GameMenuItem(t.game.menus, type).checked = false;
         for (GameType type : c.checked)
             GameMenuItem(t.game.menus, type).checked = true;
@@ -59,7 +62,7 @@ TEST_F(GameFileTest, RoundTripOfEveryField)
     ASSERT_TRUE(IsValidGameFile(written.game, path));
 
     StartedGame read;
-    ChooseGame(read.game, GameType::JokerPoker);
+    ChooseGame(read.game, GameTypeWithId(u"jp"));
     read.state.iGameState = kNoHandInProgress;
     read.state.bChange = true;
     ASSERT_TRUE(OpenOrSaveFile(read.game, path, kReadGameFile));

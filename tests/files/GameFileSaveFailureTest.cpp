@@ -3,8 +3,8 @@
 
 #include "GameFileFixture.h"
 
-#include "engine/GameError.h"
 #include "files/GameFile.h"
+#include "rules/GameError.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -3,9 +3,9 @@
 
 #include "GameFileFixture.h"
 
+#include "app/PrepareMainWindow.h"
 #include "files/GameFile.h"
 #include "files/GameFileRecord.h"
-#include "shell/PrepareMainWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Single game-file values convert the way the classic conversions do, and never beyond their
 // range; lines end at CR LF, LF or CR, and any byte reads.
 
-#include "engine/GameError.h"
-#include "engine/TextNumbers.h"
 #include "files/GameFileLines.h"
 #include "files/GameFileValues.h"
+#include "rules/GameError.h"
+#include "rules/TextNumbers.h"
 
 #include <QBuffer>
 #include <QFile>

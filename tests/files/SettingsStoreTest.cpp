@@ -1,8 +1,8 @@
 // The INI settings store keeps text per section and key, finds names in any letter case, survives
 // a new store object (a new run), and reports a store that cannot be written.
 
-#include "engine/TextNumbers.h"
-#include "files/SettingsStore.h"
+#include "ports/SettingsStore.h"
+#include "rules/TextNumbers.h"
 
 #include <QDir>
 #include <QFile>

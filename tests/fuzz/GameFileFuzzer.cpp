@@ -3,13 +3,14 @@
 // validator and the converter accept again, or fails with exactly one message and no change.
 // Crashes, leaks and sanitizer reports end the run, and so does a broken rule (a trap).
 
-#include "engine/GameError.h"
-#include "engine/GameTypes.h"
 #include "files/GameFile.h"
 #include "files/GameFileLines.h"
 #include "files/GameFileRecord.h"
 #include "files/GameFileScore.h"
+#include "rules/GameError.h"
+#include "rules/GameVariants.h"
 #include "support/TestGame.h"
+#include "table/GameMenus.h"
 
 #include <QBuffer>
 #include <cstddef>
@@ -47,7 +48,7 @@ void Require(bool rule)
 // whether a sound device exists, so switching and not switching are both reached.
 void StartGame(test::TestGame& t, std::size_t choice)
 {
-    const GameType type = kAllGameTypes[choice % 4];
+    const GameType type = AllGameTypes()[choice % AllGameTypes().size()];
     t.host.waveDevices = static_cast<int>(choice / 4 % 2);
     Menus& m = t.game.menus;
     GameMenuItem(m, type).checked = true;

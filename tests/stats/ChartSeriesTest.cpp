@@ -4,6 +4,7 @@
 
 #include "stats/ChartSeries.h"
 #include "stats/GameStats.h"
+#include "rules/GameVariants.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,11 @@ TEST(ChartSeries, ExpectedLinesFollowTheBetsAndTheDealtValues)
 {
     // Start 50 credits. Hand 2 is followed by 20 credits added, which all lines share.
     SessionHistory history;
-    history.Add(50, 5, 5, 4.0, GameType::JacksOrBetter96);    // 50 - 5 + 5
-    history.Add(45, 5, 0, 2.5, GameType::JacksOrBetter96);    // 50 - 5
-    history.Add(75, 1, 11, 3.0, GameType::DeucesWild);        // 65 - 1 + 11
+    history.Add(50, 5, 5, 4.0, GameTypeWithId(u"jb96"));    // 50 - 5 + 5
+    history.Add(45, 5, 0, 2.5, GameTypeWithId(u"jb96"));    // 50 - 5
+    history.Add(75, 1, 11, 3.0, GameTypeWithId(u"dw"));        // 65 - 1 + 11
     const auto rate = [](GameType type, int coins) {
-        return type == GameType::DeucesWild ? 1.0 + coins : 0.5;  // made-up rates show the lookup
+        return type == GameTypeWithId(u"dw") ? 1.0 + coins : 0.5;  // made-up rates show the lookup
     };
     const CreditsLines lines = CreditsLinesOf(history, rate);
     EXPECT_EQ(lines.firstHand, 0);
@@ -38,7 +39,7 @@ TEST(ChartSeries, LinesOfATrimmedHistoryNumberHandsFromTheSessionStart)
 {
     SessionHistory history;
     for (std::size_t i = 0; i < SessionHistory::kCapacity + 10; ++i)
-        history.Add(100, 1, 1, 1.0, GameType::JokerPoker);
+        history.Add(100, 1, 1, 1.0, GameTypeWithId(u"jp"));
     const CreditsLines lines = CreditsLinesOf(history, [](GameType, int) { return 1.0; });
     EXPECT_EQ(lines.firstHand, 10);
     EXPECT_EQ(lines.credits.size(), SessionHistory::kCapacity + 1);
@@ -89,13 +90,13 @@ TEST(ChartSeries, TheReducedLineKeepsTheEndsAndEveryBucketsExtremes)
 TEST(ChartSeries, HandsExpectedAreHandsPlayedTimesTheChance)
 {
     GameStats stats;
-    stats.gameType = GameType::JacksOrBetter96;
+    stats.gameType = GameTypeWithId(u"jb96");
     stats.vHandsPlayed = 2000;
     stats.udtHandCount[FourOfAKind] = 10;
     stats.udtHandCount[HighPair] = 400;
     std::array<double, 14> chance{};
     for (int code = 1; code <= 13; ++code) {
-        const std::optional<PayRow> row = PayRowFor(GameType::JacksOrBetter96, code);
+        const std::optional<PayRow> row = PayRowFor(GameTypeWithId(u"jb96"), code);
         if (row && row->category == FourOfAKind)
             chance[std::size_t(code)] = 0.0025;
         if (row && row->category == HighPair)

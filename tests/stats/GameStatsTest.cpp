@@ -2,7 +2,9 @@
 // summary and category lines the dialog and the report show.
 
 #include "stats/GameStats.h"
-#include "stats/StatsTestGame.h"
+#include "support/StatsTestGame.h"
+#include "table/GameMenus.h"
+#include "rules/GameVariants.h"
 
 #include <gtest/gtest.h>
 
@@ -97,10 +99,10 @@ TEST(GameStats, GameNameFollowsTheMarkedGameTypeInMenuOrder)
     }
     // Two marks at once: Deuces Wild is tested first, then 8/5, 9/6, Joker Poker.
     TestGame t;
-    t.game.menus.OptionsMenu_JokerPoker.checked = true;
-    t.game.menus.OptionsMenu_JacksOrBetter96.checked = true;
+    GameMenuItem(t.game.menus, GameTypeWithId(u"jp")).checked = true;
+    GameMenuItem(t.game.menus, GameTypeWithId(u"jb96")).checked = true;
     EXPECT_EQ(TakeGameStats(t.game).sGameName, QStringLiteral("9/6 Jacks Or Better"));
-    t.game.menus.OptionsMenu_DeucesWild.checked = true;
+    GameMenuItem(t.game.menus, GameTypeWithId(u"dw")).checked = true;
     EXPECT_EQ(TakeGameStats(t.game).sGameName, QStringLiteral("Deuces Wild"));
 }
 

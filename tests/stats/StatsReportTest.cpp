@@ -4,7 +4,8 @@
 
 #include "stats/GameStats.h"
 #include "stats/StatsReport.h"
-#include "stats/StatsTestGame.h"
+#include "support/StatsTestGame.h"
+#include "rules/GameVariants.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(StatsReport, NineSixExampleCharacterForCharacter)
     int analysedCoins = 0;
     t.game.trainer.analyser = [&analysedCoins](GameType type, int coins) {
         analysedCoins = coins;
-        return PerfectPlay{type == GameType::JacksOrBetter96 ? 0.995439 : 0.0, {}};
+        return PerfectPlay{type == GameTypeWithId(u"jb96") ? 0.995439 : 0.0, {}};
     };
 
     const QStringList expected{

@@ -2,11 +2,12 @@
 // deal once, the suits are interchangeable in every game's evaluator, and the threads do not
 // change the result.
 
-#include "StrategyTestHelpers.h"
-#include "engine/Cards.h"
+#include "rules/Cards.h"
 #include "strategy/GameReturn.h"
-#include "strategy/StrategyCommands.h"
 #include "strategy/SuitClasses.h"
+#include "StrategyTestHelpers.h"
+#include "tools/StrategyCommands.h"
+#include "rules/GameVariants.h"
 
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Games, PublishedReturnTest,
 
 TEST(GameReturn, EveryHandEndsInOneCodeAndTheThreadsDoNotMatter)
 {
-    const GameType type = GameType::JacksOrBetter85;
+    const GameType type = GameTypeWithId(u"jb85");
     const GameReturn two = ComputeReturn(type, 1, PayTableFor(type), 2);
     const GameReturn three = ComputeReturn(type, 1, PayTableFor(type), 3);
     EXPECT_EQ(two.winSum, three.winSum);
@@ -105,9 +106,9 @@ TEST(SuitClasses, SwappingSuitsKeepsEveryRank)
     // The classes stand for all their deals only if no game's evaluator treats one suit apart.
     std::mt19937 random(5);
     std::array<int, 4> suits{0, 1, 2, 3};
-    for (GameType type : kAllGameTypes) {
-        const bool deucesWild = type == GameType::DeucesWild;
-        const bool jokerPoker = type == GameType::JokerPoker;
+    for (GameType type : AllGameTypes()) {
+        const bool deucesWild = type == GameTypeWithId(u"dw");
+        const bool jokerPoker = type == GameTypeWithId(u"jp");
         for (int trial = 0; trial < 20000; ++trial) {
             const FiveCards deal = RandomDeal(type, random);
             std::shuffle(suits.begin(), suits.end(), random);

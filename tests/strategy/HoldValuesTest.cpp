@@ -1,10 +1,11 @@
 // Every hold's value equals the plain evaluation of all its draws, the best hold is the one a
 // player of each game knows, and the bet changes the values exactly as the pay table says.
 
-#include "StrategyTestHelpers.h"
-#include "engine/Cards.h"
+#include "rules/Cards.h"
 #include "strategy/HoldValues.h"
 #include "strategy/PlainHoldValues.h"
+#include "StrategyTestHelpers.h"
+#include "rules/GameVariants.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 TEST(HoldValues, EqualThePlainEvaluationOfEveryDraw)
 {
     std::mt19937 random(13);
-    for (GameType type : kAllGameTypes) {
+    for (GameType type : AllGameTypes()) {
         const HoldEvaluator evaluator(type, 5);
         // A deal costs the plain way 2.6 million evaluations, so one of each game.
         for (int trial = 0; trial < 1; ++trial) {
@@ -74,14 +75,14 @@ TEST(HoldValues, WildCardsAreNeverDrawnAway)
     // A deuce in Deuces Wild and the Joker in Joker Poker are worth more than anything drawn for
     // them, so the best hold keeps every one.
     std::mt19937 random(7);
-    for (GameType type : {GameType::DeucesWild, GameType::JokerPoker}) {
+    for (GameType type : {GameTypeWithId(u"dw"), GameTypeWithId(u"jp")}) {
         const HoldEvaluator evaluator(type, 5);
         int dealsWithWild = 0;
         while (dealsWithWild < 200) {
             const FiveCards deal = RandomDeal(type, random);
             unsigned wild = 0;
             for (std::size_t position = 0; position < deal.size(); ++position)
-                if (type == GameType::DeucesWild ? IsDeuce(deal[position]) : deal[position] == kJoker)
+                if (type == GameTypeWithId(u"dw") ? IsDeuce(deal[position]) : deal[position] == kJoker)
                     wild |= 1u << position;
             if (wild == 0)
                 continue;
@@ -97,8 +98,8 @@ TEST(HoldValues, TheJokerRoyalPaysFourThousandOnlyAtFiveCoins)
     // Four to the royal in Joker Poker: one draw of 48 makes the natural royal. Per coin bet the
     // other draws pay the same at four and five coins; the royal pays 4 x 400 and 4000.
     const FiveCards deal = Deal("As Ks Qs Js 3d");
-    const HoldValue four = HoldEvaluator(GameType::JokerPoker, 4).ValueOf(deal, 0b01111);
-    const HoldValue five = HoldEvaluator(GameType::JokerPoker, 5).ValueOf(deal, 0b01111);
+    const HoldValue four = HoldEvaluator(GameTypeWithId(u"jp"), 4).ValueOf(deal, 0b01111);
+    const HoldValue five = HoldEvaluator(GameTypeWithId(u"jp"), 5).ValueOf(deal, 0b01111);
     ASSERT_EQ(five.endings[rank::NaturalRoyalFlush], 1);
     EXPECT_EQ(five.winSum * 4 - four.winSum * 5, (4000 - 5 * 400) * 4);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Readable deals for the strategy tests: "Ah Kh Qh Jh 2c" as card codes.
 
-#include "engine/HandAnalyzer.h"
+#include "tools/HandAnalyzer.h"
+#include "rules/GameVariants.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +26,7 @@ inline FiveCards Deal(const char* cards)
 inline FiveCards RandomDeal(GameType type, std::mt19937& random)
 {
     std::vector<int16_t> deck;
-    for (int16_t code = type == GameType::JokerPoker ? 0 : 1; code <= 52; ++code)
+    for (int16_t code = type == GameTypeWithId(u"jp") ? 0 : 1; code <= 52; ++code)
         deck.push_back(code);
     std::shuffle(deck.begin(), deck.end(), random);
     return {deck[0], deck[1], deck[2], deck[3], deck[4]};

@@ -3,7 +3,7 @@
 // is whatever the test sets, helper programs are recorded and answered by `runTool` (Missing
 // unless a test plugs in a real runner), and documents open or fail as the test says.
 
-#include "shell/DesktopIntegration.h"
+#include "ports/DesktopIntegration.h"
 
 #include <QTemporaryDir>
 #include <functional>

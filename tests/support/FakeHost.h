@@ -3,10 +3,10 @@
 // queue, runs an advanceable clock that never waits for real, and deals chosen cards through
 // scripted random values.
 
-#include "credits/CreditForms.h"
-#include "engine/Host.h"
-#include "engine/RandomSource.h"
-#include "shell/FileSystemChecks.h"
+#include "play/CreditForms.h"
+#include "ports/FileSystemChecks.h"
+#include "ports/Host.h"
+#include "ports/RandomSource.h"
 #include "support/FakeDesktop.h"
 #include "support/FakeReportPrinter.h"
 #include "support/MemorySettingsStore.h"

@@ -2,8 +2,8 @@
 // A scripted printer for the statistics commands: records every job and answers with a chosen
 // error number.
 
-#include "engine/GameError.h"
-#include "stats/ReportPrinter.h"
+#include "ports/ReportPrinter.h"
+#include "rules/GameError.h"
 
 #include <functional>
 #include <vector>

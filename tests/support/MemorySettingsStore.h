@@ -2,7 +2,7 @@
 // An in-memory settings store for tests, with case-insensitive names and a switch that makes
 // every write fail.
 
-#include "files/SettingsStore.h"
+#include "ports/SettingsStore.h"
 
 #include <QMap>
 

@@ -1,11 +1,13 @@
 #include "support/TablePlay.h"
 
-#include "credits/AddCredits.h"
-#include "engine/Betting.h"
-#include "engine/DoubleUp.h"
-#include "engine/HandAnalyzer.h"
-#include "engine/HandCycle.h"
-#include "engine/TableLayout.h"
+#include "play/AddCredits.h"
+#include "play/Betting.h"
+#include "play/DoubleUp.h"
+#include "play/HandCycle.h"
+#include "table/TableLayout.h"
+#include "tools/HandAnalyzer.h"
+#include "table/GameMenus.h"
+#include "rules/GameVariants.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -14,7 +16,7 @@ namespace qn::test {
 
 std::vector<const MenuItem*> ItemsLockedByOffer(const Menus& m)
 {
-    return {&m.OptionsMenu_DeucesWild, &m.OptionsMenu_JacksOrBetter, &m.OptionsMenu_DoubleUp,
+    return {&GameMenuItem(m, GameTypeWithId(u"dw")), &GameMenuItem(m, GameTypeWithId(u"jb85")), &m.OptionsMenu_DoubleUp,
             &m.OptionsMenu_SelectDeck, &m.OptionsMenu_SoundEffects, &m.AddCreditsMenu,
             &m.GameMenu_SaveGame, &m.GameMenu_SaveGameAs};
 }

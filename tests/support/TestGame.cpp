@@ -1,10 +1,12 @@
 #include "support/TestGame.h"
 
-#include "engine/GameError.h"
-#include "engine/GameTypes.h"
-#include "engine/HandAnalyzer.h"
-#include "engine/SetGame.h"
-#include "engine/TableLayout.h"
+#include "play/CurrentGame.h"
+#include "play/SetGame.h"
+#include "rules/GameError.h"
+#include "rules/GameVariants.h"
+#include "table/GameMenus.h"
+#include "table/TableLayout.h"
+#include "tools/HandAnalyzer.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 #pragma once
 // A game wired to a FakeHost, and readable hands ("Jh Jd 4c 7s 9h") for tests.
 
-#include "engine/Game.h"
-#include "engine/HandEvaluator.h"
+#include "play/Game.h"
+#include "rules/HandEvaluator.h"
 #include "support/FakeHost.h"
 
 #include <QString>

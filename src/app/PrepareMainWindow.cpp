@@ -1,0 +1,234 @@
+#include "app/PrepareMainWindow.h"
+
+#include "app/FileCommands.h"
+#include "app/FileTypeRegistration.h"
+#include "app/TableZoom.h"
+#include "app/UninstallLog.h"
+#include "files/SettingsEntries.h"
+#include "play/BusyPointer.h"
+#include "play/CurrentGame.h"
+#include "play/Dealing.h"
+#include "play/Game.h"
+#include "play/Meters.h"
+#include "play/ReportError.h"
+#include "play/SessionRecording.h"
+#include "play/SetGame.h"
+#include "ports/SettingsStore.h"
+#include "rules/Cards.h"
+#include "rules/GameVariants.h"
+#include "rules/TextNumbers.h"
+#include "table/GameMenus.h"
+#include "table/MenuStates.h"
+#include "table/SoundNumbers.h"
+#include "table/TableLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace qn {
+namespace {
+
+const QString kMainWindow = QStringLiteral("MainWindow");
+// After a failing preparation step the preparation goes on with the next.
+const QString kPrepareTitle = QStringLiteral("Loading Main Window");
+
+bool StoredFirstTime(Game& game)
+{
+    const auto stored = game.host.Settings().Read(kMainWindow, QStringLiteral("FirstTime"));
+    return stored ? ParseStoredBool(*stored).value_or(true) : true;
+}
+
+std::optional<int> StoredTwipsAsPixels(Game& game, const QString& key)
+{
+    const auto stored = game.host.Settings().Read(kMainWindow, key);
+    if (!stored)
+        return std::nullopt;
+    bool ok = false;
+    const double twips = stored->trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(twips))
+        return std::nullopt;
+    return static_cast<int>(std::lround(std::clamp(twips, -1.0e7, 1.0e7) / kTwipsPerPixel));
+}
+
+void PlaceWindow(Game& game)
+{
+    Table& t = game.table;
+    const QSize screen = game.host.ScreenSize();
+    // The table size first: the window is centred at that size.
+    ChooseTableSize(game, StoredZoom(game).value_or(game.state.bFirstTime ? FirstRunZoom(screen) : 100));
+    const QSize table = TableSizeAt(t.zoomPercent);
+    t.windowWidth = table.width() + kWindowExtraWidth;
+    t.windowHeight = table.height() + kWindowExtraHeight;
+    if (screen.isEmpty() || screen.width() == 640) {
+        t.windowLeft = t.windowTop = static_cast<int>(std::lround(-50.0 / kTwipsPerPixel));
+    } else {
+        t.windowLeft = (screen.width() - t.windowWidth) / 2;
+        t.windowTop = (screen.height() - t.windowHeight) / 2;
+    }
+    const auto state = game.host.Settings().Read(kMainWindow, QStringLiteral("WindowState"));
+    t.windowState = state && state->trimmed() == QLatin1String("2") ? Table::WindowState::Maximized
+                                                                    : Table::WindowState::Normal;
+    const auto storedTop = StoredTwipsAsPixels(game, QStringLiteral("Top"));
+    const auto storedLeft = StoredTwipsAsPixels(game, QStringLiteral("Left"));
+    // A placement stored for another screen is moved wholly onto this one (to its top left
+    // corner when the window is larger), so the table is never partly out of reach.
+    if (storedTop)
+        t.windowTop = screen.isEmpty() ? *storedTop : std::clamp(*storedTop, 0, std::max(0, screen.height() - t.windowHeight));
+    if (storedLeft)
+        t.windowLeft = screen.isEmpty() ? *storedLeft : std::clamp(*storedLeft, 0, std::max(0, screen.width() - t.windowWidth));
+}
+
+}  // namespace
+
+void PrepareMainWindow(Game& game)
+{
+    GameState& s = game.state;
+    Table& t = game.table;
+
+    // The title names the program in the first run's warnings.
+    s.sAppTitle = QStringLiteral("Quintaro");
+    // The first-run steps belong to the start only: a New Game must not repeat them when the store
+    // could not record that they ran.
+    if (!s.bNewGame)
+        RunStep(game, kPrepareTitle, [&] { s.bFirstTime = StoredFirstTime(game); });
+    if (s.bFirstTime) {
+        RunStep(game, kPrepareTitle, [&] { AppendUninstallLog(game); });
+        RunStep(game, kPrepareTitle, [&] { RegisterFileType(game); });
+        // A store that cannot be written is no reason to stop the start.
+        RunStep(game, kPrepareTitle, [&] {
+            game.host.Settings().Write(kMainWindow, QStringLiteral("FirstTime"), BooleanText(false));
+        });
+    }
+    std::optional<BusyPointer> busy(std::in_place, t);
+    t.caption = s.sAppTitle + QStringLiteral(" - [untitled]");
+
+    RunStep(game, kPrepareTitle, [&] {
+        ResetTableControls(t, s.iDeckBase);
+        for (int i = 1; i <= 5; ++i)
+            s.bHeld(i) = false;
+        // A New Game during a Double Up leaves no menu disabled.
+        s.bDoubleUpOffer = false;
+        s.bDoubleUpPlay = false;
+        EnableDoubleUpMenus(game.menus, true);
+    });
+    if (!s.bNewGame)
+        RunStep(game, kPrepareTitle, [&] { PlaceWindow(game); });
+    t.dialogFolder = InitialDialogFolder(game);
+    if (!s.bNewGame)
+        RunStep(game, kPrepareTitle, [&] { SaveGetRegEntries(game, kLoadSettings); });
+
+    s.bSoundEffects = game.host.WaveOutDeviceCount() > 0 && game.menus.OptionsMenu_SoundEffects.checked;
+    s.bDoubleUp = game.menus.OptionsMenu_DoubleUp.checked;
+    // With no game item checked the flags keep their values; SetGame below then fails.
+    const std::optional<GameType> checkedGame = CheckedGameType(game.menus, StartUpGameOrder());
+    if (checkedGame)
+        ApplyGameFlags(s, *checkedGame);
+    s.iDeckBase = game.menus.OptionsMenu_SelectDeck_RedDeck.checked ? kRedDeck : kBlueDeck;
+
+    RunStep(game, kPrepareTitle, [&] {
+        for (int i = 1; i <= 5; ++i) {
+            ShowCardPicture(t.HandPos(i), s.iDeckBase);
+            t.HandPos(i).enabled = false;
+            s.iHand(i) = 0;
+        }
+    });
+    s.vPoints = 0;
+    RunStep(game, kPrepareTitle, [&] {
+        UpdateNumbers(game, QStringLiteral("Credits"), 0);
+        UpdateNumbers(game, QStringLiteral("Paid"), 0);
+        UpdateNumbers(game, QStringLiteral("Coins"), 0);
+    });
+
+    try {
+        SetGame(game, checkedGame ? GameTypeId(*checkedGame) : QString());
+    } catch (const GameError&) {
+        busy.reset();
+        ReportFatalGameType(game);
+        return;
+    }
+
+    s.vAmtAdded = 0;
+    s.iGameState = kNoHandInProgress;
+    s.iCoinsBet = 0;
+    s.vAmtPlayed = 0;
+    s.vHandsPlayed = 0;
+    s.vHandsWon = 0;
+    s.vAmtWon = 0;
+    s.vAmtPaid = 0;
+    RunStep(game, kPrepareTitle, [&] {
+        ShowPicture(t.CashOut, pic::CashOutDisabled);
+        t.CashOut.enabled = false;
+    });
+    s.udtHandCount = HandTable{};
+    game.trainer.score = StrategyScore{};
+    t.statusText.clear();
+    StartNewSession(game);
+    s.bChange = false;
+    s.iCardValue = GameState::InitialCardValues();
+    if (s.bDeucesWild)
+        s.iCardValue(0) = 2;
+    if (s.bSoundEffects)
+        PlayWave(game, sound::StartUp, true);
+    RunStep(game, kPrepareTitle, [&] { ShowRecentFiles(game); });
+    if (!s.bNewGame)
+        RunStep(game, kPrepareTitle, [&] { OpenAtStartup(game, game.host.CommandLine()); });
+}
+
+QString GettingStartedText()
+{
+    const QString br = QStringLiteral("\r\n");
+    return QStringLiteral("Step 1") + br +
+           QStringLiteral("Go to the Options menu and click on the game type you want to play.") + br + br +
+           QStringLiteral("Step 2") + br +
+           QStringLiteral("Press the Dollar Sign button (on the lower right portion of the window) to add "
+                          "credits.") +
+           br + br + QStringLiteral("Step 3") + br +
+           QStringLiteral("Press the Play Max button to bet five credits and deal the initial hand. ") +
+           QStringLiteral("Or press the Bet 1 button once for each credit you want to play and then ") +
+           QStringLiteral("press the Deal button.") + br + br + QStringLiteral("Step 4") + br +
+           QStringLiteral("Decide which cards you would like to hold and click on them. The Held indicators "
+                          "will ") +
+           QStringLiteral("come on for each card you click. To unhold a card simply click it again.") + br + br +
+           QStringLiteral("Step 5") + br +
+           QStringLiteral("Once you have the desired cards held, press the Draw button (it is the same as the "
+                          "Deal button).") +
+           br + br + QStringLiteral("Step 6") + br +
+           QStringLiteral("For information on the other game features go to the Help menu and click on the "
+                          "Help Topics item.");
+}
+
+void ShowGettingStarted(Game& game)
+{
+    game.host.MessageBox(GettingStartedText(), MsgIcon::Information, MsgButtons::Ok,
+                         QStringLiteral("Getting Started"));
+}
+
+void OnMainWindowActivated(Game& game)
+{
+    if (!game.state.bFirstTime)
+        return;
+    // Cleared before the box shows: its own activation must not show it again, and a store that
+    // could not record the first run must not show it twice in one run.
+    game.state.bFirstTime = false;
+    ShowGettingStarted(game);
+}
+
+bool ExitCheck(Game& game)
+{
+    GameState& s = game.state;
+    bool mayClose = true;
+    if (!s.bAlreadyRunning) {
+        s.iChangeAction = 3;
+        mayClose = CheckForChange(game);
+        if (mayClose) {
+            const bool changed = s.bChange;
+            SaveGetRegEntries(game, kSaveSettings);
+            s.bChange = changed;
+        }
+    }
+    game.host.StopWave();
+    return mayClose;
+}
+
+}  // namespace qn

@@ -1,0 +1,58 @@
+#include "app/SaveStatsReport.h"
+
+#include "app/StatsSaveDialog.h"
+#include "play/BusyPointer.h"
+#include "play/Game.h"
+#include "play/ReportError.h"
+#include "rules/GameError.h"
+#include "stats/GameStats.h"
+#include "stats/StatsReport.h"
+
+#include <QFile>
+
+namespace qn {
+namespace {
+
+// Raises the GameError of the file's error, when it has one.
+void RaiseFileError(const QFile& file)
+{
+    if (const int number = ErrorNumberForFileError(file.error()); number != 0)
+        throw GameError(number);
+}
+
+// Stops at the first failing step and raises its error.
+void WriteReport(const QString& path, const QStringList& lines)
+{
+    // A plain QFile rather than QSaveFile: whatever was written before a failure stays.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return RaiseFileError(file);
+    for (const QString& line : lines) {
+        const QByteArray bytes = line.toLatin1() + "\r\n";
+        if (file.write(bytes) != bytes.size())
+            return RaiseFileError(file);
+    }
+    if (!file.flush())
+        return RaiseFileError(file);
+    file.close();
+    RaiseFileError(file);
+}
+
+}  // namespace
+
+void SaveStatsReport(Game& game, const GameStats& stats)
+{
+    try {
+        const BusyPointer busy(game.table);
+        // "*" rather than "*.*": on Linux "*.*" would hide names without an extension.
+        const std::optional<QString> path = AskStatsSavePath(
+            game, QStringLiteral("Save Statistics"), {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
+        if (!path)
+            return;
+        WriteReport(*path, StatsReportLines(stats));
+    } catch (const GameError& e) {
+        ReportError(game, e, QStringLiteral("Game Menu"));
+    }
+}
+
+}  // namespace qn

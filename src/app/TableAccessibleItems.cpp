@@ -1,0 +1,169 @@
+#include "app/TableAccessibleItems.h"
+
+#include "play/Announcements.h"
+#include "play/CurrentGame.h"
+#include "play/DoubleUp.h"
+#include "play/Game.h"
+#include "rules/Cards.h"
+#include "rules/GameVariants.h"
+#include "rules/TextNumbers.h"
+#include "stats/GameStats.h"
+#include "table/GameLayout.h"
+#include "table/TableLayout.h"
+
+#include <QStringList>
+
+namespace qn {
+namespace {
+
+const QString kNotAvailable = QStringLiteral(", not available");
+
+// The card a card picture shows; nothing for a card back.
+std::optional<int> CardOfPicture(int picture)
+{
+    const bool wild = picture >= kRedDeck + kDeucesWildPictureOffset;
+    const int plain = wild ? picture - kDeucesWildPictureOffset : picture;
+    const int offset = plain - (plain >= kBlueDeck ? kBlueDeck : kRedDeck);
+    if (offset == 53)
+        return kJoker;
+    if (offset >= 1 && offset <= 52)
+        return offset;
+    return std::nullopt;
+}
+
+QString IndicatorState(int picture)
+{
+    switch (picture) {
+    case pic::IndicatorHeld: return QStringLiteral("held");
+    case pic::IndicatorDealer: return QStringLiteral("dealer's card");
+    case pic::IndicatorPick: return QStringLiteral("pick");
+    default: return {};
+    }
+}
+
+AccessibleItem CardItem(const Table& t, int position)
+{
+    const Control& card = t.HandPos(position);
+    const std::optional<int> code = CardOfPicture(card.picture);
+    QString name = QStringLiteral("Card %1: %2").arg(position).arg(code ? CardName(*code) : QStringLiteral("face down"));
+    const QString state = IndicatorState(t.Hold(position).picture);
+    if (!state.isEmpty())
+        name += QStringLiteral(", ") + state;
+    const bool held = t.Hold(position).picture == pic::IndicatorHeld;
+    return {ItemRole::Card, name, {}, card.geometry, card.visible, card.enabled, true, held};
+}
+
+AccessibleItem IndicatorItem(const Table& t, int position)
+{
+    const Control& indicator = t.Hold(position);
+    const QString state = IndicatorState(indicator.picture);
+    const QString name = QStringLiteral("Hold %1: %2").arg(position).arg(state.isEmpty() ? QStringLiteral("not held") : state);
+    const bool held = indicator.picture == pic::IndicatorHeld;
+    return {ItemRole::Indicator, name, {}, indicator.geometry, indicator.visible, indicator.enabled, true, held};
+}
+
+AccessibleItem ButtonItem(const Control& button, const QString& caption)
+{
+    return {ItemRole::Button, caption + (button.enabled ? QString() : kNotAvailable), {},
+            button.geometry, button.visible, button.enabled};
+}
+
+QString DealCaption(int picture)
+{
+    return picture >= pic::DrawPressed ? QStringLiteral("Draw") : QStringLiteral("Deal");
+}
+
+Rect Bounds(const std::vector<const Control*>& digits)
+{
+    const Rect first = digits.front()->geometry;
+    const Rect last = digits.back()->geometry;
+    return {first.left, first.top, last.left + last.width - first.left, first.height};
+}
+
+AccessibleItem MeterItem(const QString& caption, const std::vector<const Control*>& digits)
+{
+    return {ItemRole::Meter, caption + QStringLiteral(": ") + FormatThousands(MeterValue(digits)), {},
+            Bounds(digits)};
+}
+
+AccessibleItem PayTableItem(const Game& game)
+{
+    const Table& t = game.table;
+    const GameType type = CurrentGameType(game);
+    const int coinsLit = t.CoinHighlight.visible ? t.CoinHighlight.picture - LayoutOf(type).coinColumnBase : 0;
+    QString name = QStringLiteral("Pay table, %1").arg(GameNameOf(type));
+    if (coinsLit >= 1 && coinsLit <= 5)
+        name += QStringLiteral(", %1 coin column lit").arg(coinsLit);
+    if (t.WinHighlight.visible)
+        name += QStringLiteral(", %1 lit").arg(SpokenHandName(t.WinHighlight.picture));
+    // The pays of the lit column (one coin before any bet), row by row.
+    const int coins = coinsLit >= 1 && coinsLit <= 5 ? coinsLit : 1;
+    QStringList rows;
+    const HandTable pays = PayTableFor(type);
+    for (const PayRow& row : PayRowsOf(type))
+        rows << SpokenHandName(row.labelPicture) + QLatin1Char(' ') + FormatThousands(WinAmount(pays, row.category, coins));
+    const QString description = QStringLiteral("Pays for %1 %2: ").arg(coins).arg(coins == 1 ? "coin" : "coins") +
+                                rows.join(QStringLiteral(", "));
+    return {ItemRole::PayTable, name, description, t.GridLabel.geometry, t.GridLabel.visible};
+}
+
+Rect AreaInPanel(const Rect& panel, const PanelArea& area)
+{
+    return {panel.left + area.left, panel.top + area.top, area.right - area.left + 1, area.bottom - area.top + 1};
+}
+
+}  // namespace
+
+int64_t MeterValue(const std::vector<const Control*>& digits)
+{
+    int64_t value = 0;
+    for (const Control* digit : digits) {
+        const int d = digit->picture - pic::DigitZero;
+        if (d >= 0 && d <= 9)
+            value = value * 10 + d;
+    }
+    return value;
+}
+
+std::vector<AccessibleItem> DescribeTable(const Game& game, const QString& lastAnnouncement)
+{
+    const Table& t = game.table;
+    std::vector<AccessibleItem> items;
+    items.reserve(kAccessibleItemCount);
+    for (int i = 1; i <= 5; ++i)
+        items.push_back(CardItem(t, i));
+    for (int i = 1; i <= 5; ++i)
+        items.push_back(IndicatorItem(t, i));
+    items.push_back(ButtonItem(t.CashOut, QStringLiteral("Cash out")));
+    items.push_back(ButtonItem(t.Bet1, QStringLiteral("Bet 1")));
+    items.push_back(ButtonItem(t.MaxBet, QStringLiteral("Play Max")));
+    items.push_back(ButtonItem(t.Deal, DealCaption(t.Deal.picture)));
+    items.push_back(ButtonItem(t.CashIn, QStringLiteral("Cash In")));
+
+    std::vector<const Control*> credits;
+    for (const Control& digit : t.creditsDigits)
+        credits.push_back(&digit);
+    std::vector<const Control*> paid;
+    for (const Control& digit : t.Paid)
+        paid.push_back(&digit);
+    items.push_back(MeterItem(QStringLiteral("Credits"), credits));
+    items.push_back(MeterItem(QStringLiteral("Paid"), paid));
+    items.push_back(MeterItem(QStringLiteral("Coins"), {&t.Coins}));
+    items.push_back(PayTableItem(game));
+
+    const Control& panel = t.imgDoubleUp;
+    const bool offer = panel.visible && panel.picture == pic::DoubleUpOffer;
+    const bool pick = panel.visible && panel.picture == pic::PickYourCard;
+    items.push_back({ItemRole::Panel, pick ? QStringLiteral("Pick Your Card") : QStringLiteral("Double Up?"),
+                     offer ? QStringLiteral("You may double up your win by beating the dealer in high card draw. "
+                                            "Aces high.")
+                           : QString(),
+                     panel.geometry, offer || pick});
+    items.push_back({ItemRole::PanelButton, QStringLiteral("Yes"), {}, AreaInPanel(panel.geometry, kYesArea), offer});
+    items.push_back({ItemRole::PanelButton, QStringLiteral("No"), {}, AreaInPanel(panel.geometry, kNoArea), offer});
+    items.push_back({ItemRole::Sign, QStringLiteral("Game Over"), {}, t.GameOver.geometry, t.GameOver.visible});
+    items.push_back({ItemRole::Status, lastAnnouncement, {}, Rect{0, 0, kTableWidth, kTableHeight}, !lastAnnouncement.isEmpty()});
+    return items;
+}
+
+}  // namespace qn

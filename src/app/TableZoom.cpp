@@ -1,0 +1,74 @@
+#include "app/TableZoom.h"
+
+#include "app/PrepareMainWindow.h"
+#include "play/Game.h"
+#include "table/TableLayout.h"
+
+#include <QtMath>
+#include <algorithm>
+
+namespace qn {
+
+int ZoomStepUp(int percent)
+{
+    const auto next = std::upper_bound(kTableSizes.begin(), kTableSizes.end(), percent);
+    return next == kTableSizes.end() ? std::max(percent, kTableSizes.back()) : *next;
+}
+
+int ZoomStepDown(int percent)
+{
+    const auto below = std::lower_bound(kTableSizes.begin(), kTableSizes.end(), percent);
+    return below == kTableSizes.begin() ? kTableSizes.front() : *(below - 1);
+}
+
+QSize TableSizeAt(int percent)
+{
+    return QSize(qRound(kTableWidth * percent / 100.0), qRound(kTableHeight * percent / 100.0));
+}
+
+int FirstRunZoom(QSize availableScreen)
+{
+    int chosen = kTableSizes.front();
+    for (int percent : kTableSizes) {
+        const QSize table = TableSizeAt(percent);
+        const bool fits = (table.width() + kWindowExtraWidth) <= availableScreen.width() * 0.8 &&
+                          (table.height() + kWindowExtraHeight) <= availableScreen.height() * 0.8;
+        if (fits && percent <= kLargestFirstRunZoom)
+            chosen = percent;
+    }
+    return chosen;
+}
+
+void ShowTableSizeChecks(Menus& menus, int percent)
+{
+    for (int i = 1; i <= static_cast<int>(kTableSizes.size()); ++i)
+        menus.mnuTableSize(i).checked = kTableSizes[static_cast<std::size_t>(i - 1)] == percent;
+}
+
+void ChooseTableSize(Game& game, int percent)
+{
+    game.table.zoomPercent = percent;
+    ShowTableSizeChecks(game.menus, percent);
+}
+
+void ZoomIn(Game& game)
+{
+    ChooseTableSize(game, ZoomStepUp(game.table.zoomPercent));
+}
+
+void ZoomOut(Game& game)
+{
+    ChooseTableSize(game, ZoomStepDown(game.table.zoomPercent));
+}
+
+void ActualSize(Game& game)
+{
+    ChooseTableSize(game, kTableSizes.front());
+}
+
+void RecordWindowZoom(Game& game, int percent)
+{
+    ChooseTableSize(game, percent);
+}
+
+}  // namespace qn

@@ -1,0 +1,37 @@
+#pragma once
+// The table's size: the listed sizes of Options > Table Size, the zoom keys' steps through them,
+// the size a first run picks for the screen, and the check marks. The model keeps the zoom in
+// percent (Table::zoomPercent); the window sizes itself to it and reports back a size the player
+// made by resizing the window.
+
+#include "table/TableModel.h"
+
+#include <QSize>
+
+namespace qn {
+
+struct Game;
+
+inline constexpr int kLargestFirstRunZoom = 200;
+
+// The next listed size above / below `percent` (which may be any size); the ends stay.
+int ZoomStepUp(int percent);
+int ZoomStepDown(int percent);
+// The largest listed size, at most 200 %, whose window fits in 80 % of the available screen;
+// 100 % when none does or the screen is unknown.
+int FirstRunZoom(QSize availableScreen);
+// The table in whole view pixels at `percent`.
+QSize TableSizeAt(int percent);
+
+// Options > Table Size commands.
+void ChooseTableSize(Game& game, int percent);
+void ZoomIn(Game& game);
+void ZoomOut(Game& game);
+void ActualSize(Game& game);
+// The player resized the window to a table of `percent`: the zoom follows, and no listed size is
+// checked unless it is one.
+void RecordWindowZoom(Game& game, int percent);
+// Check mark on the listed size equal to `percent`, none otherwise.
+void ShowTableSizeChecks(Menus& menus, int percent);
+
+}  // namespace qn

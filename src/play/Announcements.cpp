@@ -1,0 +1,107 @@
+#include "play/Announcements.h"
+
+#include "play/Game.h"
+#include "rules/Cards.h"
+#include "rules/TextNumbers.h"
+#include "table/PayTableText.h"
+
+#include <QStringList>
+
+namespace qn {
+namespace {
+
+void Queue(Game& game, QString sentence)
+{
+    game.table.announcements.push_back(std::move(sentence));
+}
+
+QString PaidText(int64_t amount)
+{
+    return QStringLiteral("paid %1").arg(FormatThousands(amount));
+}
+
+}  // namespace
+
+QString CardName(int code)
+{
+    if (code == kJoker)
+        return QStringLiteral("Joker");
+    if (code < 1 || code > 52)
+        return {};
+    static const char* const kRanks[] = {"Ace", "Two", "Three", "Four", "Five", "Six", "Seven",
+                                         "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
+    static const char* const kSuits[] = {"Hearts", "Diamonds", "Clubs", "Spades"};
+    return QStringLiteral("%1 of %2")
+        .arg(QLatin1String(kRanks[FaceValue(code) - 1]), QLatin1String(kSuits[(code - 1) / 13]));
+}
+
+QString SpokenHandName(int labelPicture)
+{
+    // The pay table prints the names in capitals; spoken they read as titles.
+    QStringList words = HandName(labelPicture).toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < words.size(); ++i) {
+        const bool small = i > 0 && (words[i] == u"or" || words[i] == u"of" || words[i] == u"a");
+        if (!small)
+            words[i][0] = words[i][0].toUpper();
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+void AnnounceHand(Game& game, bool drawn)
+{
+    QStringList cards;
+    for (int i = 1; i <= 5; ++i)
+        cards << CardName(game.state.iHand(i));
+    Queue(game, (drawn ? QStringLiteral("Drew: ") : QStringLiteral("Dealt: ")) + cards.join(QStringLiteral(", ")));
+}
+
+void AnnounceResult(Game& game, const std::optional<PayRow>& row)
+{
+    const int64_t paid = game.state.vAmtPaid;
+    if (!row || paid <= 0)
+        Queue(game, QStringLiteral("No win"));
+    else
+        Queue(game, SpokenHandName(row->labelPicture) + QStringLiteral(", ") + PaidText(paid));
+}
+
+void AnnounceDoubleUpOffer(Game& game)
+{
+    Queue(game, QStringLiteral("Double Up your win of %1? Yes or No").arg(FormatThousands(game.state.vAmtPaid)));
+}
+
+void AnnounceDealerCard(Game& game)
+{
+    Queue(game, QStringLiteral("Dealer: %1. Pick your card").arg(CardName(game.state.iHand(1))));
+}
+
+void AnnouncePick(Game& game, int position)
+{
+    Queue(game, QStringLiteral("Picked: %1").arg(CardName(game.state.iHand(position))));
+}
+
+void AnnounceDoubleUpResult(Game& game, int dealerValue, int playerValue)
+{
+    const QString outcome = dealerValue < playerValue   ? QStringLiteral("Double Up won")
+                            : playerValue < dealerValue ? QStringLiteral("Double Up lost")
+                                                        : QStringLiteral("Double Up tie");
+    Queue(game, outcome + QStringLiteral(", ") + PaidText(game.state.vAmtPaid));
+}
+
+QString JoinAnnouncements(const std::vector<QString>& sentences)
+{
+    QString joined;
+    for (const QString& sentence : sentences) {
+        if (sentence.isEmpty())
+            continue;
+        if (!joined.isEmpty()) {
+            const QChar last = joined.back();
+            if (last != u'.' && last != u'?' && last != u'!')
+                joined += u'.';
+            joined += u' ';
+        }
+        joined += sentence;
+    }
+    return joined;
+}
+
+}  // namespace qn

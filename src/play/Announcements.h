@@ -1,0 +1,37 @@
+#pragma once
+// The moments of play a screen reader announces, as sentences: the handlers queue them on the
+// table model (Table::announcements) when a hand is dealt or drawn, a win is shown, a Double Up is
+// offered or settled; the window takes them out and sends them to assistive technology.
+
+#include "rules/GameVariants.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace qn {
+
+struct Game;
+
+// "Ace of Spades", "Ten of Hearts", "Joker"; empty for a code that is no card.
+QString CardName(int code);
+// The hand name of a win-highlight picture (3000..3013) as spoken: "Full House", "Jacks or Better".
+QString SpokenHandName(int labelPicture);
+
+// "Dealt: Ace of Spades, King of Hearts, ..." or "Drew: ..." with the five cards of the hand.
+void AnnounceHand(Game& game, bool drawn);
+// "Full House, paid 45" after a winning draw; "No win" after a losing one.
+void AnnounceResult(Game& game, const std::optional<PayRow>& row);
+// The Double Up offer, the dealer's card, the picked card and the settled gamble (from the two
+// comparison values and the win as settled).
+void AnnounceDoubleUpOffer(Game& game);
+void AnnounceDealerCard(Game& game);
+void AnnouncePick(Game& game, int position);
+void AnnounceDoubleUpResult(Game& game, int dealerValue, int playerValue);
+
+// The sentences queued by one move as one announcement, each but the last closed by a full stop
+// where it has no closing mark of its own. A reader fetches the announcement's text when it gets
+// to the event, so sentences sent one after another would all be read as the last one.
+QString JoinAnnouncements(const std::vector<QString>& sentences);
+
+}  // namespace qn

@@ -1,0 +1,49 @@
+#pragma once
+// What the trainer asks of a strategy analyser, kept to the few facts it needs: the expected win
+// of each hold of a dealt hand as an exact fraction, best first, and a game's return under
+// perfect play. The game plugs an analyser in; tests plug in scripted ones.
+//
+// A hold is a mask of the five positions: bit i-1 set means position i is held.
+
+#include "rules/GameVariants.h"
+#include "rules/HandEvaluator.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace qn {
+
+struct AdvisedHold {
+    unsigned mask = 0;
+    int64_t winSum = 0;     // credits won, summed over every possible draw
+    int64_t drawCount = 1;  // how many draws there are
+
+    double Credits() const { return static_cast<double>(winSum) / static_cast<double>(drawCount); }
+};
+
+// Exact comparison of expected wins: equal values are equal, however they were reached.
+bool WorthLess(const AdvisedHold& a, const AdvisedHold& b);
+// best - chosen, in credits.
+double CostOf(const AdvisedHold& chosen, const AdvisedHold& best);
+
+struct HoldAdvice {
+    std::vector<AdvisedHold> holds;  // every hold of the deal, best first
+
+    const AdvisedHold& Best() const { return holds.front(); }
+    // The value of a hold; a hold the advice lacks is worth nothing.
+    AdvisedHold Of(unsigned mask) const;
+};
+
+// Advice for a deal of `type` with `coins` (1..5) bet.
+using HoldAdvisor = std::function<HoldAdvice(GameType type, int coins, const FiveCards& hand)>;
+
+// A game's figures under perfect play at a number of coins.
+struct PerfectPlay {
+    double returnRate = 0;                 // expected win per credit bet
+    std::array<double, 14> rankChance{};  // chance of ending a hand in each hand-rank code
+};
+using PerfectPlayAnalyser = std::function<PerfectPlay(GameType type, int coins)>;
+
+}  // namespace qn

@@ -1,0 +1,73 @@
+#include "play/Meters.h"
+
+#include "play/Game.h"
+#include "table/TableLayout.h"
+
+namespace qn {
+namespace {
+
+void RefuseValue(Game& game)
+{
+    game.host.MessageBox(QStringLiteral("Invalid parameter: NewAmt"), MsgIcon::Warning, MsgButtons::Ok,
+                         QStringLiteral("UpdateNumbers"));
+}
+
+// Digits of a non-negative value, zero-padded to at least `positions` characters.
+QString Digits(int64_t value, int positions)
+{
+    return QString::number(value).rightJustified(positions, QLatin1Char('0'));
+}
+
+void ShowCredits(Table& table, int64_t value)
+{
+    const QString text = Digits(value, kMeterDigits);
+    const int count = static_cast<int>(text.size());
+    table.creditsDigits.resize(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i) {
+        Control& digit = table.Credits(i);
+        digit.geometry = CreditsDigitBox(i, count);
+        digit.enabled = true;
+        digit.visible = true;
+        ShowPicture(digit, pic::DigitZero + text.at(i - 1).digitValue());
+    }
+}
+
+}  // namespace
+
+void UpdateNumbers(Game& game, const QString& LCD, int64_t NewAmt)
+{
+    const QString meter = LCD.toUpper();
+    Table& t = game.table;
+    try {
+        if (meter == QLatin1String("CREDITS")) {
+            if (NewAmt < 0)
+                return RefuseValue(game);
+            ShowCredits(t, NewAmt);
+            game.host.ProcessEvents();
+            const bool canCashOut = NewAmt > 0 && game.state.iGameState == kDrawPending;
+            ShowPicture(t.CashOut, canCashOut ? pic::CashOutNormal : pic::CashOutDisabled);
+            t.CashOut.enabled = canCashOut;
+            game.host.ProcessEvents();
+        } else if (meter == QLatin1String("PAID")) {
+            if (NewAmt < 0 || NewAmt > 9999)
+                return RefuseValue(game);
+            const QString text = Digits(NewAmt, kMeterDigits);
+            for (int i = 1; i <= kMeterDigits; ++i)
+                ShowPicture(t.Paid(i), pic::DigitZero + text.at(i - 1).digitValue());
+            game.host.ProcessEvents();
+        } else if (meter == QLatin1String("COINS")) {
+            if (NewAmt < 0 || NewAmt > 9)
+                return RefuseValue(game);
+            ShowPicture(t.Coins, pic::DigitZero + static_cast<int>(NewAmt));
+            game.host.ProcessEvents();
+        } else {
+            game.host.MessageBox(QStringLiteral("Invalid parameter: LCD"), MsgIcon::Warning,
+                                 MsgButtons::Ok, QStringLiteral("UpdateNumbers"));
+        }
+    } catch (const GameError& e) {
+        game.host.MessageBox(e.description(), MsgIcon::Warning, MsgButtons::Ok,
+                             QStringLiteral("UpdateNumbers"));
+    }
+}
+
+}  // namespace qn

@@ -1,0 +1,93 @@
+#include "play/PlayerInput.h"
+
+#include "play/AddCredits.h"
+#include "play/Betting.h"
+#include "play/CashOut.h"
+#include "play/DoubleUp.h"
+#include "play/Game.h"
+#include "play/HandCycle.h"
+#include "play/KeyboardCommands.h"
+#include "play/ReportError.h"
+
+namespace qn {
+namespace {
+
+// Runs a mouse handler of a control through the gate, if the control can receive the mouse now.
+// A fault that no handler reported itself is reported here rather than ending the program.
+void RunForControl(Game& game, TableControl control, int position, const std::function<void()>& handler)
+{
+    game.gate.Run([&] {
+        try {
+            const Control& target = game.table.ControlOf(control, position);
+            if (target.enabled && target.visible)
+                handler();
+        } catch (const GameError& e) {
+            ReportError(game, e, game.state.sAppTitle);
+        }
+    });
+}
+
+void Click(Game& game, TableControl control, int position)
+{
+    switch (control) {
+    case TableControl::HandPos:
+    case TableControl::Hold: return ToggleHold(game, position);
+    case TableControl::CashOut: return CashOut(game);
+    case TableControl::Bet1: return BetOne(game);
+    case TableControl::MaxBet: return PlayMax(game);
+    case TableControl::Deal: return DealOrDraw(game);
+    case TableControl::CashIn: return AddDefault(game);
+    case TableControl::imgDoubleUp: return;
+    }
+}
+
+void MouseButtonEvent(Game& game, TableControl control, const MouseInput& mouse, int position,
+                      bool pressed)
+{
+    RunForControl(game, control, position, [&] {
+        if (IsPictureButton(control))
+            ShowButtonPress(game, control, pressed, mouse);
+        else if (control == TableControl::imgDoubleUp && !pressed)
+            DoubleUpPanelRelease(game, mouse);
+    });
+}
+
+}  // namespace
+
+void ClickControl(Game& game, TableControl control, int position)
+{
+    RunForControl(game, control, position, [&] { Click(game, control, position); });
+}
+
+void PressControl(Game& game, TableControl control, const MouseInput& mouse, int position)
+{
+    MouseButtonEvent(game, control, mouse, position, true);
+}
+
+void ReleaseControl(Game& game, TableControl control, const MouseInput& mouse, int position)
+{
+    MouseButtonEvent(game, control, mouse, position, false);
+}
+
+void TypeCharacter(Game& game, char16_t character)
+{
+    game.gate.Run([&] { KeyPress(game, character); });
+}
+
+void RunMenuCommand(Game& game, const std::function<void(Game&)>& command)
+{
+    game.gate.Run([&] {
+        try {
+            command(game);
+        } catch (const GameError& e) {
+            ReportError(game, e, game.state.sAppTitle);
+        }
+    });
+}
+
+bool RequestClose(Game& game)
+{
+    return game.gate.RequestClose();
+}
+
+}  // namespace qn

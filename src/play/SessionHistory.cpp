@@ -1,0 +1,43 @@
+#include "play/SessionHistory.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace qn {
+namespace {
+
+int32_t Clamped(int64_t v)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+void SessionHistory::Add(int64_t credits, int bet, int64_t win, double bestExpectedWin, GameType type)
+{
+    const HandRecord hand{Clamped(credits), Clamped(win), static_cast<float>(bestExpectedWin),
+                          static_cast<uint8_t>(std::clamp(bet, 0, 255)), static_cast<uint8_t>(type.index())};
+    ++finished_;
+    if (hands_.size() < kCapacity) {
+        hands_.push_back(hand);
+        return;
+    }
+    hands_[oldest_] = hand;
+    oldest_ = (oldest_ + 1) % kCapacity;
+}
+
+void SessionHistory::Clear()
+{
+    hands_.clear();
+    hands_.shrink_to_fit();
+    oldest_ = 0;
+    finished_ = 0;
+}
+
+const HandRecord& SessionHistory::operator[](std::size_t i) const
+{
+    return hands_[(oldest_ + i) % hands_.size()];
+}
+
+}  // namespace qn

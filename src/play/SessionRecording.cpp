@@ -1,0 +1,33 @@
+#include "play/SessionRecording.h"
+
+#include "play/CurrentGame.h"
+#include "play/Game.h"
+#include "play/Trainer.h"
+
+namespace qn {
+
+void NoteDealDrawn(Game& game)
+{
+    SessionRecording& r = game.session;
+    r.drawnDealValue.reset();
+    // The trainer has analysed the deal already; without an analyser the win stands in.
+    if (const HoldAdvice* advice = TableAdvice(game))
+        r.drawnDealValue = advice->Best().Credits();
+}
+
+void RecordFinishedHand(Game& game)
+{
+    SessionRecording& r = game.session;
+    const GameState& s = game.state;
+    const double best = r.drawnDealValue.value_or(static_cast<double>(s.vAmtPaid));
+    r.history.Add(s.vPoints, s.iCoinsBet, s.vAmtPaid, best, CurrentGameType(game));
+    r.drawnDealValue.reset();
+}
+
+void StartNewSession(Game& game)
+{
+    game.session.history.Clear();
+    game.session.drawnDealValue.reset();
+}
+
+}  // namespace qn

@@ -1,0 +1,112 @@
+#include "play/SetGame.h"
+
+#include "play/CurrentGame.h"
+#include "play/Game.h"
+#include "play/Meters.h"
+#include "play/ReportError.h"
+#include "rules/Cards.h"
+#include "rules/GameError.h"
+#include "rules/GameVariants.h"
+#include "table/GameLayout.h"
+#include "table/GameMenus.h"
+#include "table/TableLayout.h"
+
+namespace qn {
+namespace {
+
+Rect Scaled(const GameState& s, Rect r)
+{
+    return Rect{r.left * s.iTwipsX, r.top * s.iTwipsY, r.width * s.iTwipsX, r.height * s.iTwipsY};
+}
+
+}  // namespace
+
+void SetGame(Game& game, const QString& gameId)
+{
+    GameState& s = game.state;
+    Table& t = game.table;
+    if (s.iTwipsX > 100 || s.iTwipsY > 100)
+        throw GameError(err::Overflow);
+
+    t.GridLabel.geometry = Scaled(s, kGridLabelBox);
+
+    s.udtPayTable = PayTableFor(StartUpGameOrder().front());
+    const auto type = GameTypeFromId(gameId);
+    if (!type)
+        throw GameError(err::InvalidProcedureCall);
+    s.udtPayTable = PayTableFor(*type);
+
+    const GameLayout& layout = LayoutOf(*type);
+    t.LabelLeft.geometry = Scaled(s, layout.labelLeftBox);
+    t.LabelRight.geometry = Scaled(s, layout.labelRightBox);
+
+    t.imgDoubleUp.visible = false;
+    t.WinHighlight.visible = false;
+    t.CoinHighlight.visible = false;
+
+    ShowPicture(t.GridLabel, layout.payTablePicture);
+    t.GridLabel.visible = true;
+    ShowPicture(t.LabelLeft, layout.labelLeftPicture);
+    t.LabelLeft.visible = true;
+    game.host.ProcessEvents();
+
+    if (layout.labelRightPicture != 0) {
+        ShowPicture(t.LabelRight, layout.labelRightPicture);
+        t.LabelRight.visible = true;
+    } else {
+        t.LabelRight.picture = 0;
+        t.LabelRight.visible = false;
+    }
+    game.host.ProcessEvents();
+
+    // Coins already bet stay bet, so Cash Out must wait for the hand that pays them back.
+    const bool canCashOut = s.vPoints > 0 && s.iCoinsBet == 0;
+    ShowPicture(t.CashOut, canCashOut ? pic::CashOutNormal : pic::CashOutDisabled);
+    t.CashOut.enabled = canCashOut;
+    game.host.ProcessEvents();
+
+    for (int i = 1; i <= 5; ++i) {
+        ShowCardPicture(t.HandPos(i), s.iDeckBase);
+        t.HandPos(i).enabled = false;
+        s.iHand(i) = kNoCard;
+        s.bHeld(i) = false;
+        ShowPicture(t.Hold(i), pic::IndicatorUnlit);
+        UpdateNumbers(game, QStringLiteral("Paid"), 0);
+        UpdateNumbers(game, QStringLiteral("Coins"), 0);
+    }
+    game.host.ProcessEvents();
+}
+
+void ReportFatalGameType(Game& game)
+{
+    game.host.MessageBox(QStringLiteral("Fatal Error: Probably invalid Game Type"), MsgIcon::Critical,
+                         MsgButtons::Ok, game.state.sAppTitle);
+    game.table.closeRequested = true;
+}
+
+void ChooseGame(Game& game, GameType type)
+{
+    GameState& s = game.state;
+    if (s.iGameState != kNoHandInProgress) {
+        game.host.MessageBox(QStringLiteral("Please finish the current hand before changing games."),
+                             MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Options"));
+        return;
+    }
+    if (GameMenuItem(game.menus, type).checked)
+        return;
+    try {
+        CheckOnlyGameItem(game.menus, type);
+        ApplyGameFlags(s, type);
+        s.bChange = true;
+    } catch (const GameError& e) {
+        ReportError(game, e, QLatin1String(type->family->optionsErrorTitle));
+    }
+    try {
+        SetGame(game, GameTypeId(type));
+        game.table.GameOver.visible = false;
+    } catch (const GameError&) {
+        ReportFatalGameType(game);
+    }
+}
+
+}  // namespace qn

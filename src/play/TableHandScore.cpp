@@ -1,0 +1,25 @@
+#include "play/TableHandScore.h"
+
+#include "play/Game.h"
+#include "rules/HandEvaluator.h"
+
+namespace qn {
+
+int16_t ScoreTableHand(Game& game)
+{
+    GameState& s = game.state;
+    FiveCards codes{};
+    for (int i = 1; i <= 5; ++i)
+        codes[static_cast<std::size_t>(i - 1)] = s.iHand(i);
+    const Evaluation e = EvaluateHand(codes, s.bDeucesWild, s.bJokerPoker);
+    if (s.bDeucesWild)
+        s.iCardValue(0) = 2;
+    else if (s.bJokerPoker)
+        s.iCardValue(0) = 0;
+    s.iWildCount = e.wildCount;
+    for (int i = 1; i <= 5; ++i)
+        s.iScoreHand(i) = e.scoreHand[static_cast<std::size_t>(i - 1)];
+    return e.rank;
+}
+
+}  // namespace qn

@@ -1,0 +1,14 @@
+#pragma once
+// The evaluator applied to the hand on the table.
+
+#include <cstdint>
+
+namespace qn {
+
+struct Game;
+
+// Evaluates the hand on the table, leaving iScoreHand, iWildCount and iCardValue(0) as the
+// evaluator documents them.
+int16_t ScoreTableHand(Game& game);
+
+}  // namespace qn

@@ -1,0 +1,165 @@
+#include "play/Trainer.h"
+
+#include "play/CurrentGame.h"
+#include "play/Game.h"
+#include "rules/Cards.h"
+#include "table/TableLayout.h"
+
+#include <algorithm>
+
+namespace qn {
+namespace {
+
+const QString kTrainerTitle = QStringLiteral("Trainer");
+
+std::optional<FiveCards> CardsOnTable(const GameState& s)
+{
+    FiveCards hand{};
+    for (int i = 1; i <= 5; ++i) {
+        if (!IsCardCode(s.iHand(i)))
+            return std::nullopt;
+        hand[static_cast<size_t>(i - 1)] = s.iHand(i);
+    }
+    return hand;
+}
+
+unsigned HeldMask(const GameState& s)
+{
+    unsigned mask = 0;
+    for (int i = 1; i <= 5; ++i)
+        if (s.bHeld(i))
+            mask |= 1u << (i - 1);
+    return mask;
+}
+
+void HoldMask(Game& game, unsigned mask)
+{
+    for (int i = 1; i <= 5; ++i) {
+        const bool held = (mask >> (i - 1)) & 1u;
+        game.state.bHeld(i) = held;
+        ShowPicture(game.table.Hold(i), held ? pic::IndicatorHeld : pic::IndicatorUnlit);
+    }
+    game.host.ProcessEvents();
+}
+
+QString Credits(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+// "Best hold: A♥ K♥ Q♥ J♥ — worth 92.77 credits (your hold: K♥, worth 20.35)"
+QString BestHoldLine(const FiveCards& hand, const HoldAdvice& advice, const AdvisedHold& yours)
+{
+    const AdvisedHold& best = advice.Best();
+    const QString theirs = yours.mask == best.mask
+                               ? QStringLiteral("the same")
+                               : HoldText(hand, yours.mask) + QStringLiteral(", worth ") + Credits(yours.Credits());
+    return QStringLiteral("Best hold: %1 \u2014 worth %2 credits (your hold: %3)")
+        .arg(HoldText(hand, best.mask), Credits(best.Credits()), theirs);
+}
+
+void ScoreDecision(Game& game, const HoldAdvice& advice, const AdvisedHold& chosen)
+{
+    StrategyScore& score = game.trainer.score;
+    ++score.decisions;
+    if (WorthLess(chosen, advice.Best())) {
+        ++score.mistakes;
+        score.cost += CostOf(chosen, advice.Best());
+    }
+}
+
+}  // namespace
+
+const HoldAdvice* TableAdvice(Game& game)
+{
+    TrainerState& trainer = game.trainer;
+    const auto hand = CardsOnTable(game.state);
+    if (!trainer.advisor || !hand || game.state.iGameState != kDrawPending)
+        return nullptr;
+    const GameType type = CurrentGameType(game);
+    const int coins = std::clamp<int>(game.state.iCoinsBet, 1, 5);
+    auto& cached = trainer.dealAdvice;
+    if (!cached || cached->type != type || cached->coins != coins || cached->hand != *hand) {
+        cached.reset();
+        HoldAdvice advice = trainer.advisor(type, coins, *hand);
+        if (advice.holds.empty())
+            return nullptr;
+        cached = TrainerState::DealAdvice{type, coins, *hand, std::move(advice)};
+    }
+    return &cached->advice;
+}
+
+bool HintAvailable(const Game& game)
+{
+    const GameState& s = game.state;
+    return s.iGameState == kDrawPending && !s.bDoubleUpPlay && !s.bDoubleUpOffer && game.trainer.advisor &&
+           CardsOnTable(s).has_value();
+}
+
+void ShowHint(Game& game)
+{
+    if (!HintAvailable(game))
+        return;
+    const HoldAdvice* advice = TableAdvice(game);
+    if (!advice)
+        return;
+    const AdvisedHold yours = advice->Of(HeldMask(game.state));
+    game.table.statusText = BestHoldLine(*CardsOnTable(game.state), *advice, yours);
+    HoldMask(game, advice->Best().mask);
+}
+
+bool TrainerAllowsDraw(Game& game)
+{
+    const HoldAdvice* advice = TableAdvice(game);
+    if (!advice)
+        return true;
+    const AdvisedHold chosen = advice->Of(HeldMask(game.state));
+    const AdvisedHold& best = advice->Best();
+    if (game.menus.StrategyMenu_Trainer.checked && WorthLess(chosen, best)) {
+        const FiveCards hand = *CardsOnTable(game.state);
+        const QString br = QStringLiteral("\r\n");
+        const QString question =
+            QStringLiteral("Your hold: %1 \u2014 worth %2 credits.").arg(HoldText(hand, chosen.mask), Credits(chosen.Credits())) +
+            br + QStringLiteral("Best hold: %1 \u2014 worth %2 credits.").arg(HoldText(hand, best.mask), Credits(best.Credits())) +
+            br + QStringLiteral("Your hold costs %1 credits.").arg(Credits(CostOf(chosen, best))) + br + br +
+            QStringLiteral("Draw anyway?");
+        if (game.host.MessageBox(question, MsgIcon::Question, MsgButtons::YesNo, kTrainerTitle) != MsgAnswer::Yes) {
+            game.table.statusText = BestHoldLine(hand, *advice, chosen);
+            HoldMask(game, best.mask);
+            return false;
+        }
+    }
+    ScoreDecision(game, *advice, chosen);
+    return true;
+}
+
+void ToggleTrainer(Game& game)
+{
+    MenuItem& item = game.menus.StrategyMenu_Trainer;
+    item.checked = !item.checked;
+}
+
+void RefreshStrategyMenu(Game& game)
+{
+    game.menus.StrategyMenu_Hint.enabled = HintAvailable(game);
+}
+
+QString ShownCardName(int16_t code)
+{
+    if (code == kJoker)
+        return QStringLiteral("Joker");
+    static const char* const kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    static const char16_t kSuits[] = {u'\u2665', u'\u2666', u'\u2663', u'\u2660'};  // hearts, diamonds, clubs, spades
+    return QString::fromLatin1(kRanks[FaceValue(code) - 1]) + QChar(kSuits[(code - 1) / 13]);
+}
+
+QString HoldText(const FiveCards& hand, unsigned mask)
+{
+    QStringList cards;
+    for (size_t i = 0; i < hand.size(); ++i)
+        if ((mask >> i) & 1u)
+            cards << ShownCardName(hand[i]);
+    return cards.isEmpty() ? QStringLiteral("none") : cards.join(QLatin1Char(' '));
+}
+
+}  // namespace qn

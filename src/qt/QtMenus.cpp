@@ -1,0 +1,181 @@
+#include "qt/QtMenus.h"
+
+#include "app/FileCommands.h"
+#include "app/HandsDefined.h"
+#include "app/HelpDocuments.h"
+#include "app/OptionsMenu.h"
+#include "app/PrepareMainWindow.h"
+#include "app/TableZoom.h"
+#include "play/AddCredits.h"
+#include "play/Game.h"
+#include "play/PlayerInput.h"
+#include "play/SetGame.h"
+#include "play/Trainer.h"
+#include "qt/frmAbout.h"
+#include "qt/frmGameAnalysis.h"
+#include "qt/frmGameStats.h"
+#include "qt/frmKeyShortcuts.h"
+#include "table/GameMenus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace qn {
+
+QtMenus::QtMenus(Game& game, QMenuBar* bar, QWidget* window) : QObject(window), game_(game), window_(window)
+{
+    BuildGameMenu(bar);
+    BuildAddCreditsMenu(bar);
+    BuildOptionsMenu(bar);
+    BuildStrategyMenu(bar);
+    BuildHelpMenu(bar);
+    Sync();
+}
+
+QAction* QtMenus::Add(QMenu* menu, ItemRef item, std::function<void(Game&)> command, bool checkable)
+{
+    QAction* action = menu->addAction(item().caption);
+    if (!item().shortcut.isEmpty())
+        action->setShortcuts(QKeySequence::listFromString(item().shortcut));
+    connect(action, &QAction::triggered, this, [this, command] {
+        RunMenuCommand(game_, command);
+        emit commandHandled();
+    });
+    bindings_.push_back({std::move(item), action, checkable});
+    return action;
+}
+
+QMenu* QtMenus::AddMenu(QMenuBar* bar, ItemRef item)
+{
+    QMenu* menu = bar->addMenu(item().caption);
+    bindings_.push_back({std::move(item), menu->menuAction(), false});
+    return menu;
+}
+
+void QtMenus::BuildGameMenu(QMenuBar* bar)
+{
+    Menus& m = game_.menus;
+    QMenu* menu = AddMenu(bar, [&m]() -> MenuItem& { return m.GameMenu; });
+    Add(menu, [&m]() -> MenuItem& { return m.GameMenu_NewGame; }, [](Game& g) { NewGame(g); });
+    Add(menu, [&m]() -> MenuItem& { return m.GameMenu_OpenGame; }, OpenGame);
+    Add(menu, [&m]() -> MenuItem& { return m.GameMenu_SaveGame; }, SaveGame);
+    Add(menu, [&m]() -> MenuItem& { return m.GameMenu_SaveGameAs; }, SaveGameAs);
+    menu->addSeparator();
+    Add(menu, [&m]() -> MenuItem& { return m.GameMenu_LoadLastFile; }, ToggleLoadLastGame, true);
+    menu->addSeparator();
+    Add(menu, [&m]() -> MenuItem& { return m.GameMenu_Stats; },
+        [this](Game& g) { ShowGameStats(g, g.host.Printer(), window_); });
+    QAction* separator = menu->addSeparator();
+    bindings_.push_back({[&m]() -> MenuItem& { return m.mnuFileList(0); }, separator, false});
+    for (int n = 1; n <= 4; ++n)
+        Add(menu, [&m, n]() -> MenuItem& { return m.mnuFileList(n); },
+            [n](Game& g) { OpenRecentFile(g, n); });
+    menu->addSeparator();
+    QAction* exit = menu->addAction(m.GameMenu_Exit.caption);
+    connect(exit, &QAction::triggered, this, &QtMenus::exitRequested);
+    bindings_.push_back({[&m]() -> MenuItem& { return m.GameMenu_Exit; }, exit, false});
+}
+
+void QtMenus::BuildAddCreditsMenu(QMenuBar* bar)
+{
+    Menus& m = game_.menus;
+    QMenu* menu = AddMenu(bar, [&m]() -> MenuItem& { return m.AddCreditsMenu; });
+    Add(menu, [&m]() -> MenuItem& { return m.mnuAddCredits_AddDefault; }, AddDefault);
+    Add(menu, [&m]() -> MenuItem& { return m.mnuAddCredits_AddFromBank; }, AddFromBank);
+    Add(menu, [&m]() -> MenuItem& { return m.mnuAddCredits_ChangeDefault; }, ChangeDefault);
+}
+
+void QtMenus::BuildOptionsMenu(QMenuBar* bar)
+{
+    Menus& m = game_.menus;
+    QMenu* menu = AddMenu(bar, [&m]() -> MenuItem& { return m.OptionsMenu; });
+    for (GameType type : AllGameTypes())
+        Add(menu, [&m, type]() -> MenuItem& { return GameMenuItem(m, type); },
+            [type](Game& g) { ChooseGame(g, type); }, true);
+    menu->addSeparator();
+    Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_DoubleUp; }, ToggleDoubleUp, true);
+    QMenu* decks = menu->addMenu(m.OptionsMenu_SelectDeck.caption);
+    bindings_.push_back({[&m]() -> MenuItem& { return m.OptionsMenu_SelectDeck; }, decks->menuAction(), false});
+    Add(decks, [&m]() -> MenuItem& { return m.OptionsMenu_SelectDeck_BlueDeck; },
+        [](Game& g) { ChooseDeck(g, true); }, true);
+    Add(decks, [&m]() -> MenuItem& { return m.OptionsMenu_SelectDeck_RedDeck; },
+        [](Game& g) { ChooseDeck(g, false); }, true);
+    menu->addSeparator();
+    Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_SoundEffects; }, ToggleSoundEffects, true);
+    menu->addSeparator();
+    QMenu* sizes = menu->addMenu(m.OptionsMenu_TableSize.caption);
+    bindings_.push_back({[&m]() -> MenuItem& { return m.OptionsMenu_TableSize; }, sizes->menuAction(), false});
+    for (int i = 1; i <= static_cast<int>(kTableSizes.size()); ++i) {
+        const int percent = kTableSizes[static_cast<std::size_t>(i - 1)];
+        Add(sizes, [&m, i]() -> MenuItem& { return m.mnuTableSize(i); },
+            [percent](Game& g) { ChooseTableSize(g, percent); }, true);
+    }
+    sizes->addSeparator();
+    Add(sizes, [&m]() -> MenuItem& { return m.mnuTableSize_ZoomIn; }, ZoomIn);
+    Add(sizes, [&m]() -> MenuItem& { return m.mnuTableSize_ZoomOut; }, ZoomOut);
+    Add(sizes, [&m]() -> MenuItem& { return m.mnuTableSize_ActualSize; }, ActualSize);
+}
+
+void QtMenus::BuildStrategyMenu(QMenuBar* bar)
+{
+    Menus& m = game_.menus;
+    QMenu* menu = AddMenu(bar, [&m]() -> MenuItem& { return m.StrategyMenu; });
+    Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_Hint; }, ShowHint);
+    Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_Trainer; }, ToggleTrainer, true);
+    menu->addSeparator();
+    Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_GameAnalysis; },
+        [this](Game& g) { ShowGameAnalysis(g, window_); });
+}
+
+void QtMenus::BuildHelpMenu(QMenuBar* bar)
+{
+    Menus& m = game_.menus;
+    QMenu* menu = AddMenu(bar, [&m]() -> MenuItem& { return m.HelpMenu; });
+    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_Contents; }, ShowHelpTopics);
+    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_KeyShortcuts; },
+        [this](Game&) { frmKeyShortcuts(window_).exec(); });
+    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_Readme; }, OpenReadme);
+    menu->addSeparator();
+    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_GettingStarted; }, ShowGettingStarted);
+    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_Hands; }, ShowHandsDefined);
+    menu->addSeparator();
+    QMenu* web = menu->addMenu(m.HelpMenu_OnTheWeb.caption);
+    bindings_.push_back({[&m]() -> MenuItem& { return m.HelpMenu_OnTheWeb; }, web->menuAction(), false});
+    for (int index = 0; index < kWebItemCount; ++index)
+        Add(web, [&m, index]() -> MenuItem& { return m.Webmenu(index); },
+            [index](Game& g) { OpenWebItem(g, index); });
+    menu->addSeparator();
+    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_AboutQTO; },
+        [this](Game& g) { frmAbout(g, window_).exec(); });
+}
+
+void QtMenus::Sync()
+{
+    RefreshStrategyMenu(game_);
+    for (const Binding& b : bindings_) {
+        const MenuItem& item = b.item();
+        if (!b.action->isSeparator())
+            b.action->setText(item.caption);
+        // A command under an unavailable menu is unavailable too, or its shortcut key would still
+        // run it. Menus are bound before their commands, so the menu's state is already current.
+        const auto* owner = qobject_cast<const QMenu*>(b.action->parent());
+        const bool menuEnabled = !owner || owner->menuAction() == b.action || owner->menuAction()->isEnabled();
+        b.action->setEnabled(item.enabled && menuEnabled);
+        b.action->setVisible(item.visible);
+        if (b.checkable) {
+            b.action->setCheckable(true);
+            b.action->setChecked(item.checked);
+        }
+    }
+}
+
+QAction* QtMenus::ActionFor(const MenuItem& item) const
+{
+    for (const Binding& b : bindings_)
+        if (&b.item() == &item)
+            return b.action;
+    return nullptr;
+}
+
+}  // namespace qn

@@ -1,0 +1,264 @@
+#include "qt/QtStatsCharts.h"
+
+#include "app/SaveChartPicture.h"
+#include "play/Game.h"
+#include "stats/ChartSeries.h"
+#include "stats/GameStats.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHorizontalBarSeries>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPushButton>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qn {
+namespace {
+
+constexpr int kChartWidth = 540;
+constexpr int kCreditsHeight = 236;
+// Eleven categories of two bars each need about 20 pixels apiece, or their labels are elided.
+constexpr int kHandsHeight = 320;
+
+// The perfect-play figures the charts compare with: the return of every game type and bet of
+// the session, and the chances of the current game type at the coins bet (five between hands).
+std::array<double, 14> RankChances(const Game& game, const GameStats& stats)
+{
+    const PerfectPlayAnalyser& perfectPlay = game.trainer.analyser;
+    if (!stats.gameType || !perfectPlay)
+        return {};
+    const int coins = game.state.iCoinsBet >= 1 && game.state.iCoinsBet <= 5 ? game.state.iCoinsBet : 5;
+    return perfectPlay(*stats.gameType, coins).rankChance;
+}
+
+ReturnRate ReturnRateOf(const Game& game)
+{
+    const PerfectPlayAnalyser& perfectPlay = game.trainer.analyser;
+    if (!perfectPlay)
+        return {};
+    return [&perfectPlay](GameType type, int coins) {
+        return coins >= 1 && coins <= 5 ? perfectPlay(type, coins).returnRate : 1.0;
+    };
+}
+
+// Text, axes and background from the dialog's palette, so a dark desktop gets a dark chart.
+void FollowPalette(QChart& chart, const QPalette& palette, const QFont& font)
+{
+    chart.setBackgroundBrush(palette.window());
+    chart.setBackgroundRoundness(0);
+    chart.setPlotAreaBackgroundVisible(false);
+    chart.setMargins(QMargins(4, 4, 4, 4));
+    QFont titleFont = font;
+    titleFont.setBold(true);
+    chart.setTitleFont(titleFont);
+    chart.setTitleBrush(palette.windowText());
+    chart.legend()->setFont(font);
+    chart.legend()->setLabelColor(palette.color(QPalette::WindowText));
+    chart.legend()->setAlignment(Qt::AlignBottom);
+    const QColor grid = palette.color(QPalette::Mid);
+    for (QAbstractAxis* axis : chart.axes()) {
+        axis->setLabelsFont(font);
+        axis->setLabelsColor(palette.color(QPalette::WindowText));
+        axis->setTitleFont(font);
+        axis->setTitleBrush(palette.windowText());
+        axis->setLinePenColor(palette.color(QPalette::WindowText));
+        axis->setGridLineColor(grid);
+        axis->setShadesVisible(false);
+    }
+}
+
+// Ticks on round whole numbers, 1, 2 or 5 times a power of ten, about five of them across
+// the span: an axis of counts never labels two ticks alike.
+void WholeNumberTicks(QValueAxis& axis, double span)
+{
+    const double rough = std::max(1.0, span / 5);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    const double step = rough <= power ? power : rough <= 2 * power ? 2 * power : rough <= 5 * power ? 5 * power : 10 * power;
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(0);
+    axis.setTickInterval(step);
+}
+
+// A bar's number rounded as its label should read: Qt Charts prints bar values in the shortest
+// form, which turns a royal flush expected 0.0000248 times into "2.48e-05" and 2499.87 hands into
+// all their digits. Four decimals below one, two below ten, one below a thousand, then whole.
+double LabelledCount(double count)
+{
+    const double scale = count < 1 ? 1e4 : count < 10 ? 100 : count < 1000 ? 10 : 1;
+    return std::round(count * scale) / scale;
+}
+
+QLineSeries* Line(const QString& name, const std::vector<ChartPoint>& points, const QPen& pen)
+{
+    QList<QPointF> list;
+    list.reserve(qsizetype(points.size()));
+    for (const ChartPoint& p : points)
+        list.append(QPointF(p.hand, p.credits));
+    auto* series = new QLineSeries;
+    series->setName(name);
+    series->replace(list);
+    series->setPen(pen);
+    return series;
+}
+
+// Lines in colours that read on a light and a dark window alike; the long run thin.
+QChart* CreditsChart(const Game& game, const QPalette& palette)
+{
+    const SessionHistory& history = game.session.history;
+    const CreditsLines lines = CreditsLinesOf(history, ReturnRateOf(game));
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Credits this session"));
+
+    const QColor credits = palette.color(QPalette::Highlight);
+    const QColor perfect(0xe0, 0x8a, 0x1e);
+    const QColor longRun = palette.color(QPalette::WindowText);
+    chart->addSeries(Line(QStringLiteral("Credits"), ReducedLine(lines.credits, lines.firstHand), QPen(credits, 2)));
+    chart->addSeries(Line(QStringLiteral("Perfect play"), ReducedLine(lines.perfect, lines.firstHand), QPen(perfect, 2)));
+    if (game.trainer.analyser)
+        chart->addSeries(Line(QStringLiteral("Long run"), ReducedLine(lines.longRun, lines.firstHand),
+                              QPen(longRun, 1, Qt::DashLine)));
+
+    double low = double(game.state.vPoints);
+    double high = low;
+    for (const std::vector<double>* line : {&lines.credits, &lines.perfect, &lines.longRun}) {
+        if (line->empty())
+            continue;
+        const auto [lo, hi] = std::minmax_element(line->begin(), line->end());
+        low = std::min(low, *lo);
+        high = std::max(high, *hi);
+    }
+    const double pad = std::max(5.0, (high - low) * 0.05);
+
+    auto* hands = new QValueAxis;
+    hands->setTitleText(QStringLiteral("Hands"));
+    hands->setLabelFormat(QStringLiteral("%'.0f"));
+    const double first = lines.firstHand;
+    const double last = first + std::max<double>(double(lines.credits.size()) - 1, 1);
+    hands->setRange(first, last);
+    WholeNumberTicks(*hands, last - first);
+    auto* creditsAxis = new QValueAxis;
+    creditsAxis->setTitleText(QStringLiteral("Credits"));
+    creditsAxis->setLabelFormat(QStringLiteral("%'.0f"));
+    creditsAxis->setRange(std::max(0.0, low - pad), high + pad);
+    creditsAxis->applyNiceNumbers();
+    chart->addAxis(hands, Qt::AlignBottom);
+    chart->addAxis(creditsAxis, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(hands);
+        series->attachAxis(creditsAxis);
+    }
+    return chart;
+}
+
+QChart* HandsChart(const Game& game, const GameStats& stats, const QPalette& palette)
+{
+    const std::vector<CategoryBars> bars = HandsMadeAndExpected(stats, RankChances(game, stats));
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Hands made and expected by perfect play"));
+    auto* made = new QBarSet(QStringLiteral("Made"));
+    auto* expected = new QBarSet(QStringLiteral("Expected"));
+    made->setColor(palette.color(QPalette::Highlight));
+    made->setBorderColor(palette.color(QPalette::Highlight));
+    expected->setColor(QColor(0xe0, 0x8a, 0x1e));
+    expected->setBorderColor(QColor(0xe0, 0x8a, 0x1e));
+    made->setLabelColor(palette.color(QPalette::WindowText));
+    expected->setLabelColor(palette.color(QPalette::WindowText));
+    QStringList labels;
+    double most = 1;
+    // Best hand at the top, as in the pay table.
+    for (auto it = bars.rbegin(); it != bars.rend(); ++it) {
+        labels.append(it->label);
+        made->append(LabelledCount(it->made));
+        expected->append(LabelledCount(it->expected));
+        most = std::max({most, it->made, it->expected});
+    }
+    auto* series = new QHorizontalBarSeries;
+    series->append(expected);
+    series->append(made);
+    series->setBarWidth(0.85);
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    series->setLabelsFormat(QStringLiteral("@value"));
+    // Enough digits for a million hands; LabelledCount has already rounded the values.
+    series->setLabelsPrecision(12);
+    chart->addSeries(series);
+
+    auto* categories = new QBarCategoryAxis;
+    categories->append(labels);
+    auto* counts = new QValueAxis;
+    counts->setTitleText(QStringLiteral("Hands"));
+    counts->setLabelFormat(QStringLiteral("%'.0f"));
+    // Room beyond the longest bar for its number.
+    const double top = std::max(2.0, most * 1.25);
+    counts->setRange(0, top);
+    WholeNumberTicks(*counts, top);
+    chart->addAxis(categories, Qt::AlignLeft);
+    chart->addAxis(counts, Qt::AlignBottom);
+    series->attachAxis(categories);
+    series->attachAxis(counts);
+    return chart;
+}
+
+QChartView* View(QChart* chart, const QPalette& palette, const QFont& font, const char* name, int height,
+                 QWidget* parent)
+{
+    FollowPalette(*chart, palette, font);
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(QLatin1String(name));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFixedSize(kChartWidth, height);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setBackgroundBrush(palette.window());
+    return view;
+}
+
+}  // namespace
+
+QtStatsCharts::QtStatsCharts(Game& game, const GameStats& stats, QWidget* parent)
+    : QWidget(parent), game_(game)
+{
+    setObjectName(QStringLiteral("StatsCharts"));
+    const QPalette pal = palette();
+    QFont chartFont = font();
+    chartFont.setPixelSize(std::max(11, chartFont.pixelSize()));
+    credits_ = View(CreditsChart(game, pal), pal, chartFont, "CreditsChart", kCreditsHeight, this);
+    hands_ = View(HandsChart(game, stats, pal), pal, chartFont, "HandsChart", kHandsHeight, this);
+
+    auto* save = new QPushButton(QStringLiteral("Save Picture..."), this);
+    save->setObjectName(QStringLiteral("btnSavePicture"));
+    save->setAutoDefault(false);
+    connect(save, &QPushButton::clicked, this, [this] { SaveChartPicture(game_, Picture()); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 8, 8, 8);
+    layout->setSpacing(4);
+    layout->addWidget(credits_);
+    layout->addWidget(hands_);
+    layout->addWidget(save, 0, Qt::AlignRight);
+    setFixedSize(layout->sizeHint());
+}
+
+QImage QtStatsCharts::Picture() const
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize size(kChartWidth, kCreditsHeight + kHandsHeight);
+    QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(palette().color(QPalette::Window));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // QWidget's render lays a never-shown chart out first; QGraphicsView's would not.
+    credits_->QWidget::render(&painter, QPoint(0, 0));
+    hands_->QWidget::render(&painter, QPoint(0, kCreditsHeight));
+    return picture;
+}
+
+}  // namespace qn

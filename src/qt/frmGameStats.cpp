@@ -1,0 +1,121 @@
+#include "qt/frmGameStats.h"
+
+#include "app/PrintStatsReport.h"
+#include "app/SaveStatsReport.h"
+#include "play/Game.h"
+#include "qt/QtStatsCharts.h"
+#include "table/Twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace qn {
+namespace {
+
+// Eleven category rows must fit 2535 twips (169 px): a small dialog face, about 13 px a line.
+QFont DialogFont()
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    return font;
+}
+
+QLabel* AddLabel(QWidget* dialog, const char* name, const QRect& box, Qt::Alignment alignment,
+                 const QStringList& lines)
+{
+    auto* label = new QLabel(lines.join(QLatin1Char('\n')), dialog);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(box);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// The strategy score sits under the category rows; the buttons and the dialog's bottom move down
+// by its height.
+constexpr int kStrategyTopTwips = 4740;
+constexpr int kStrategyHeightTwips = 900;
+constexpr int kButtonTopTwips = 4800 + kStrategyHeightTwips;
+constexpr int kDialogHeightTwips = 5310 + kStrategyHeightTwips;
+
+QPushButton* AddButton(QWidget* dialog, const char* name, const QString& text, int leftTwips)
+{
+    auto* button = new QPushButton(text, dialog);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(PixelsFromTwips(QRect(leftTwips, kButtonTopTwips, 1260, 345)));
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+frmGameStats::frmGameStats(Game& game, ReportPrinter& printer, QWidget* parent)
+    : QDialog(parent), game_(game), printer_(printer), stats_(TakeGameStats(game))
+{
+    setObjectName(QStringLiteral("frmGameStats"));
+    setWindowTitle(stats_.caption);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setFixedSize(PixelsFromTwips(QRect(0, 0, 4230, kDialogHeightTwips)).size());
+    setFont(DialogFont());
+
+    QStringList captions, values;
+    for (const SummaryLine& line : SummaryLines(stats_)) {
+        captions += line.label;
+        values += line.value;
+    }
+    QStringList labels, counts, percents;
+    for (const CategoryLine& line : CategoryLines(stats_)) {
+        labels += line.label;
+        counts += line.count;
+        percents += line.percent;
+    }
+    QStringList strategyCaptions, strategyValues;
+    for (const SummaryLine& line : StrategyLines(stats_)) {
+        strategyCaptions += line.label;
+        strategyValues += line.value;
+    }
+    AddLabel(this, "Label6", PixelsFromTwips(QRect(120, 120, 3855, 255)), Qt::AlignHCenter, {stats_.sGameName});
+    AddLabel(this, "Label1", PixelsFromTwips(QRect(120, 480, 1695, 1575)), Qt::AlignLeft, captions);
+    AddLabel(this, "Label2", PixelsFromTwips(QRect(1920, 480, 1095, 1575)), Qt::AlignRight, values);
+    AddLabel(this, "Label3", PixelsFromTwips(QRect(120, 2160, 1695, 2535)), Qt::AlignLeft, labels);
+    AddLabel(this, "Label4", PixelsFromTwips(QRect(1920, 2160, 1095, 2535)), Qt::AlignRight, counts);
+    AddLabel(this, "Label5", PixelsFromTwips(QRect(3120, 2160, 855, 2535)), Qt::AlignRight, percents);
+    AddLabel(this, "lblStrategy", PixelsFromTwips(QRect(120, kStrategyTopTwips, 1695, kStrategyHeightTwips)), Qt::AlignLeft,
+             strategyCaptions);
+    AddLabel(this, "lblStrategyValues", PixelsFromTwips(QRect(1920, kStrategyTopTwips, 1095, kStrategyHeightTwips)),
+             Qt::AlignRight, strategyValues);
+
+    QPushButton* ok = AddButton(this, "btnOK", QStringLiteral("OK"), 120);
+    ok->setDefault(true);  // Escape closes through QDialog's own cancel
+    QPushButton* print = AddButton(this, "btnPrint", QStringLiteral("&Print"), 1500);
+    QPushButton* save = AddButton(this, "btnSave", QStringLiteral("&Save"), 2880);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(print, &QPushButton::clicked, this, &frmGameStats::Print);
+    connect(save, &QPushButton::clicked, this, &frmGameStats::Save);
+
+    // The charts stand beside the figures; the dialog grows to hold them.
+    auto* charts = new QtStatsCharts(game, stats_, this);
+    charts->move(width(), 0);
+    setFixedSize(width() + charts->width(), std::max(height(), charts->height()));
+}
+
+void frmGameStats::Print()
+{
+    PrintStatsReport(game_, printer_, stats_);
+}
+
+void frmGameStats::Save()
+{
+    SaveStatsReport(game_, stats_);
+}
+
+void ShowGameStats(Game& game, ReportPrinter& printer, QWidget* parent)
+{
+    frmGameStats dialog(game, printer, parent);
+    dialog.exec();
+}
+
+}  // namespace qn

@@ -1,0 +1,166 @@
+#include "qt/frmMain.h"
+
+#include "app/PrepareMainWindow.h"
+#include "app/TableZoom.h"
+#include "play/PlayerInput.h"
+#include "qt/QtHost.h"
+#include "qt/QtMenus.h"
+#include "qt/QtTableView.h"
+#include "table/TableLayout.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QtMath>
+#include <QTimer>
+
+namespace qn {
+
+frmMain::frmMain(Game& game, QtHost* host, QWidget* parent) : QMainWindow(parent), game_(game), host_(host)
+{
+    table_ = new QtTableView(game, this);
+    setCentralWidget(table_);
+    menus_ = new QtMenus(game, menuBar(), this);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("lblStatus"));
+    status_->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(status_, 1);
+    statusBar()->setSizeGripEnabled(false);
+    connect(table_, &QtTableView::inputHandled, this, &frmMain::RefreshFromModel);
+    connect(menus_, &QtMenus::commandHandled, this, &frmMain::RefreshFromModel);
+    connect(menus_, &QtMenus::exitRequested, this, &QWidget::close);
+    if (host) {
+        host->SetParentWindow(this);
+        host->SetRepaint([this] { RefreshFromModel(); });
+    }
+    // A close asked for during a command happens once the command has ended.
+    game_.gate.onDeferredClose = [this] { QTimer::singleShot(0, this, &QWidget::close); };
+    table_->setFocus();
+    RefreshFromModel();
+}
+
+frmMain::~frmMain()
+{
+    game_.gate.onDeferredClose = nullptr;
+    if (host_) {
+        host_->SetRepaint(nullptr);
+        host_->SetParentWindow(nullptr);
+    }
+}
+
+void frmMain::RefreshFromModel()
+{
+    const Table& t = game_.table;
+    if (windowTitle() != t.caption)
+        setWindowTitle(t.caption);
+    if (t.zoomPercent != appliedZoom_)
+        ApplyZoom();
+    menus_->Sync();
+    if (status_->text() != t.statusText)
+        status_->setText(t.statusText);
+    if (t.busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+    table_->update();
+    table_->SyncAccessibility();
+    if (t.closeRequested && !closing_)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void frmMain::ApplyPlacement()
+{
+    const Table& t = game_.table;
+    move(t.windowLeft, t.windowTop);
+    if (t.windowState == Table::WindowState::Maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmMain::ApplyZoom()
+{
+    appliedZoom_ = game_.table.zoomPercent;
+    if (isMaximized() || isFullScreen())
+        showNormal();
+    const QSize table = TableSizeAt(appliedZoom_);
+    table_->SettleNextResize();
+    // The status line under the table takes its own height, so the table keeps its full size.
+    resize(table.width(), table.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // A table size the player made by resizing a normal window becomes the table size; the
+    // size a maximised window happens to have does not.
+    if (!isVisible() || windowState() != Qt::WindowNoState || table_->size() == QSize(0, 0))
+        return;
+    const int percent = qRound(table_->Transform().zoom() * 100);
+    if (percent != game_.table.zoomPercent && percent != appliedZoom_) {
+        RecordWindowZoom(game_, percent);
+        appliedZoom_ = percent;
+        menus_->Sync();
+    }
+}
+
+void frmMain::RecordPlacement()
+{
+    Table& t = game_.table;
+    t.windowState = isMinimized()   ? Table::WindowState::Minimized
+                    : isMaximized() ? Table::WindowState::Maximized
+                                    : Table::WindowState::Normal;
+    if (t.windowState == Table::WindowState::Normal) {
+        t.windowLeft = pos().x();
+        t.windowTop = pos().y();
+    }
+}
+
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (isVisible())
+        RecordPlacement();
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isVisible()) {
+        table_->SettleNextResize();
+        RecordPlacement();
+    } else if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) {
+            // Getting Started shows only after the window is on screen.
+            QTimer::singleShot(0, this, [this] {
+                RunMenuCommand(game_, OnMainWindowActivated);
+                RefreshFromModel();
+            });
+        } else {
+            game_.host.StopWave();
+        }
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (!RequestClose(game_)) {
+        event->ignore();
+        return;
+    }
+    if (isVisible())
+        RecordPlacement();
+    closing_ = true;
+    bool mayClose = false;
+    RunMenuCommand(game_, [&mayClose](Game& g) { mayClose = ExitCheck(g); });
+    closing_ = mayClose;
+    if (mayClose) {
+        event->accept();
+    } else {
+        game_.table.closeRequested = false;
+        event->ignore();
+    }
+    RefreshFromModel();
+}
+
+}  // namespace qn

@@ -1,0 +1,141 @@
+#pragma once
+// A game is one record, a GameVariant: its names (menu, settings key, game file, statistics), its
+// family (which cards are wild, whether the deck holds the Joker, how the hands are named and
+// defined), its pays, the rows of its pay table and their pictures and sounds. Every list, menu,
+// order, file name, settings key, statistics row and help text is derived from the array of
+// records, so a game that differs only in its pays is one more record.
+//
+// A GameType names one record; it compares and copies like a number.
+
+#include "rules/HandTable.h"
+#include "rules/TableRect.h"
+
+#include <QString>
+#include <QStringView>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace qn {
+
+// A category's row in the statistics dialog and report.
+struct StatsRow {
+    const char* label;
+    HandCategory category;
+};
+
+// A line of Hands Defined: the hand's name, how many tabs follow it, and what it means.
+struct HandDefinition {
+    const char* name;
+    int tabs;
+    const char* meaning;
+};
+
+// What the games of one family share: the evaluator's rules and how the hands are named.
+struct GameFamily {
+    const char* id;  // "jacks", "deuces", "joker"
+    bool deucesWild;  // the four deuces are wild
+    bool joker;       // a 53rd card, the Joker, is in the deck and wild
+    const char* handsDefinedName;   // "Jacks Or Better", in the Hands Defined title
+    const char* optionsErrorTitle;  // title of an error while choosing the game
+    std::span<const StatsRow> statsRows;
+    std::span<const HandDefinition> handsDefined;
+};
+
+// One row of a game's pay table, top to bottom.
+struct PayRow {
+    int16_t rankCode;       // the hand-rank code that lands here (a straight also takes code 5)
+    HandCategory category;  // the pay-table index of its pay and count
+    int labelPicture;       // 3000..3013, shown in WinHighlight
+    int top;                // row top in table pixels
+    int16_t sound;          // winning tune
+    const char* handName;   // as the pay table prints it, in capitals
+};
+
+struct GameLayout {
+    int payTablePicture;   // GridLabel
+    int labelLeftPicture;  // LabelLeft
+    Rect labelLeftBox;
+    int labelRightPicture;  // 0: LabelRight hidden
+    Rect labelRightBox;
+    int coinColumnBase;  // picture of column k is base + k
+    int coinColumnHeight;
+};
+
+// The banner box of the Jacks games, and the one that hides the unused banner.
+inline constexpr Rect kJacksBannerBox{161, 170, 220, 19};
+inline constexpr Rect kHiddenBannerBox{1, 1, 1, 1};
+
+struct GameVariant {
+    const char* id;            // the analyser's and the settings' id: "jb85"
+    const char* fileName;      // line 1 of a game file: "JacksOrBetter"
+    const char* statsName;     // the statistics' game name: "8/5 Jacks Or Better"
+    const char* menuCaption;   // the Options menu item: "Jacks or Better &8/5"
+    const char* settingsKey;   // its check mark in the settings store's Options section
+    bool checkedByDefault;     // checked when the store holds no value yet
+    int startUpRank;           // start-up plays the checked game of the lowest rank
+    bool lockedDuringDoubleUp;  // its menu item is disabled while Double Up is offered
+    const GameFamily* family;
+    HandTable pays;            // pay per coin of every category
+    std::span<const PayRow> rows;
+    GameLayout layout;
+};
+
+class GameType {
+public:
+    // The record at `index` of AllGameVariants(); raises a GameError for any other number.
+    explicit GameType(std::size_t index);
+
+    const GameVariant& operator*() const;
+    const GameVariant* operator->() const { return &**this; }
+    std::size_t index() const { return index_; }
+    auto operator<=>(const GameType&) const = default;
+
+private:
+    std::size_t index_;
+};
+
+// Every game, in the order of the Options menu (also the order the game-file writer and the
+// statistics test the check marks in).
+std::span<const GameVariant> AllGameVariants();
+std::vector<GameType> AllGameTypes();
+// The order start-up tests the stored check marks in (also Hands Defined's).
+std::vector<GameType> StartUpGameOrder();
+
+// The id ("jb85", "jb96", "dw", "jp") in any letter case.
+std::optional<GameType> GameTypeFromId(QStringView id);
+// The game of a known id; raises a GameError (invalid procedure call) for any other.
+GameType GameTypeWithId(QStringView id);
+QString GameTypeId(GameType type);
+
+// The game file's line-1 name of a type ("DeucesWild", "JacksOrBetter", "JacksOrBetter96",
+// "JokerPoker"), and the type such a name stands for (letter case counts).
+QString GameFileName(GameType type);
+std::optional<GameType> GameTypeOfFileName(QStringView name);
+
+// Pay per coin of every category.
+HandTable PayTableFor(GameType type);
+
+// Credits won by `coins` coins on a paying category: coins x pay, except a natural royal flush
+// with five coins, which pays 4000 in every game.
+inline constexpr int kRoyalFiveCoinPay = 4000;
+int64_t WinAmount(const HandTable& pays, HandCategory category, int coins);
+
+// The row of a hand-rank code (0..13) in the game, or nothing when that hand does not pay there.
+std::optional<PayRow> PayRowFor(GameType type, int rankCode);
+// Every row of the game, top to bottom.
+std::vector<PayRow> PayRowsOf(GameType type);
+
+// The name of a win-highlight label picture (3000..3013) as the pay tables print it; empty for
+// any other number.
+QString HandName(int labelPicture);
+
+// The pay-table pictures and boxes of the game.
+inline const GameLayout& LayoutOf(GameType type)
+{
+    return type->layout;
+}
+
+}  // namespace qn

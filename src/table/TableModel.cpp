@@ -1,0 +1,71 @@
+#include "table/TableModel.h"
+
+#include "rules/GameVariants.h"
+
+namespace qn {
+
+Control& TableControls::Credits(int i)
+{
+    if (i < 1 || i > CreditsCount())
+        throw GameError(err::SubscriptOutOfRange);
+    return creditsDigits[static_cast<std::size_t>(i - 1)];
+}
+
+const Control& TableControls::Credits(int i) const
+{
+    return const_cast<TableControls*>(this)->Credits(i);
+}
+
+Control& TableControls::ControlOf(TableControl control, int position)
+{
+    switch (control) {
+    case TableControl::HandPos: return HandPos(position);
+    case TableControl::Hold: return Hold(position);
+    case TableControl::CashOut: return CashOut;
+    case TableControl::Bet1: return Bet1;
+    case TableControl::MaxBet: return MaxBet;
+    case TableControl::Deal: return Deal;
+    case TableControl::CashIn: return CashIn;
+    case TableControl::imgDoubleUp: break;
+    }
+    return imgDoubleUp;
+}
+
+std::vector<MenuItem> Menus::GameItems()
+{
+    std::vector<MenuItem> items;
+    for (const GameVariant& variant : AllGameVariants())
+        items.push_back(MenuItem{QString::fromLatin1(variant.menuCaption)});
+    return items;
+}
+
+OneBased<MenuItem, 5, 0> Menus::HiddenFileList()
+{
+    OneBased<MenuItem, 5, 0> items;
+    for (MenuItem& item : items) {
+        item.caption = QStringLiteral("-");
+        item.visible = false;
+    }
+    return items;
+}
+
+OneBased<MenuItem, 4, 0> Menus::WebMenuItems()
+{
+    OneBased<MenuItem, 4, 0> items;
+    items(0).caption = QStringLiteral("Marrowfield Home Page");
+    items(1).caption = QStringLiteral("Gambling Software Page");
+    items(2).caption = QStringLiteral("Web Services");
+    items(3).caption = QStringLiteral("Card Games Partner");
+    return items;
+}
+
+OneBased<MenuItem, kTableSizes.size()> Menus::TableSizeItems()
+{
+    OneBased<MenuItem, kTableSizes.size()> items;
+    for (std::size_t i = 0; i < kTableSizes.size(); ++i)
+        items(static_cast<int>(i) + 1).caption = QStringLiteral("%1 %").arg(kTableSizes[i]);
+    items(1).checked = true;
+    return items;
+}
+
+}  // namespace qn

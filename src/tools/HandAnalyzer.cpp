@@ -1,0 +1,165 @@
+#include "tools/HandAnalyzer.h"
+
+#include "rules/Cards.h"
+#include "tools/Soak.h"
+
+#include <QSet>
+#include <QTextStream>
+
+namespace qn {
+
+namespace {
+const QString kRankLetters = QStringLiteral("A23456789TJQK");
+const QString kSuitLetters = QStringLiteral("HDCS");
+}  // namespace
+
+std::optional<int16_t> ParseCard(const QString& text)
+{
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    if (isNumber)
+        return IsCardCode(number) ? std::optional<int16_t>(static_cast<int16_t>(number)) : std::nullopt;
+
+    const QString name = text.toUpper();
+    if (name == QLatin1String("JK"))
+        return kJoker;
+    if (name.size() != 2)
+        return std::nullopt;
+    const auto rank = kRankLetters.indexOf(name.at(0));
+    const auto suit = kSuitLetters.indexOf(name.at(1));
+    if (rank < 0 || suit < 0)
+        return std::nullopt;
+    return static_cast<int16_t>(suit * 13 + rank + 1);
+}
+
+QString CardName(int16_t code)
+{
+    if (code == kJoker)
+        return QStringLiteral("Jk");
+    return QString(kRankLetters.at(FaceValue(code) - 1)) + kSuitLetters.at((code - 1) / 13).toLower();
+}
+
+std::optional<GameType> ReadGameType(const QString& text, QTextStream& err)
+{
+    const auto type = GameTypeFromId(text);
+    if (!type)
+        err << "unknown game \"" << text << "\" (expected jb85, jb96, dw or jp)\n";
+    return type;
+}
+
+std::optional<FiveCards> ReadDeal(const QStringList& texts, GameType type, QTextStream& err)
+{
+    if (texts.size() != 5) {
+        err << "a hand is exactly five cards\n";
+        return std::nullopt;
+    }
+    FiveCards hand{};
+    QSet<int16_t> seen;
+    for (int i = 0; i < 5; ++i) {
+        const QString& text = texts.at(i);
+        const auto card = ParseCard(text);
+        if (!card) {
+            err << "unknown card \"" << text << "\"\n";
+            return std::nullopt;
+        }
+        if (*card == kJoker && !type->family->joker) {
+            err << "the Joker is only dealt in Joker Poker\n";
+            return std::nullopt;
+        }
+        if (seen.contains(*card)) {
+            err << "card \"" << text << "\" is given twice\n";
+            return std::nullopt;
+        }
+        seen.insert(*card);
+        hand[static_cast<std::size_t>(i)] = *card;
+    }
+    return hand;
+}
+
+RankCounts DealFrequencies(GameType type)
+{
+    const bool deucesWild = type->family->deucesWild;
+    const bool jokerPoker = type->family->joker;
+    const int16_t low = jokerPoker ? 0 : 1;
+    const int16_t high = 52;
+    RankCounts counts{};
+    FiveCards hand{};
+    for (int16_t a = low; a <= high; ++a)
+        for (int16_t b = a + 1; b <= high; ++b)
+            for (int16_t c = b + 1; c <= high; ++c)
+                for (int16_t d = c + 1; d <= high; ++d)
+                    for (int16_t e = d + 1; e <= high; ++e) {
+                        hand = {a, b, c, d, e};
+                        ++counts[static_cast<std::size_t>(
+                            EvaluateHand(hand, deucesWild, jokerPoker).rank)];
+                    }
+    return counts;
+}
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+int Usage(QTextStream& err)
+{
+    err << "usage: quintaro-analyze rank GAME CARD CARD CARD CARD CARD | "
+           "quintaro-analyze deal-frequencies GAME | "
+           "quintaro-analyze holds GAME CARD CARD CARD CARD CARD [--coins N] [--pays P,P,...] | "
+           "quintaro-analyze return GAME [--coins N] [--pays P,P,...]  (GAME: jb85, jb96, dw, jp)\n";
+    return kBadInput;
+}
+
+int Rank(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.size() != 7) {
+        err << "rank needs a game and exactly five cards\n";
+        return kBadInput;
+    }
+    const auto type = ReadGameType(args.at(1), err);
+    if (!type)
+        return kBadInput;
+    const auto hand = ReadDeal(args.mid(2), *type, err);
+    if (!hand)
+        return kBadInput;
+    out << EvaluateHand(*hand, (*type)->family->deucesWild, (*type)->family->joker).rank << "\n";
+    return 0;
+}
+
+int Frequencies(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.size() != 2) {
+        err << "deal-frequencies needs exactly one game\n";
+        return kBadInput;
+    }
+    const auto type = ReadGameType(args.at(1), err);
+    if (!type)
+        return kBadInput;
+    const RankCounts counts = DealFrequencies(*type);
+    int64_t total = 0;
+    for (std::size_t code = 0; code < counts.size(); ++code) {
+        out << code << " " << counts[code] << "\n";
+        total += counts[code];
+    }
+    out << "total " << total << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int RunAnalyzer(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.isEmpty())
+        return Usage(err);
+    const QString command = args.first();
+    if (command == QLatin1String("rank"))
+        return Rank(args, out, err);
+    if (command == QLatin1String("deal-frequencies"))
+        return Frequencies(args, out, err);
+    if (command == QLatin1String("soak"))
+        return RunSoakCommand(args, out, err);
+    err << "unknown command \"" << command << "\"\n";
+    Usage(err);
+    return kBadInput;
+}
+
+}  // namespace qn

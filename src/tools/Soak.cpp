@@ -1,0 +1,349 @@
+#include "tools/Soak.h"
+
+#include "app/OptionsMenu.h"
+#include "play/DoubleUp.h"
+#include "play/Game.h"
+#include "play/PlayerInput.h"
+#include "play/SetGame.h"
+#include "table/TableLayout.h"
+#include "tools/SoakHost.h"
+
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <optional>
+#include <random>
+
+namespace qn {
+namespace {
+
+constexpr int kBadArguments = 2;
+constexpr int kBrokenRule = 1;
+// The player's choices come from a generator of their own, so a strategy plugged in later does
+// not shift the cards dealt.
+constexpr uint64_t kChoiceSalt = 0x9E3779B97F4A7C15ull;
+
+int64_t ShownNumber(const Control* first, int count)
+{
+    int64_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value * 10 + (first[i].picture - pic::DigitZero);
+    return value;
+}
+
+class SoakTable {
+public:
+    explicit SoakTable(const SoakOptions& options)
+        : options_(options), host_(options.seed), game_(host_), choices_(options.seed ^ kChoiceSalt)
+    {
+    }
+
+    // The table as start-up leaves it, the game chosen and Double Up on, as the menus do.
+    std::optional<QString> Start()
+    {
+        ResetTableControls(game_.table, game_.state.iDeckBase);
+        ChooseGame(game_, options_.type);
+        if (!game_.state.bDoubleUp)
+            ToggleDoubleUp(game_);
+        return Messages();
+    }
+
+    // Plays hand number figures_.hands + 1; the first broken rule, or nothing.
+    std::optional<QString> PlayHand();
+
+    const SoakFigures& Figures() const { return figures_; }
+
+private:
+    int Below(int n) { return static_cast<int>(choices_() % static_cast<uint64_t>(n)); }
+    std::optional<QString> Messages() const
+    {
+        if (host_.messages.empty())
+            return std::nullopt;
+        return QStringLiteral("unexpected message box \"%1\"").arg(host_.messages.front());
+    }
+    std::optional<QString> AddCreditsWhenOut();
+    std::optional<QString> Bet();
+    std::optional<QString> Hold();
+    std::optional<QString> AnswerDoubleUp(int64_t paid);
+    std::optional<QString> CheckCardsDiffer() const;
+    std::optional<QString> CheckBetweenHands() const;
+
+    const SoakOptions& options_;
+    SoakHost host_;
+    Game game_;
+    std::mt19937_64 choices_;
+    SoakFigures figures_;
+    std::array<int64_t, kHandCategoryCount> wins_{};  // uncapped counts of the paying categories
+    int coins_ = 0;
+};
+
+std::optional<QString> SoakTable::AddCreditsWhenOut()
+{
+    GameState& s = game_.state;
+    if (s.vPoints > 0)
+        return std::nullopt;
+    ClickControl(game_, TableControl::CashIn);
+    if (s.vPoints != s.iDefaultPoints)
+        return QStringLiteral("the $ button added %1 credits, not %2").arg(s.vPoints).arg(s.iDefaultPoints);
+    figures_.creditsAdded += s.vPoints;
+    return std::nullopt;
+}
+
+std::optional<QString> SoakTable::Bet()
+{
+    GameState& s = game_.state;
+    const int64_t before = s.vPoints;
+    const int wanted = options_.perfectPlay ? 5 : 1 + Below(5);
+    if (wanted == 5 && (options_.perfectPlay || Below(2) == 0)) {
+        ClickControl(game_, TableControl::MaxBet);  // bets and deals
+    } else {
+        for (int i = 0; i < wanted && s.vPoints > 0; ++i)
+            ClickControl(game_, TableControl::Bet1);
+        // The fifth coin, or the last credit, deals by itself.
+        if (s.iGameState == kNoHandInProgress)
+            ClickControl(game_, TableControl::Deal);
+    }
+    coins_ = s.iCoinsBet;
+    if (coins_ != std::min<int64_t>(wanted, before))
+        return QStringLiteral("%1 coins bet where %2 were asked for with %3 credits").arg(coins_).arg(wanted).arg(before);
+    if (s.vPoints != before - coins_)
+        return QStringLiteral("betting %1 coins took the credits from %2 to %3").arg(coins_).arg(before).arg(s.vPoints);
+    if (game_.table.Coins.picture != pic::DigitZero + coins_)
+        return QStringLiteral("COINS does not show the %1 coins bet").arg(coins_);
+    if (s.iGameState != kDrawPending)
+        return QStringLiteral("no hand dealt after the bet (iGameState %1)").arg(s.iGameState);
+    figures_.creditsBet += coins_;
+    return CheckCardsDiffer();
+}
+
+std::optional<QString> SoakTable::Hold()
+{
+    GameState& s = game_.state;
+    FiveCards dealt{};
+    for (int i = 1; i <= 5; ++i)
+        dealt[static_cast<std::size_t>(i - 1)] = s.iHand(i);
+    Holds holds{};
+    if (options_.bestHolds &&
+        (options_.perfectPlay || std::generate_canonical<double, 53>(choices_) < options_.bestHoldShare)) {
+        holds = options_.bestHolds(dealt, options_.type);
+        ++figures_.bestHoldHands;
+    } else {
+        for (bool& hold : holds)
+            hold = Below(2) == 1;
+    }
+    for (int i = 1; i <= 5; ++i) {
+        // Both the card and its HOLD button toggle the hold.
+        if (holds[static_cast<std::size_t>(i - 1)])
+            ClickControl(game_, Below(2) ? TableControl::Hold : TableControl::HandPos, i);
+        if (s.bHeld(i) != holds[static_cast<std::size_t>(i - 1)])
+            return QStringLiteral("position %1 is not held as clicked").arg(i);
+    }
+    ClickControl(game_, TableControl::Deal);  // the draw
+    for (int i = 1; i <= 5; ++i)
+        if (holds[static_cast<std::size_t>(i - 1)] && s.iHand(i) != dealt[static_cast<std::size_t>(i - 1)])
+            return QStringLiteral("held card %1 was replaced").arg(i);
+    return CheckCardsDiffer();
+}
+
+std::optional<QString> SoakTable::AnswerDoubleUp(int64_t paid)
+{
+    GameState& s = game_.state;
+    if (s.bDoubleUpOffer != (paid > 0))
+        return QStringLiteral("a win of %1 %2 a Double Up offer").arg(paid).arg(s.bDoubleUpOffer ? "got" : "did not get");
+    if (!s.bDoubleUpOffer)
+        return std::nullopt;
+    const bool take = !options_.perfectPlay && Below(2) == 1;
+    const PanelArea& area = take ? kYesArea : kNoArea;
+    ReleaseControl(game_, TableControl::imgDoubleUp,
+                   MouseInput{MouseButton::Left, false, false, false, (area.left + area.right) / 2,
+                              (area.top + area.bottom) / 2});
+    if (!take)
+        return std::nullopt;
+    if (!s.bDoubleUpPlay)
+        return QStringLiteral("Yes on the Double Up offer did not deal the dealer's card");
+    ++figures_.doubleUpsTaken;
+    ClickControl(game_, TableControl::HandPos, 2 + Below(4));
+    if (s.vAmtPaid != 0 && s.vAmtPaid != paid && s.vAmtPaid != 2 * paid)
+        return QStringLiteral("a Double Up of %1 paid %2").arg(paid).arg(s.vAmtPaid);
+    return CheckCardsDiffer();
+}
+
+std::optional<QString> SoakTable::CheckCardsDiffer() const
+{
+    const GameState& s = game_.state;
+    for (int i = 1; i <= 5; ++i)
+        for (int j = i + 1; j <= 5; ++j)
+            if (s.iHand(i) == s.iHand(j))
+                return QStringLiteral("card %1 lies at positions %2 and %3").arg(s.iHand(i)).arg(i).arg(j);
+    return std::nullopt;
+}
+
+std::optional<QString> SoakTable::CheckBetweenHands() const
+{
+    const GameState& s = game_.state;
+    const Table& t = game_.table;
+    if (s.iGameState != kNoHandInProgress)
+        return QStringLiteral("iGameState is %1 between hands").arg(s.iGameState);
+    if (s.vHandsPlayed != figures_.hands)
+        return QStringLiteral("vHandsPlayed is %1 after %2 hands").arg(s.vHandsPlayed).arg(figures_.hands);
+    if (s.vAmtPlayed != figures_.creditsBet || s.vAmtWon != figures_.creditsWon || s.vAmtAdded != figures_.creditsAdded)
+        return QStringLiteral("vAmtPlayed %1, vAmtWon %2, vAmtAdded %3 where %4 were bet, %5 won and %6 added")
+            .arg(s.vAmtPlayed).arg(s.vAmtWon).arg(s.vAmtAdded)
+            .arg(figures_.creditsBet).arg(figures_.creditsWon).arg(figures_.creditsAdded);
+    if (s.vPoints != s.vAmtAdded - s.vAmtPlayed + s.vAmtWon)
+        return QStringLiteral("credits %1 are not added %2 - bet %3 + won %4")
+            .arg(s.vPoints).arg(s.vAmtAdded).arg(s.vAmtPlayed).arg(s.vAmtWon);
+    const int64_t wins = std::accumulate(wins_.begin(), wins_.end(), int64_t{0});
+    if (s.vHandsWon != wins)
+        return QStringLiteral("vHandsWon is %1 after %2 paying hands").arg(s.vHandsWon).arg(wins);
+    // The per-category counters are 16-bit and stop at their maximum.
+    for (int c = 0; c < kHandCategoryCount; ++c)
+        if (s.udtHandCount[static_cast<std::size_t>(c)] != std::min<int64_t>(wins_[static_cast<std::size_t>(c)], INT16_MAX))
+            return QStringLiteral("udtHandCount(%1) is %2 after %3 such wins")
+                .arg(c).arg(s.udtHandCount[static_cast<std::size_t>(c)]).arg(wins_[static_cast<std::size_t>(c)]);
+    if (ShownNumber(t.creditsDigits.data(), t.CreditsCount()) != s.vPoints)
+        return QStringLiteral("CREDITS shows %1, not %2").arg(ShownNumber(t.creditsDigits.data(), t.CreditsCount())).arg(s.vPoints);
+    if (ShownNumber(&t.Paid(1), kMeterDigits) != s.vAmtPaid)
+        return QStringLiteral("PAID shows %1, not %2").arg(ShownNumber(&t.Paid(1), kMeterDigits)).arg(s.vAmtPaid);
+    return CheckCardsDiffer();
+}
+
+std::optional<QString> SoakTable::PlayHand()
+{
+    GameState& s = game_.state;
+    if (auto fault = AddCreditsWhenOut())
+        return fault;
+    ++figures_.hands;
+    const int64_t afterAdding = s.vPoints;
+    if (auto fault = Bet())
+        return fault;
+    if (auto fault = Hold())
+        return fault;
+
+    FiveCards drawn{};
+    for (int i = 1; i <= 5; ++i)
+        drawn[static_cast<std::size_t>(i - 1)] = s.iHand(i);
+    const auto row = PayRowFor(options_.type, EvaluateHand(drawn, s.bDeucesWild, s.bJokerPoker).rank);
+    const int64_t paid = row ? WinAmount(PayTableFor(options_.type), row->category, coins_) : 0;
+    if (s.vAmtPaid != paid)
+        return QStringLiteral("the draw paid %1 where the pay table says %2").arg(s.vAmtPaid).arg(paid);
+    if (row)
+        ++wins_[static_cast<std::size_t>(row->category)];
+    if (auto fault = AnswerDoubleUp(paid))
+        return fault;
+
+    const int64_t won = s.vPoints - (afterAdding - coins_);
+    if (won != s.vAmtPaid)
+        return QStringLiteral("the credits grew by %1 on a win of %2").arg(won).arg(s.vAmtPaid);
+    figures_.creditsWon += won;
+    figures_.creditsWonSquared += double(won) * double(won);
+    figures_.handsWon = std::accumulate(wins_.begin(), wins_.end(), int64_t{0});
+    if (auto fault = Messages())
+        return fault;
+    return CheckBetweenHands();
+}
+
+std::optional<uint64_t> ParseSeed(const QString& text)
+{
+    bool ok = false;
+    const qulonglong seed = text.toULongLong(&ok);
+    return ok ? std::optional<uint64_t>(seed) : std::nullopt;
+}
+
+}  // namespace
+
+std::variant<SoakFigures, SoakFault> RunSoak(const SoakOptions& options)
+{
+    SoakTable table(options);
+    if (auto fault = table.Start())
+        return SoakFault{0, *fault};
+    for (int64_t hand = 1; hand <= options.hands; ++hand)
+        if (auto fault = table.PlayHand())
+            return SoakFault{hand, *fault};
+    return table.Figures();
+}
+
+double ReturnStandardError(const SoakFigures& f)
+{
+    if (f.hands < 2 || f.creditsBet <= 0)
+        return 0.0;
+    const double hands = double(f.hands);
+    const double mean = double(f.creditsWon) / hands;
+    const double variance = std::max(0.0, (f.creditsWonSquared - hands * mean * mean) / (hands - 1));
+    const double betPerHand = double(f.creditsBet) / hands;
+    return std::sqrt(variance / hands) / betPerHand;
+}
+
+QStringList SoakReport(const SoakOptions& options, const SoakFigures& f)
+{
+    const double returned = f.creditsBet > 0 ? 100.0 * double(f.creditsWon) / double(f.creditsBet) : 0.0;
+    QStringList lines = {
+        QStringLiteral("game: %1").arg(GameTypeId(options.type)),
+        QStringLiteral("seed: %1").arg(options.seed),
+        QStringLiteral("hands: %1").arg(f.hands),
+        QStringLiteral("hands won: %1").arg(f.handsWon),
+        QStringLiteral("double ups taken: %1").arg(f.doubleUpsTaken),
+        QStringLiteral("credits added: %1").arg(f.creditsAdded),
+        QStringLiteral("credits bet: %1").arg(f.creditsBet),
+        QStringLiteral("credits won: %1").arg(f.creditsWon),
+        QStringLiteral("observed return: %1%").arg(returned, 0, 'f', 3),
+    };
+    if (options.bestHolds)
+        lines += QStringLiteral("hands held the best way: %1").arg(f.bestHoldHands);
+    if (options.perfectPlay)
+        lines += QStringLiteral("standard error of the return: %1%").arg(100.0 * ReturnStandardError(f), 0, 'f', 3);
+    return lines;
+}
+
+int RunSoakCommand(const QStringList& arguments, QTextStream& out, QTextStream& err, const PerfectPlayer* perfect)
+{
+    const auto usage = [&] {
+        err << "usage: quintaro-analyze soak GAME HANDS [--seed S] [--perfect-play]  (GAME: jb85, jb96, dw, jp)\n";
+        return kBadArguments;
+    };
+    QStringList args = arguments;
+    SoakOptions options;
+    options.perfectPlay = args.removeAll(QStringLiteral("--perfect-play")) > 0;
+    if (options.perfectPlay && !perfect)
+        return usage();
+    if (args.size() != 3 && !(args.size() == 5 && args[3] == QLatin1String("--seed")))
+        return usage();
+    const auto type = GameTypeFromId(args[1]);
+    bool handsOk = false;
+    options.hands = args[2].toLongLong(&handsOk);
+    const auto seed = args.size() == 5 ? ParseSeed(args[4]) : std::optional<uint64_t>(std::random_device{}());
+    if (!type || !handsOk || options.hands < 1 || !seed)
+        return usage();
+    options.type = *type;
+    options.seed = *seed;
+    if (options.perfectPlay)
+        options.bestHolds = perfect->bestHolds;
+
+    QElapsedTimer clock;
+    clock.start();
+    const auto result = RunSoak(options);
+    const double seconds = std::max<qint64>(clock.elapsed(), 1) / 1000.0;
+    if (const auto* fault = std::get_if<SoakFault>(&result)) {
+        err << "soak " << args[1] << ": rule broken at hand " << fault->hand << " (replay with --seed "
+            << options.seed << "): " << fault->rule << "\n";
+        return kBrokenRule;
+    }
+    const auto& figures = std::get<SoakFigures>(result);
+    for (const QString& line : SoakReport(options, figures))
+        out << line << "\n";
+    out << "hands per second: " << qRound64(double(figures.hands) / seconds) << "\n";
+    if (!options.perfectPlay)
+        return 0;
+    // Perfect play's wins measure what the game's deal really returns, beside the exact return
+    // of a deal from a full deck.
+    const double exact = perfect->returnRate(options.type);
+    const double observed = double(figures.creditsWon) / double(figures.creditsBet);
+    const double deviations = (observed - exact) / std::max(ReturnStandardError(figures), 1e-12);
+    out << "perfect-play return of a full deck: " << QString::number(100.0 * exact, 'f', 3) << "%\n";
+    out << "standard errors from it: " << QString::number(deviations, 'f', 2) << "\n";
+    return 0;
+}
+
+}  // namespace qn

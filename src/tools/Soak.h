@@ -1,0 +1,82 @@
+#pragma once
+// The soak: plays many hands of one game unattended through the player's own input path (the "$"
+// button when the credits run out, Bet One or Play Max, holds, Draw, the Double Up offer and pick)
+// with a SoakHost, and after every hand checks the rules that must hold between hands: the
+// credits balance against what was added, bet and won; the statistics count every hand and every
+// win; no card repeats on the table; the meters show the values; the table is between hands.
+// A run is a function of its seed: the same seed plays the same hands and gives the same figures.
+
+#include "rules/GameVariants.h"
+#include "rules/HandEvaluator.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <variant>
+
+class QTextStream;
+
+namespace qn {
+
+// Which of the dealt cards to hold (index 0 is position 1).
+using Holds = std::array<bool, 5>;
+// A strategy that names the best holds for a dealt hand of the game.
+using HoldChooser = std::function<Holds(const FiveCards& dealt, GameType type)>;
+
+struct SoakOptions {
+    GameType type = StartUpGameOrder().front();
+    int64_t hands = 0;
+    uint64_t seed = 0;
+    // Without a chooser every hold is random; with one, that share of the hands (0..1) is held
+    // the chooser's way and the rest at random.
+    HoldChooser bestHolds;
+    double bestHoldShare = 0.0;
+    // Plays as a perfect player would: Play Max, the chooser's holds and No to every Double Up,
+    // so the observed return estimates the game's perfect-play return at five coins.
+    bool perfectPlay = false;
+};
+
+struct SoakFigures {
+    int64_t hands = 0;
+    int64_t creditsAdded = 0;
+    int64_t creditsBet = 0;
+    int64_t creditsWon = 0;
+    int64_t handsWon = 0;
+    int64_t doubleUpsTaken = 0;
+    int64_t bestHoldHands = 0;
+    double creditsWonSquared = 0;  // the sum of each hand's win squared, for the return's spread
+};
+
+// The first broken rule: which hand (1-based) and what was wrong.
+struct SoakFault {
+    int64_t hand = 0;
+    QString rule;
+};
+
+std::variant<SoakFigures, SoakFault> RunSoak(const SoakOptions& options);
+
+// The figures as the soak command prints them, one "name: value" line each.
+QStringList SoakReport(const SoakOptions& options, const SoakFigures& figures);
+
+// What the perfect-play soak needs from the strategy engine: the best holds of a deal and the
+// game's exact return under perfect play at five coins.
+struct PerfectPlayer {
+    HoldChooser bestHolds;
+    std::function<double(GameType type)> returnRate;
+};
+
+// The standard error of the observed return, from the spread of the wins per hand.
+double ReturnStandardError(const SoakFigures& figures);
+
+// quintaro-analyze soak GAME HANDS [--seed S] [--perfect-play]: prints the figures and the hands
+// per second and returns 0, or prints the first broken rule with the seed and hand to replay it
+// and returns 1; bad arguments return 2. With --perfect-play (which needs `perfect`) the soak plays
+// perfectly and also prints the exact return of a deal from a full deck and how many standard
+// errors the observed return lies from it. The game's deal keeps the last hand's cards out of the
+// next one, which a perfect player's holds make felt in the wild-card games.
+int RunSoakCommand(const QStringList& args, QTextStream& out, QTextStream& err,
+                   const PerfectPlayer* perfect = nullptr);
+
+}  // namespace qn

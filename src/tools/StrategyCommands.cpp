@@ -1,0 +1,175 @@
+#include "tools/StrategyCommands.h"
+
+#include "app/TrainerAdvisor.h"
+#include "strategy/GameReturn.h"
+#include "strategy/HoldValues.h"
+#include "tools/HandAnalyzer.h"
+#include "tools/Soak.h"
+
+#include <QTextStream>
+#include <optional>
+
+namespace qn {
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kDefaultCoins = 5;
+
+// The words of a command with its --coins and --pays options taken out.
+struct CommandLine {
+    QStringList words;
+    QString coins;
+    QString pays;
+    bool hasPays = false;
+};
+
+std::optional<CommandLine> SplitOptions(const QStringList& args, QTextStream& err)
+{
+    CommandLine line;
+    line.coins = QString::number(kDefaultCoins);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& word = args.at(i);
+        const bool coins = word == QLatin1String("--coins");
+        if (!coins && word != QLatin1String("--pays")) {
+            line.words.append(word);
+            continue;
+        }
+        if (i + 1 == args.size()) {
+            err << word << " needs a value\n";
+            return std::nullopt;
+        }
+        (coins ? line.coins : line.pays) = args.at(++i);
+        line.hasPays = line.hasPays || !coins;
+    }
+    return line;
+}
+
+std::optional<int> ReadCoins(const QString& text, QTextStream& err)
+{
+    bool isNumber = false;
+    const int coins = text.toInt(&isNumber);
+    if (!isNumber || coins < 1 || coins > 5) {
+        err << "coins must be a number from 1 to 5, not \"" << text << "\"\n";
+        return std::nullopt;
+    }
+    return coins;
+}
+
+// The game's pay table with the per-coin pays of its rows, top to bottom, replaced by `text`.
+std::optional<HandTable> ReadPays(const QString& text, GameType type, QTextStream& err)
+{
+    const std::vector<PayRow> rows = PayRowsOf(type);
+    const QStringList items = text.split(QLatin1Char(','));
+    if (items.size() != static_cast<qsizetype>(rows.size())) {
+        err << "--pays needs " << rows.size() << " pays for " << GameTypeId(type) << ", one per pay-table row, not "
+            << items.size() << "\n";
+        return std::nullopt;
+    }
+    HandTable pays = PayTableFor(type);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QString& item = items.at(static_cast<qsizetype>(i));
+        bool isNumber = false;
+        const int pay = item.trimmed().toInt(&isNumber);
+        if (!isNumber || pay < 0 || pay > INT16_MAX) {
+            err << "a pay must be a whole number from 0 to " << INT16_MAX << ", not \"" << item << "\"\n";
+            return std::nullopt;
+        }
+        pays[rows[i].category] = static_cast<int16_t>(pay);
+    }
+    return pays;
+}
+
+struct Settings {
+    GameType type;
+    int coins;
+    HandTable pays;
+};
+
+// The game, coins and pays of a command of `words` words, or nothing after one line on `err`.
+std::optional<Settings> ReadSettings(const CommandLine& line, qsizetype words, const char* wordsNeeded,
+                                     QTextStream& err)
+{
+    if (line.words.size() != words) {
+        err << line.words.at(0) << " needs " << wordsNeeded << "\n";
+        return std::nullopt;
+    }
+    const auto type = ReadGameType(line.words.at(1), err);
+    if (!type)
+        return std::nullopt;
+    const auto coins = ReadCoins(line.coins, err);
+    if (!coins)
+        return std::nullopt;
+    const auto pays = line.hasPays ? ReadPays(line.pays, *type, err) : PayTableFor(*type);
+    if (!pays)
+        return std::nullopt;
+    return Settings{*type, *coins, *pays};
+}
+
+int ListHolds(const CommandLine& line, QTextStream& out, QTextStream& err)
+{
+    const auto settings = ReadSettings(line, 7, "a game and exactly five cards", err);
+    if (!settings)
+        return kBadInput;
+    const auto deal = ReadDeal(line.words.mid(2), settings->type, err);
+    if (!deal)
+        return kBadInput;
+    const HoldEvaluator evaluator(settings->type, settings->coins, settings->pays);
+    for (const HoldValue& hold : evaluator.RankedHolds(*deal)) {
+        out << QString::number(hold.ExpectedWin(), 'f', 6) << " ";
+        for (std::size_t position = 0; position < deal->size(); ++position)
+            out << " " << ((hold.held >> position) & 1u ? CardName((*deal)[position]) : QStringLiteral("--"));
+        out << "\n";
+    }
+    return 0;
+}
+
+int Return(const CommandLine& line, QTextStream& out, QTextStream& err)
+{
+    const auto settings = ReadSettings(line, 2, "exactly one game", err);
+    if (!settings)
+        return kBadInput;
+    const GameReturn result = ComputeReturn(settings->type, settings->coins, settings->pays);
+    const RankWins wins = WinsFor(settings->type, settings->coins, settings->pays);
+    out << "return " << QString::number(result.Rate(), 'f', 8) << "\n";
+    for (int code = kRankCodeCount - 1; code > 0; --code)
+        if (wins[static_cast<std::size_t>(code)] > 0)
+            out << code << " " << QString::number(result.RankProbability(code), 'f', 8) << "\n";
+    return 0;
+}
+
+// The strategy engine as the perfect-play soak's player, at five coins.
+PerfectPlayer StrategyPlayer()
+{
+    const HoldAdvisor advisor = StrategyHoldAdvisor();
+    const PerfectPlayAnalyser analyser = StrategyPerfectPlay();
+    PerfectPlayer player;
+    player.bestHolds = [advisor](const FiveCards& dealt, GameType type) {
+        const unsigned mask = advisor(type, kDefaultCoins, dealt).Best().mask;
+        qn::Holds holds{};
+        for (std::size_t i = 0; i < holds.size(); ++i)
+            holds[i] = ((mask >> i) & 1u) != 0;
+        return holds;
+    };
+    player.returnRate = [analyser](GameType type) { return analyser(type, kDefaultCoins).returnRate; };
+    return player;
+}
+
+}  // namespace
+
+int RunStrategyAnalyzer(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    const QString command = args.value(0);
+    if (command == QLatin1String("soak")) {
+        const PerfectPlayer player = StrategyPlayer();
+        return RunSoakCommand(args, out, err, &player);
+    }
+    const bool holds = command == QLatin1String("holds");
+    if (!holds && command != QLatin1String("return"))
+        return RunAnalyzer(args, out, err);
+    const auto line = SplitOptions(args, err);
+    if (!line)
+        return kBadInput;
+    return holds ? ListHolds(*line, out, err) : Return(*line, out, err);
+}
+
+}  // namespace qn

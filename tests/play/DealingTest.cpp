@@ -1,0 +1,160 @@
+// Dealing never repeats a card of the old hand or of the table, deals the whole code range of the
+// game, paces itself on the host's clock and turns discards face down with the card sound.
+
+#include "play/Dealing.h"
+#include "rules/Cards.h"
+#include "support/TestGame.h"
+#include "table/TableLayout.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace qn::test {
+namespace {
+
+void PutHand(GameState& s, std::initializer_list<int> codes)
+{
+    int i = 1;
+    for (int code : codes)
+        s.iHand(i++) = static_cast<int16_t>(code);
+}
+
+TEST(Dealing, FirstDealFromCardBacksTurnsNothingAndDealsFive)
+{
+    TestGame t;
+    UseGame(t.game, QStringLiteral("jb85"));
+    t.state.bSoundEffects = true;
+    t.host.QueueCards({5, 18, 31, 44, 13});
+    DealCards(t.game);
+
+    const int16_t expected[] = {5, 18, 31, 44, 13};
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(t.state.iHand(i), expected[i - 1]);
+        EXPECT_EQ(t.table.HandPos(i).picture, 100 + expected[i - 1]);
+        EXPECT_FALSE(t.state.bHeld(i));
+        EXPECT_EQ(t.table.Hold(i).picture, pic::IndicatorUnlit);
+    }
+    EXPECT_TRUE(t.host.sounds.empty());
+    EXPECT_EQ(t.host.totalWaited, 5u * 50u);
+}
+
+TEST(Dealing, NoCardOfTheOldHandOrTheTableComesBack)
+{
+    TestGame t;
+    UseGame(t.game, QStringLiteral("jb85"));
+    t.state.bSoundEffects = true;
+    PutHand(t.state, {1, 2, 3, 4, 5});
+    t.state.iGameState = kDrawPending;
+    t.state.bHeld(2) = true;
+    t.state.bHeld(4) = true;
+    // Position 1 is offered a discarded card (3), a held card (4), a card of the old hand (1)
+    // before 20; position 3 is offered 20 again (now on the table) before 21; position 5 gets 22.
+    t.host.QueueCards({3, 4, 1, 20, 20, 21, 22});
+    DealCards(t.game);
+
+    EXPECT_EQ(t.state.iHand(1), 20);
+    EXPECT_EQ(t.state.iHand(2), 2);
+    EXPECT_EQ(t.state.iHand(3), 21);
+    EXPECT_EQ(t.state.iHand(4), 4);
+    EXPECT_EQ(t.state.iHand(5), 22);
+    EXPECT_TRUE(t.state.bHeld(2));  // a draw keeps the holds
+    EXPECT_EQ(t.host.SoundIds(), (QList<int16_t>{3, 3, 3}));
+    for (const PlayedSound& s : t.host.sounds)
+        EXPECT_FALSE(s.waited);
+    EXPECT_EQ(t.host.totalWaited, 3u * 100u + 5u * 50u);
+}
+
+TEST(Dealing, AllHeldDrawTurnsAndDrawsNothingButStillPauses)
+{
+    TestGame t;
+    UseGame(t.game, QStringLiteral("jb85"));
+    PutHand(t.state, {7, 8, 9, 10, 11});
+    t.state.iGameState = kDrawPending;
+    for (int i = 1; i <= 5; ++i)
+        t.state.bHeld(i) = true;
+    const double untouched = 0.99;
+    t.host.randoms.push_back(untouched);
+    DealCards(t.game);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(t.state.iHand(i), 6 + i);
+    EXPECT_EQ(t.host.randoms.size(), 1u);
+    EXPECT_EQ(t.host.totalWaited, 250u);
+}
+
+TEST(Dealing, RandomDealsAreFiveDifferentCardsNeverFromTheOldHand)
+{
+    for (const char* id : {"jb85", "dw", "jp"}) {
+        TestGame t;
+        UseGame(t.game, QString::fromLatin1(id));
+        for (int round = 0; round < 300; ++round) {
+            std::set<int> old;
+            for (int i = 1; i <= 5; ++i)
+                old.insert(t.state.iHand(i));
+            t.state.iGameState = kNoHandInProgress;
+            DealCards(t.game);
+            std::set<int> dealt;
+            for (int i = 1; i <= 5; ++i) {
+                const int code = t.state.iHand(i);
+                EXPECT_TRUE(IsCardCode(code));
+                EXPECT_FALSE(old.count(code)) << id << " repeated " << code;
+                dealt.insert(code);
+            }
+            EXPECT_EQ(dealt.size(), 5u);
+        }
+    }
+}
+
+TEST(Dealing, CodeRangeOfEachGame)
+{
+    TestGame jp;
+    UseGame(jp.game, QStringLiteral("jp"));
+    jp.host.QueueCards({0, 52}, true);
+    EXPECT_EQ(DrawRandomCode(jp.game), kJoker);
+    EXPECT_EQ(DrawRandomCode(jp.game), 52);
+
+    // The extremes of the random source still give cards 1..52 outside Joker Poker.
+    TestGame jacks;
+    UseGame(jacks.game, QStringLiteral("jb96"));
+    jacks.host.randoms = {0.0, 0.9999999999};
+    EXPECT_EQ(DrawRandomCode(jacks.game), 1);
+    EXPECT_EQ(DrawRandomCode(jacks.game), 52);
+}
+
+TEST(Dealing, CardPicturesFollowDeckAndWildDeuces)
+{
+    TestGame t;
+    UseGame(t.game, QStringLiteral("dw"));
+    ShowCardAt(t.game, 1, 28);
+    EXPECT_EQ(t.table.HandPos(1).picture, 328);
+    t.state.iDeckBase = kBlueDeck;
+    ShowCardAt(t.game, 1, 28);
+    EXPECT_EQ(t.table.HandPos(1).picture, 428);
+
+    UseGame(t.game, QStringLiteral("jb85"));
+    ShowCardAt(t.game, 2, 28);
+    EXPECT_EQ(t.table.HandPos(2).picture, 228);
+    ShowCardAt(t.game, 3, kJoker);
+    EXPECT_EQ(t.table.HandPos(3).picture, 253);
+    EXPECT_THROW(ShowCardAt(t.game, 3, 53), GameError);
+    EXPECT_THROW(ShowCardAt(t.game, 6, 1), GameError);
+}
+
+TEST(Pause, WaitsTheConvertedAmountOnTheFakeClock)
+{
+    struct Case {
+        int32_t amount;
+        const char* unit;
+        uint32_t waited;
+    };
+    for (const Case& c : {Case{2, "seconds", 2000}, Case{50, "Milliseconds", 50},
+                          Case{3, "anything", 3}, Case{1, "MINUTES", 60000},
+                          Case{1, "Hours", 3600000}, Case{0, "DAYS", 0},
+                          Case{30, "days", 30}}) {  // 30 days overflows 32 bits: taken as ms
+        TestGame t;
+        Pause(t.game, c.amount, QString::fromLatin1(c.unit));
+        EXPECT_EQ(t.host.totalWaited, c.waited) << c.amount << " " << c.unit;
+    }
+}
+
+}  // namespace
+}  // namespace qn::test

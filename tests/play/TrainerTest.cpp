@@ -1,0 +1,258 @@
+// Hint holds the best hold only while a dealt hand waits for the draw; the Trainer asks before a
+// draw with a worse hold (exactly worse: a tie is no mistake) and never draws twice; every draw
+// is scored against the best hold, trainer on or off.
+
+#include "play/Trainer.h"
+
+#include "play/Betting.h"
+#include "play/Game.h"
+#include "play/HandCycle.h"
+#include "play/KeyboardCommands.h"
+#include "play/PlayerInput.h"
+#include "support/TablePlay.h"
+#include "table/TableLayout.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
+
+namespace qn::test {
+namespace {
+
+constexpr unsigned kHoldFirstTwo = 0b00011;
+constexpr unsigned kHoldLastThree = 0b11100;
+
+// Values by hold mask, 0 for every hold not named; answers them best first, as an analyser does.
+struct ScriptedAdvisor {
+    std::map<unsigned, AdvisedHold> values;
+    int* calls;
+
+    HoldAdvice operator()(GameType, int, const FiveCards&) const
+    {
+        ++*calls;
+        HoldAdvice advice;
+        for (unsigned mask = 0; mask < 32; ++mask) {
+            const auto it = values.find(mask);
+            advice.holds.push_back(it != values.end() ? it->second : AdvisedHold{mask, 0, 1});
+        }
+        std::stable_sort(advice.holds.begin(), advice.holds.end(),
+                         [](const AdvisedHold& a, const AdvisedHold& b) { return WorthLess(b, a); });
+        return advice;
+    }
+};
+
+// The staged Jacks or Better table (dealt 2c 3d 5h 8s Tc), advised that the first two cards are
+// the best hold at 12/4 = 3 credits, the last three are worth 5/2 = 2.5 and the first alone 1/3.
+struct AdvisorCalls {
+    int advisorCalls = 0;  // counted from before the stage is played
+};
+
+struct AdvisedTable : AdvisorCalls, StagedTable {
+    explicit AdvisedTable(Stage stage)
+        : StagedTable(stage, 20, [this](Game& g) {
+              g.trainer.advisor = ScriptedAdvisor{{{kHoldFirstTwo, {kHoldFirstTwo, 12, 4}},
+                                                   {kHoldLastThree, {kHoldLastThree, 5, 2}},
+                                                   {0b00001, {0b00001, 1, 3}}},
+                                                  &advisorCalls};
+          })
+    {
+    }
+
+    QList<bool> Held() const
+    {
+        QList<bool> held;
+        for (bool h : state.bHeld)
+            held << h;
+        return held;
+    }
+    QList<int> HoldPictures() const
+    {
+        QList<int> pictures;
+        for (const Control& c : table.Hold)
+            pictures << c.picture;
+        return pictures;
+    }
+};
+
+TEST(Hint, HoldsTheBestHoldOnlyWhileTheDrawWaits)
+{
+    for (Stage stage : {Stage::BetweenHands, Stage::CoinBet, Stage::Dealt, Stage::Offer, Stage::Pick}) {
+        for (char16_t key : {u'h', u'H'}) {
+            AdvisedTable t(stage);
+            const QList<bool> before = t.Held();
+            TypeCharacter(t.game, key);
+            if (stage == Stage::Dealt) {
+                EXPECT_EQ(t.Held(), (QList<bool>{true, true, false, false, false}));
+                EXPECT_EQ(t.HoldPictures(), (QList<int>{6103, 6103, 6102, 6102, 6102}));
+                EXPECT_EQ(t.state.iGameState, kDrawPending);
+                EXPECT_EQ(t.state.vHandsPlayed, 0);
+                EXPECT_EQ(t.table.statusText,
+                          QString::fromUtf8("Best hold: 2\u2663 3\u2666 \u2014 worth 3.00 credits "
+                                            "(your hold: none, worth 0.00)"));
+            } else {
+                EXPECT_EQ(t.Held(), before) << NameOf(stage);
+                EXPECT_TRUE(t.table.statusText.isEmpty()) << NameOf(stage);
+            }
+            EXPECT_TRUE(t.host.messages.empty());
+        }
+    }
+}
+
+TEST(Hint, MenuAndShortcutFollowTheState)
+{
+    AdvisedTable dealt(Stage::Dealt);
+    RefreshStrategyMenu(dealt.game);
+    EXPECT_EQ(MenuItemForShortcut(dealt.game.menus, u"Ctrl+H"), &dealt.game.menus.StrategyMenu_Hint);
+    for (Stage stage : {Stage::BetweenHands, Stage::Offer, Stage::Pick}) {
+        AdvisedTable t(stage);
+        RefreshStrategyMenu(t.game);
+        EXPECT_EQ(MenuItemForShortcut(t.game.menus, u"Ctrl+H"), nullptr) << NameOf(stage);
+    }
+}
+
+TEST(Hint, TheDealIsAnalysedOnceWhenShown)
+{
+    AdvisedTable t(Stage::Dealt);
+    EXPECT_EQ(t.advisorCalls, 1);
+    ShowHint(t.game);
+    ToggleHold(t.game, 5);
+    ShowHint(t.game);
+    EXPECT_EQ(t.advisorCalls, 1);
+    EXPECT_EQ(t.table.statusText,
+              QString::fromUtf8("Best hold: 2\u2663 3\u2666 \u2014 worth 3.00 credits (your hold: 2\u2663 3\u2666 10\u2663, worth 0.00)"));
+}
+
+struct TrainerCase {
+    const char* name;
+    bool trainerOn;
+    unsigned hold;
+    std::optional<MsgAnswer> answer;  // nothing: no question expected
+    bool draws;
+    StrategyScore score;
+};
+
+TEST(Trainer, AsksOnlyForAWorseHoldAndDrawsAtMostOnce)
+{
+    const TrainerCase cases[] = {
+        {"mistake, Yes", true, kHoldLastThree, MsgAnswer::Yes, true, {1, 1, 0.5}},
+        {"mistake, No", true, kHoldLastThree, MsgAnswer::No, false, {}},
+        {"best hold", true, kHoldFirstTwo, std::nullopt, true, {1, 0, 0}},
+        {"trainer off", false, kHoldLastThree, std::nullopt, true, {1, 1, 0.5}},
+    };
+    for (const TrainerCase& c : cases) {
+        AdvisedTable t(Stage::Dealt);
+        t.game.menus.StrategyMenu_Trainer.checked = c.trainerOn;
+        for (int i = 1; i <= 5; ++i)
+            if ((c.hold >> (i - 1)) & 1u)
+                ToggleHold(t.game, i);
+        if (c.answer)
+            t.host.answers.push_back(*c.answer);
+        t.QueueCards(QStringLiteral("4d 9c 7h"));
+        const auto handBefore = t.state.iHand;
+
+        TypeCharacter(t.game, u'd');
+
+        ASSERT_EQ(t.host.messages.size(), c.answer ? 1u : 0u) << c.name;
+        if (c.answer) {
+            const ShownMessage& m = t.host.messages[0];
+            EXPECT_EQ(m.title, QStringLiteral("Trainer"));
+            EXPECT_EQ(m.buttons, MsgButtons::YesNo);
+            EXPECT_EQ(m.icon, MsgIcon::Question);
+            EXPECT_EQ(m.text, QString::fromUtf8("Your hold: 5\u2665 8\u2660 10\u2663 \u2014 worth 2.50 credits.\r\n"
+                                                "Best hold: 2\u2663 3\u2666 \u2014 worth 3.00 credits.\r\n"
+                                                "Your hold costs 0.50 credits.\r\n\r\nDraw anyway?"));
+        }
+        EXPECT_EQ(t.state.vHandsPlayed, c.draws ? 1 : 0) << c.name;
+        EXPECT_EQ(t.state.iGameState, c.draws ? kNoHandInProgress : kDrawPending) << c.name;
+        EXPECT_EQ(t.game.trainer.score, c.score) << c.name;
+        if (!c.draws) {
+            EXPECT_EQ(t.state.iHand, handBefore);
+            EXPECT_EQ(t.Held(), (QList<bool>{true, true, false, false, false}));
+            EXPECT_TRUE(t.table.statusText.startsWith(QString::fromUtf8("Best hold: 2\u2663 3\u2666 \u2014")));
+        }
+    }
+}
+
+TEST(Trainer, AnEqualValueIsNoMistake)
+{
+    AdvisedTable t(Stage::Dealt);
+    // 6/2 is exactly the best hold's 12/4.
+    t.game.trainer.advisor = ScriptedAdvisor{{{kHoldFirstTwo, {kHoldFirstTwo, 12, 4}},
+                                              {kHoldLastThree, {kHoldLastThree, 6, 2}}},
+                                             &t.advisorCalls};
+    // The deal was analysed with the first advisor; the new one must be asked.
+    t.game.trainer.dealAdvice.reset();
+    t.game.menus.StrategyMenu_Trainer.checked = true;
+    t.HoldPositions({3, 4, 5});
+    DealOrDraw(t.game);
+    EXPECT_TRUE(t.host.messages.empty());
+    EXPECT_EQ(t.game.trainer.score, (StrategyScore{1, 0, 0}));
+}
+
+TEST(Trainer, InputDuringTheQuestionIsDropped)
+{
+    AdvisedTable t(Stage::Dealt);
+    t.game.menus.StrategyMenu_Trainer.checked = true;
+    t.HoldPositions({3, 4, 5});
+    t.host.answers.push_back(MsgAnswer::Yes);
+    t.host.onYield = [&t] {
+        TypeCharacter(t.game, u'd');
+        TypeCharacter(t.game, u'h');
+        ClickControl(t.game, TableControl::Deal);
+        ClickControl(t.game, TableControl::Hold, 1);
+    };
+    TypeCharacter(t.game, u'd');
+    EXPECT_EQ(t.host.messages.size(), 1u);
+    EXPECT_EQ(t.state.vHandsPlayed, 1);
+    EXPECT_EQ(t.state.vAmtPlayed, 5);
+    EXPECT_EQ(t.game.trainer.score, (StrategyScore{1, 1, 0.5}));
+}
+
+TEST(StrategyScore, CountsEveryDrawOfASequence)
+{
+    // Three hands, trainer off: the best hold, a mistake costing 0.5, and the first card alone,
+    // 1/3 against 3 (cost 8/3).
+    AdvisedTable t(Stage::BetweenHands);
+    t.state.bDoubleUp = false;
+    const std::initializer_list<int> holds[] = {{1, 2}, {3, 4, 5}, {1}};
+    for (const auto& positions : holds) {
+        t.QueueCards(QStringLiteral("2c 3d 5h 8s Tc"));
+        PlayMax(t.game);
+        t.HoldPositions(positions);
+        DealOrDraw(t.game);
+    }
+    EXPECT_EQ(t.state.vHandsPlayed, 3);
+    EXPECT_EQ(t.game.trainer.score.decisions, 3);
+    EXPECT_EQ(t.game.trainer.score.mistakes, 2);
+    EXPECT_NEAR(t.game.trainer.score.cost, 0.5 + 8.0 / 3.0, 1e-12);
+}
+
+TEST(StrategyScore, WithoutAnAnalyserNothingIsScoredAndNothingAsked)
+{
+    StagedTable t(Stage::Dealt);
+    t.game.menus.StrategyMenu_Trainer.checked = true;
+    TypeCharacter(t.game, u'h');
+    DealOrDraw(t.game);
+    EXPECT_TRUE(t.host.messages.empty());
+    EXPECT_EQ(t.state.vHandsPlayed, 1);
+    EXPECT_EQ(t.game.trainer.score, StrategyScore{});
+}
+
+TEST(AdvisedHold, ComparesExactly)
+{
+    EXPECT_FALSE(WorthLess({1, 6, 2}, {2, 12, 4}));
+    EXPECT_FALSE(WorthLess({2, 12, 4}, {1, 6, 2}));
+    // 1533939 draws of five cards: one credit more in the sum is worth less than 1e-6 credits.
+    EXPECT_TRUE(WorthLess({1, 2000000, 1533939}, {2, 2000001, 1533939}));
+    EXPECT_TRUE(WorthLess({1, 92, 47}, {2, 4360, 1081}));  // 1.957... < 4.033...
+}
+
+TEST(CardNames, SuitsAndTheJoker)
+{
+    const FiveCards hand{1, 23, 37, 52, 0};  // A hearts, 10 diamonds, J clubs, K spades, Joker
+    EXPECT_EQ(HoldText(hand, 0b11111), QString::fromUtf8("A\u2665 10\u2666 J\u2663 K\u2660 Joker"));
+    EXPECT_EQ(HoldText(hand, 0), QStringLiteral("none"));
+}
+
+}  // namespace
+}  // namespace qn::test

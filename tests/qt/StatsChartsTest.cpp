@@ -1,0 +1,177 @@
+// The statistics dialog draws its two charts from the session history and the perfect-play
+// figures, for an empty, a one-hand and a million-hand session, and saves them as one PNG.
+
+#include "qt/frmGameStats.h"
+#include "qt/QtStatsCharts.h"
+#include "support/StatsTestGame.h"
+#include "support/FakeReportPrinter.h"
+#include "rules/GameVariants.h"
+
+#include <QBarSet>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QHorizontalBarSeries>
+#include <QImageReader>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QValueAxis>
+#include <gtest/gtest.h>
+
+namespace qn::test {
+namespace {
+
+// Perfect-play figures made up for the test: a return of 0.9, four of a kind once in 400 and a
+// royal flush once in 40,000.
+PerfectPlay MadeUpFigures(GameType, int)
+{
+    PerfectPlay figures;
+    figures.returnRate = 0.9;
+    for (int code = 0; code < 14; ++code) {
+        const std::optional<PayRow> row = PayRowFor(GameTypeWithId(u"jb96"), code);
+        if (row && row->category == FourOfAKind)
+            figures.rankChance[std::size_t(code)] = 0.0025;
+        if (row && row->category == RoyalFlush)
+            figures.rankChance[std::size_t(code)] = 0.000025;
+    }
+    return figures;
+}
+
+struct ChartsGame : StatsGame {
+    explicit ChartsGame(int64_t hands) : StatsGame("jb96", {hands, 0, 5 * hands, 0}, {{FourOfAKind, 3}})
+    {
+        game.trainer.analyser = MadeUpFigures;
+        state.vPoints = 1000;
+        for (int64_t i = 0; i < hands; ++i) {
+            const int win = i % 3 == 0 ? 5 : 0;
+            state.vPoints += win - 5;
+            game.session.history.Add(state.vPoints, 5, win, 4.0, GameTypeWithId(u"jb96"));
+        }
+    }
+};
+
+QList<QLineSeries*> Lines(const frmGameStats& dialog)
+{
+    const auto* view = dialog.findChild<QChartView*>(QStringLiteral("CreditsChart"));
+    QList<QLineSeries*> lines;
+    if (!view)
+        return lines;
+    for (QAbstractSeries* series : view->chart()->series())
+        lines.append(qobject_cast<QLineSeries*>(series));
+    return lines;
+}
+
+TEST(StatsCharts, OpenWithAnEmptyAOneHandAndAMillionHandSession)
+{
+    struct Case {
+        int64_t hands;
+        qsizetype points;  // of each line
+        double lastHand;   // on the hands axis
+    };
+    for (const Case& c : {Case{0, 0, 1}, Case{1, 2, 1}, Case{1'000'000, -1, 1'000'000}}) {
+        SCOPED_TRACE(c.hands);
+        ChartsGame t(c.hands);
+        FakeReportPrinter printer;
+        frmGameStats dialog(t.game, printer);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+        const QList<QLineSeries*> lines = Lines(dialog);
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[0]->name(), QStringLiteral("Credits"));
+        for (const QLineSeries* line : lines) {
+            ASSERT_NE(line, nullptr);
+            if (c.points >= 0)
+                EXPECT_EQ(line->count(), c.points) << line->name().toStdString();
+            else
+                EXPECT_LE(line->count(), 2002) << line->name().toStdString();
+        }
+        if (c.hands > 0) {
+            EXPECT_EQ(lines[0]->at(0), QPointF(0, 1000));
+            EXPECT_EQ(lines[0]->at(lines[0]->count() - 1), QPointF(double(c.hands), double(t.state.vPoints)));
+        }
+        const auto* view = dialog.findChild<QChartView*>(QStringLiteral("CreditsChart"));
+        const auto axes = view->chart()->axes(Qt::Horizontal);
+        ASSERT_EQ(axes.size(), 1);
+        EXPECT_EQ(qobject_cast<QValueAxis*>(axes[0])->max(), c.lastHand);
+
+        // Four of a kind: made 3 times, expected hands x 1/400.
+        const auto* hands = dialog.findChild<QChartView*>(QStringLiteral("HandsChart"));
+        ASSERT_NE(hands, nullptr);
+        const auto* bars = qobject_cast<QHorizontalBarSeries*>(hands->chart()->series().value(0));
+        ASSERT_NE(bars, nullptr);
+        ASSERT_EQ(bars->count(), 2);
+        const QBarSet* expected = bars->barSets()[0];
+        const QBarSet* made = bars->barSets()[1];
+        ASSERT_EQ(made->count(), 9);
+        const int fourOfAKind = 6;  // best hand at the top: Jacks Or Better is bar 0
+        EXPECT_EQ(made->at(fourOfAKind), 3);
+        EXPECT_DOUBLE_EQ(expected->at(fourOfAKind), double(c.hands) / 400);
+
+        // Every bar's label reads as a plain number, and the count axis never labels two ticks alike.
+        for (const QBarSet* set : {expected, made})
+            for (int i = 0; i < set->count(); ++i)
+                EXPECT_FALSE(QString::number(set->at(i), 'g', bars->labelsPrecision()).contains(QLatin1Char('e')))
+                    << set->label().toStdString() << " " << i << ": " << set->at(i);
+        const auto* counts = qobject_cast<QValueAxis*>(hands->chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(counts, nullptr);
+        EXPECT_EQ(counts->tickType(), QValueAxis::TicksDynamic);
+        EXPECT_GE(counts->tickInterval(), 1.0);
+    }
+}
+
+TEST(StatsCharts, SavePictureWritesAPngOfBothCharts)
+{
+    ChartsGame t(50);
+    FakeReportPrinter printer;
+    frmGameStats dialog(t.game, printer);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const auto* charts = dialog.findChild<QtStatsCharts*>();
+    ASSERT_NE(charts, nullptr);
+    const auto* credits = dialog.findChild<QChartView*>(QStringLiteral("CreditsChart"));
+    const auto* hands = dialog.findChild<QChartView*>(QStringLiteral("HandsChart"));
+    const QSize size(credits->width(), credits->height() + hands->height());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("session"));  // no extension added
+    t.host.fileDialogAnswers.push_back(path);
+    t.host.fileDialogAnswers.push_back(std::nullopt);  // Cancel
+    auto* save = dialog.findChild<QPushButton*>(QStringLiteral("btnSavePicture"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(), QStringLiteral("Save Picture..."));
+    QTest::mouseClick(save, Qt::LeftButton);
+
+    ASSERT_EQ(t.host.fileDialogs.size(), 1u);
+    EXPECT_EQ(t.host.fileDialogs[0].mode, FileDialogRequest::Mode::Save);
+    EXPECT_TRUE(t.host.fileDialogs[0].fileName.isEmpty());
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), QByteArray("png"));
+    const QImage image = reader.read();
+    EXPECT_EQ(image.size(), size * charts->devicePixelRatioF());
+    // Drawn, not blank: a good part of it is not the window's colour.
+    const QRgb window = image.pixel(0, 0);
+    qsizetype drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            drawn += image.pixel(x, y) != window;
+    EXPECT_GT(drawn, image.width() * image.height() / 50);
+
+    QTest::mouseClick(save, Qt::LeftButton);  // Cancel writes nothing and says nothing
+    EXPECT_EQ(t.host.fileDialogs.size(), 2u);
+    EXPECT_TRUE(t.host.messages.empty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("session")});
+
+    // A folder that does not exist: reported under the dialog's title, nothing written.
+    t.host.fileDialogAnswers.push_back(dir.filePath(QStringLiteral("missing/session.png")));
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_EQ(t.host.messages.size(), 1u);
+    EXPECT_EQ(t.host.messages[0].title, QStringLiteral("Game Statistics"));
+    EXPECT_EQ(t.host.messages[0].icon, MsgIcon::Warning);
+    EXPECT_FALSE(t.game.table.busy);
+}
+
+}  // namespace
+}  // namespace qn::test

@@ -1,0 +1,250 @@
+// The table scales as one: at every size a click lands on the control drawn there (the Double Up
+// answers included), the zoom keys step through the listed sizes, the size survives a restart
+// through the settings store, and a first run picks a size that suits the screen.
+
+#include "app/PrepareMainWindow.h"
+#include "app/TableZoom.h"
+#include "files/SettingsEntries.h"
+#include "play/Betting.h"
+#include "play/GameState.h"
+#include "qt/frmMain.h"
+#include "qt/QtMenus.h"
+#include "qt/QtTableView.h"
+#include "support/TablePlay.h"
+#include "table/TableLayout.h"
+
+#include <QAction>
+#include <QImage>
+#include <QTest>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace qn::test {
+namespace {
+
+// A staged table in a window sized to `percent`.
+struct ZoomedWindow : StagedTable {
+    frmMain window{game};
+    QtTableView* view = window.tableView();
+
+    ZoomedWindow(Stage stage, int percent) : StagedTable(stage)
+    {
+        ChooseTableSize(game, percent);
+        window.RefreshFromModel();
+        window.show();
+        view->resize(TableSizeAt(percent));
+    }
+    // The first window pixel painted for a table pixel.
+    QPoint ViewPoint(int tableX, int tableY) const
+    {
+        return view->ViewRect(Rect{tableX, tableY, 1, 1}).topLeft().toPoint();
+    }
+    QPoint Centre(const Control& c) const { return view->ViewRect(c.geometry).center().toPoint(); }
+    void Click(QPoint p) { QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, p); }
+};
+
+class ZoomedClicks : public ::testing::TestWithParam<int> {};
+
+TEST_P(ZoomedClicks, EachControlIsHitWhereItIsDrawn)
+{
+    ZoomedWindow w(Stage::Dealt, GetParam());
+    EXPECT_NEAR(w.view->Transform().zoom(), GetParam() / 100.0, 0.005);
+    const Table& t = w.table;
+    struct Case {
+        const Control& control;
+        TableControl kind;
+        int position;
+    };
+    const Case cases[] = {
+        {t.HandPos(1), TableControl::HandPos, 1}, {t.HandPos(5), TableControl::HandPos, 5},
+        {t.Hold(3), TableControl::Hold, 3},       {t.CashOut, TableControl::CashOut, 0},
+        {t.Bet1, TableControl::Bet1, 0},          {t.MaxBet, TableControl::MaxBet, 0},
+        {t.Deal, TableControl::Deal, 0},          {t.CashIn, TableControl::CashIn, 0},
+    };
+    const TableTransform transform = w.view->Transform();
+    for (const Case& c : cases) {
+        // The first and last pixel of the control as drawn map back onto it.
+        const QRectF drawn = w.view->ViewRect(c.control.geometry);
+        for (QPointF corner : {drawn.topLeft(), drawn.bottomRight() - QPointF(1, 1)}) {
+            const auto hit = w.view->ControlAt(transform.TablePoint(corner));
+            ASSERT_TRUE(hit) << c.position;
+            EXPECT_EQ(hit->control, c.kind) << c.position;
+            EXPECT_EQ(hit->position, c.position);
+        }
+    }
+    // And a real click holds the card under it.
+    w.Click(w.Centre(t.HandPos(4)));
+    EXPECT_TRUE(w.state.bHeld(4));
+    w.Click(w.Centre(t.Hold(4)));
+    EXPECT_FALSE(w.state.bHeld(4));
+}
+
+TEST_P(ZoomedClicks, DoubleUpAnswerAreasScaleWithTheTable)
+{
+    {
+        // Just inside the Yes area's right edge (x 135 of the panel): Yes.
+        ZoomedWindow w(Stage::Offer, GetParam());
+        w.QueueCards(QStringLiteral("7h"));
+        const Rect panel = w.table.imgDoubleUp.geometry;
+        w.Click(w.ViewPoint(panel.left + 135, panel.top + 100));
+        EXPECT_EQ(w.table.imgDoubleUp.picture, pic::PickYourCard);
+    }
+    {
+        // The No area's left edge (x 174).
+        ZoomedWindow w(Stage::Offer, GetParam());
+        const Rect panel = w.table.imgDoubleUp.geometry;
+        w.Click(w.ViewPoint(panel.left + 174, panel.top + 100));
+        EXPECT_FALSE(w.table.imgDoubleUp.visible);
+        EXPECT_EQ(w.state.iGameState, kNoHandInProgress);
+    }
+    {
+        // The window point of Yes on an unzoomed table lies outside Yes once zoomed: no answer.
+        ZoomedWindow w(Stage::Offer, GetParam());
+        const Rect panel = w.table.imgDoubleUp.geometry;
+        w.Click(QPoint(panel.left + 100, panel.top + 100));
+        EXPECT_TRUE(w.state.bDoubleUpOffer);
+        EXPECT_EQ(w.table.imgDoubleUp.picture, pic::DoubleUpOffer);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ZoomedClicks, ::testing::Values(125, 200));
+
+// The view painted as it stands now.
+QImage Frame(QtTableView& view)
+{
+    QImage frame(view.size(), QImage::Format_ARGB32_Premultiplied);
+    view.render(&frame);
+    return frame;
+}
+
+TEST(TableZoom, ZoomKeysStepThroughTheListedSizes)
+{
+    ZoomedWindow w(Stage::BetweenHands, 100);
+    QtMenus* menus = w.window.menus();
+    const Menus& m = w.game.menus;
+    QAction* zoomIn = menus->ActionFor(m.mnuTableSize_ZoomIn);
+    ASSERT_TRUE(zoomIn);
+    EXPECT_EQ(zoomIn->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl++")),
+                                                        QKeySequence(QStringLiteral("Ctrl+="))}));
+    EXPECT_EQ(menus->ActionFor(m.mnuTableSize_ZoomOut)->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
+    EXPECT_EQ(menus->ActionFor(m.mnuTableSize_ActualSize)->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+
+    QList<int> steps;
+    for (int i = 0; i < 6; ++i) {
+        zoomIn->trigger();
+        steps << w.table.zoomPercent;
+    }
+    Frame(*w.view);  // pictures painted at 300 %
+    menus->ActionFor(m.mnuTableSize_ZoomOut)->trigger();
+    steps << w.table.zoomPercent;
+    EXPECT_EQ(steps, (QList<int>{125, 150, 200, 250, 300, 300, 250}));
+    EXPECT_TRUE(menus->ActionFor(m.mnuTableSize(5))->isChecked());
+    EXPECT_FALSE(menus->ActionFor(m.mnuTableSize(1))->isChecked());
+    EXPECT_EQ(w.view->size(), TableSizeAt(250));
+    // A size chosen from the menu is painted sharp at once, not after a drag's pause.
+    EXPECT_FALSE(w.view->isResizing());
+
+    menus->ActionFor(m.mnuTableSize_ActualSize)->trigger();
+    EXPECT_EQ(w.table.zoomPercent, 100);
+    EXPECT_EQ(w.view->size(), QSize(kTableWidth, kTableHeight));
+    EXPECT_TRUE(menus->ActionFor(m.mnuTableSize(1))->isChecked());
+
+    // From a size the player made by resizing, the keys go to the next listed size.
+    EXPECT_EQ(ZoomStepUp(170), 200);
+    EXPECT_EQ(ZoomStepDown(170), 150);
+    EXPECT_EQ(ZoomStepDown(100), 100);
+}
+
+TEST(TableZoom, ResizingTheWindowMakesAFreeSizeWithoutACheckMark)
+{
+    ZoomedWindow w(Stage::BetweenHands, 100);
+    w.window.resize(w.window.size() + QSize(200, 200));
+    // 741 x 621 fits a table of 137 %, limited by the width.
+    EXPECT_EQ(w.table.zoomPercent, qRound(741 * 100.0 / kTableWidth));
+    for (const MenuItem& item : w.game.menus.mnuTableSize)
+        EXPECT_FALSE(item.checked) << item.caption.toStdString();
+}
+
+// The mean difference per colour channel of two frames of one size.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qRed(lineA[x]) - qRed(lineB[x])) + std::abs(qGreen(lineA[x]) - qGreen(lineB[x])) +
+                   std::abs(qBlue(lineA[x]) - qBlue(lineB[x]));
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+TEST(TableZoom, ADragShowsTheTableScaledAndSettlesSharp)
+{
+    StagedTable table(Stage::Dealt);
+    QtTableView view(table.game);
+    view.resize(TableSizeAt(150));
+    Frame(view);
+    const int painted = view.picturesPainted();
+
+    // A size the table has not been painted at: a fresh view shows the sharp frame.
+    const QSize dragged = TableSizeAt(200) + QSize(37, 0);
+    QtTableView fresh(table.game);
+    fresh.resize(dragged);
+    const QImage sharp = Frame(fresh);
+
+    view.resize(dragged);
+    const QImage during = Frame(view);
+    EXPECT_TRUE(view.isResizing());
+    EXPECT_EQ(view.picturesPainted(), painted);  // nothing painted anew mid-drag
+    // The same table in the same place, only softer.
+    EXPECT_LT(MeanDifference(during, sharp), 8.0);  // a frame out of place differs by over 50
+    EXPECT_NE(during, sharp);
+
+    view.SettleResize();  // as the pause timer does
+    EXPECT_FALSE(view.isResizing());
+    EXPECT_EQ(Frame(view), sharp);
+}
+
+TEST(TableZoom, TheSizeSurvivesARestart)
+{
+    TestGame first;
+    first.host.settings.Set("MainWindow", "FirstTime", "False");
+    PrepareMainWindow(first.game);
+    EXPECT_EQ(first.table.zoomPercent, 100);  // not a first run: the size the game always had
+    ChooseTableSize(first.game, 200);
+    SaveGetRegEntries(first.game, 1);
+
+    TestGame second;
+    second.host.settings = first.host.settings;
+    PrepareMainWindow(second.game);
+    EXPECT_EQ(second.table.zoomPercent, 200);
+    EXPECT_TRUE(second.game.menus.mnuTableSize(4).checked);
+    EXPECT_FALSE(second.game.menus.mnuTableSize(1).checked);
+    // The window is centred at that size.
+    EXPECT_EQ(second.table.windowWidth, 2 * kTableWidth + kWindowExtraWidth);
+
+    // A stored size outside the list's range is not used.
+    for (const char* stored : {"99", "301", "big"}) {
+        TestGame third;
+        third.host.settings = first.host.settings;
+        third.host.settings.Set("MainWindow", "Zoom", stored);
+        PrepareMainWindow(third.game);
+        EXPECT_EQ(third.table.zoomPercent, 100) << stored;
+    }
+}
+
+TEST(TableZoom, FirstRunPicksTheLargestSizeThatFitsTheScreen)
+{
+    const std::pair<QSize, int> cases[] = {
+        {{640, 480}, 100},  {{800, 600}, 100},   {{1024, 768}, 125},
+        {{1366, 768}, 125}, {{1920, 1080}, 150}, {{2560, 1440}, 200},
+        {{3840, 2160}, 200}, {{}, 100},
+    };
+    // (StartUp tests see a first run take it.)
+    for (const auto& [screen, percent] : cases)
+        EXPECT_EQ(FirstRunZoom(screen), percent) << screen.width() << "x" << screen.height();
+}
+
+}  // namespace
+}  // namespace qn::test

@@ -1,0 +1,50 @@
+#pragma once
+// A test game with chosen statistics and the game-type mark of the Options menu set.
+
+#include "support/TestGame.h"
+#include "table/GameMenus.h"
+#include "rules/GameVariants.h"
+
+#include <QString>
+#include <initializer_list>
+#include <utility>
+
+namespace qn::test {
+
+struct StatsFigures {
+    int64_t handsPlayed = 0;
+    int64_t handsWon = 0;
+    int64_t creditsPlayed = 0;
+    int64_t creditsWon = 0;
+};
+
+// Marks the menu item of a game id ("jb85", "jb96", "dw", "jp") and clears the others.
+inline void MarkGameType(Menus& menus, const QString& id)
+{
+    GameMenuItem(menus, GameTypeWithId(u"jb85")).checked = id == QLatin1String("jb85");
+    GameMenuItem(menus, GameTypeWithId(u"jb96")).checked = id == QLatin1String("jb96");
+    GameMenuItem(menus, GameTypeWithId(u"dw")).checked = id == QLatin1String("dw");
+    GameMenuItem(menus, GameTypeWithId(u"jp")).checked = id == QLatin1String("jp");
+}
+
+inline void SetFigures(GameState& state, const StatsFigures& f)
+{
+    state.vHandsPlayed = f.handsPlayed;
+    state.vHandsWon = f.handsWon;
+    state.vAmtPlayed = f.creditsPlayed;
+    state.vAmtWon = f.creditsWon;
+}
+
+// A test game of one game type with chosen statistics and winning-hand counts.
+struct StatsGame : TestGame {
+    explicit StatsGame(const char* id, const StatsFigures& figures = {},
+                       std::initializer_list<std::pair<HandCategory, int16_t>> counts = {})
+    {
+        MarkGameType(game.menus, QString::fromLatin1(id));
+        SetFigures(state, figures);
+        for (const auto& [category, count] : counts)
+            state.udtHandCount[category] = count;
+    }
+};
+
+}  // namespace qn::test

@@ -1,0 +1,111 @@
+// The soak plays every game through the player's input path without breaking a rule, replays the
+// same hands from the same seed, lets a hold strategy take the share of hands it is given, and
+// refuses bad arguments.
+
+#include "tools/Soak.h"
+#include "rules/GameVariants.h"
+
+#include <QTextStream>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace qn::test {
+namespace {
+
+SoakFigures SoakWithoutFault(const SoakOptions& options)
+{
+    const auto result = RunSoak(options);
+    if (const auto* fault = std::get_if<SoakFault>(&result)) {
+        ADD_FAILURE() << "hand " << fault->hand << ": " << fault->rule.toStdString();
+        return {};
+    }
+    return std::get<SoakFigures>(result);
+}
+
+TEST(Soak, EveryGamePlaysThousandsOfHandsWithinTheRules)
+{
+    for (GameType type : AllGameTypes()) {
+        SCOPED_TRACE(GameTypeId(type).toStdString());
+        const SoakFigures f = SoakWithoutFault({type, 3000, 17, {}, 0.0});
+        EXPECT_EQ(f.hands, 3000);
+        EXPECT_GT(f.handsWon, 0);
+        EXPECT_GT(f.doubleUpsTaken, 0);
+        EXPECT_GT(f.creditsAdded, 0);
+    }
+}
+
+TEST(Soak, TheSameSeedPlaysTheSameHands)
+{
+    const SoakOptions first{GameTypeWithId(u"jp"), 500, 99, {}, 0.0};
+    const SoakOptions other{GameTypeWithId(u"jp"), 500, 100, {}, 0.0};
+    const QStringList report = SoakReport(first, SoakWithoutFault(first));
+    EXPECT_EQ(SoakReport(first, SoakWithoutFault(first)), report);
+    EXPECT_NE(SoakReport(first, SoakWithoutFault(other)).mid(2), report.mid(2));
+}
+
+TEST(Soak, AHoldStrategyPlaysItsShareOfTheHands)
+{
+    int asked = 0;
+    SoakOptions options{GameTypeWithId(u"dw"), 400, 5, {}, 0.0};
+    options.bestHolds = [&](const FiveCards&, GameType type) {
+        EXPECT_EQ(type, GameTypeWithId(u"dw"));
+        ++asked;
+        return Holds{true, true, true, true, true};
+    };
+    options.bestHoldShare = 1.0;
+    const SoakFigures all = SoakWithoutFault(options);
+    EXPECT_EQ(all.bestHoldHands, 400);
+    EXPECT_EQ(asked, 400);
+
+    options.bestHoldShare = 0.25;
+    const SoakFigures some = SoakWithoutFault(options);
+    EXPECT_GT(some.bestHoldHands, 50);
+    EXPECT_LT(some.bestHoldHands, 150);
+}
+
+TEST(Soak, PerfectPlayBetsMaxHoldsTheChoosersWayAndDeclinesEveryDoubleUp)
+{
+    SoakOptions options{GameTypeWithId(u"jb85"), 600, 8, {}, 0.0};
+    options.bestHolds = [](const FiveCards&, GameType) { return Holds{true, true, false, false, false}; };
+    options.perfectPlay = true;
+    const SoakFigures f = SoakWithoutFault(options);
+    EXPECT_EQ(f.bestHoldHands, 600);
+    EXPECT_EQ(f.creditsBet, 5 * 600);
+    EXPECT_EQ(f.doubleUpsTaken, 0);
+    EXPECT_GT(f.handsWon, 0);
+}
+
+TEST(Soak, ReturnStandardErrorComesFromTheSpreadOfTheWins)
+{
+    SoakFigures f;
+    f.hands = 4;
+    f.creditsBet = 20;
+    f.creditsWon = 20;  // wins 0, 0, 10, 10: mean 5, sample variance 100/3
+    f.creditsWonSquared = 200;
+    EXPECT_NEAR(ReturnStandardError(f), std::sqrt(100.0 / 3 / 4) / 5, 1e-12);
+    f.creditsWonSquared = 100;  // every hand won 5: no spread
+    EXPECT_DOUBLE_EQ(ReturnStandardError(f), 0.0);
+    EXPECT_DOUBLE_EQ(ReturnStandardError(SoakFigures{}), 0.0);
+}
+
+TEST(Soak, CommandPrintsTheFiguresAndRefusesBadArguments)
+{
+    QString printed;
+    QString errors;
+    QTextStream out(&printed);
+    QTextStream err(&errors);
+    ASSERT_EQ(RunSoakCommand({"soak", "jb96", "200", "--seed", "3"}, out, err), 0);
+    out.flush();
+    EXPECT_TRUE(printed.contains(QStringLiteral("hands: 200\n")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("seed: 3\n")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("hands per second: ")));
+    const QStringList bad[] = {{"soak"}, {"soak", "xx", "10"}, {"soak", "dw", "0"}, {"soak", "dw", "ten"},
+                               {"soak", "dw", "10", "--seed"}, {"soak", "dw", "10", "--seed", "x"},
+                               {"soak", "dw", "10", "--sead", "1"},
+                               {"soak", "dw", "10", "--perfect-play"}};  // no strategy engine here
+    for (const QStringList& args : bad)
+        EXPECT_EQ(RunSoakCommand(args, out, err), 2) << args.join(' ').toStdString();
+}
+
+}  // namespace
+}  // namespace qn::test

@@ -1,0 +1,94 @@
+// The holds command prints every hold best first, --pays replaces the pays of the rows in their
+// order, the perfect-play soak holds with the engine, and bad input gives one line on stderr and
+// exit status 2.
+
+#include "tools/StrategyCommands.h"
+
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace qn::test {
+namespace {
+
+struct CommandRun {
+    int status;
+    QStringList out;
+    QStringList err;
+};
+
+CommandRun Analyze(const QString& commandLine)
+{
+    QString outText;
+    QString errText;
+    QTextStream out(&outText);
+    QTextStream err(&errText);
+    CommandRun run;
+    run.status = RunStrategyAnalyzer(commandLine.split(QLatin1Char(' ')), out, err);
+    out.flush();
+    err.flush();
+    run.out = outText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    run.err = errText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return run;
+}
+
+TEST(HoldsCommand, PrintsEveryHoldBestFirst)
+{
+    const CommandRun run = Analyze(QStringLiteral("holds jb96 Ah Kh Qh Jh 2c"));
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.out.size(), 32);
+    EXPECT_EQ(run.out[0], QStringLiteral("92.765957  Ah Kh Qh Jh --"));
+    EXPECT_TRUE(run.err.isEmpty());
+    // One coin: the royal pays 250 instead of 4000; the 8 flushes, 3 straights and 12 high pairs
+    // among the 47 draws pay per coin as before.
+    const CommandRun oneCoin = Analyze(QStringLiteral("holds jb96 Ah Kh Qh Jh 2c --coins 1"));
+    EXPECT_EQ(oneCoin.out.value(0), QStringLiteral("6.851064  Ah Kh Qh Jh --"));
+}
+
+TEST(HoldsCommand, PaysReplaceTheRowsInTheirOrder)
+{
+    const QString deal = QStringLiteral(" 9h Th Jh Qh 9c");
+    const CommandRun built = Analyze(QStringLiteral("holds jb85") + deal);
+    const CommandRun given = Analyze(QStringLiteral("holds jb96") + deal + QStringLiteral(" --pays 250,50,25,8,5,4,3,2,1"));
+    ASSERT_EQ(built.status, 0);
+    ASSERT_EQ(given.status, 0);
+    EXPECT_EQ(given.out, built.out);
+    // Below five coins the natural royal pays what its row says too, here nothing.
+    const CommandRun nothingPays =
+        Analyze(QStringLiteral("holds dw") + deal + QStringLiteral(" --coins 4 --pays 0,0,0,0,0,0,0,0,0,0"));
+    ASSERT_EQ(nothingPays.status, 0);
+    EXPECT_TRUE(nothingPays.out[0].startsWith(QLatin1String("0.000000  ")));
+}
+
+TEST(SoakCommand, PerfectPlayHoldsEveryHandTheEnginesWayAndPrintsTheExactReturn)
+{
+    const CommandRun run = Analyze(QStringLiteral("soak jb96 300 --seed 4 --perfect-play"));
+    ASSERT_EQ(run.status, 0) << run.err.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("hands held the best way: 300")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("double ups taken: 0")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("credits bet: 1500")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("perfect-play return of a full deck: 99.544%")));
+    EXPECT_TRUE(run.out.filter(QStringLiteral("standard errors from it: ")).size() == 1);
+}
+
+class BadInputTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BadInputTest, GivesOneLineAndStatusTwo)
+{
+    const CommandRun run = Analyze(QString::fromLatin1(GetParam()));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.size(), 1) << run.err.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, BadInputTest,
+    ::testing::Values("holds xx Ah Kh Qh Jh 2c", "return xx", "holds jb96 Ah Kh Qh Jh", "holds jb96 Ah Kh Qh Jh 1x",
+                      "holds jb96 Ah Kh Qh Jh Ah", "holds dw Jk Kh Qh Jh 2c", "holds jb96 Ah Kh Qh Jh 2c --coins 0",
+                      "holds jb96 Ah Kh Qh Jh 2c --coins 6", "return jb85 --coins x", "return jb85 --coins",
+                      "holds jb96 Ah Kh Qh Jh 2c --pays 250,50,25,9,6,4,3,2",
+                      "holds jb96 Ah Kh Qh Jh 2c --pays 250,50,25,9,6,4,3,2,1,1",
+                      "holds jb96 Ah Kh Qh Jh 2c --pays 250,50,25,9,6,4,3,2,-1",
+                      "return jp --pays 400,200,100,50,20,7,5,3,2,1,x", "return jb96 extra"));
+
+}  // namespace
+}  // namespace qn::test
