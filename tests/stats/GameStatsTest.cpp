@@ -67,6 +67,14 @@ TEST(GameStats, SummaryValuesFromTheCounters)
     }
 }
 
+TEST(GameStats, StrategyValuesAreGroupedAlike)
+{
+    TestGame t;
+    t.game.trainer.score = StrategyScore{1234567, 4321, 12345.5};
+    EXPECT_EQ(Values(StrategyLines(TakeGameStats(t.game))),
+              (QStringList{"1,234,567", "4,321", "12,345.50", "-"}));
+}
+
 TEST(GameStats, TitleIsTheCaptionAfterTheApplicationTitle)
 {
     const std::tuple<const char*, const char*> cases[] = {

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace qn::test {
 namespace {
@@ -138,6 +139,15 @@ TEST(SessionHistory, KeepsTheNewestMillionHands)
     EXPECT_EQ(history[0].credits, 3);  // the three oldest dropped out
     EXPECT_EQ(history[SessionHistory::kCapacity - 1].credits, total - 1);
     EXPECT_EQ(history[0].Type(), GameType::DeucesWild);
+}
+
+TEST(SessionHistory, AnIndexPastTheKeptHandsThrows)
+{
+    SessionHistory history;
+    EXPECT_THROW(history[0], std::out_of_range);
+    history.Add(10, 1, 0, 0.0, GameType::JokerPoker);
+    EXPECT_EQ(history[0].credits, 10);
+    EXPECT_THROW(history[1], std::out_of_range);
 }
 
 }  // namespace
