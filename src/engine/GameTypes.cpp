@@ -97,6 +97,17 @@ QString GameFileName(GameType type)
     return {};
 }
 
+QString GameTitle(GameType type)
+{
+    switch (type) {
+    case GameType::JacksOrBetter85: return QStringLiteral("Jacks or Better 8/5");
+    case GameType::JacksOrBetter96: return QStringLiteral("Jacks or Better 9/6");
+    case GameType::DeucesWild: return QStringLiteral("Deuces Wild");
+    case GameType::JokerPoker: return QStringLiteral("Joker Poker");
+    }
+    return {};
+}
+
 std::optional<GameType> GameTypeOfFileName(QStringView name)
 {
     for (GameType type : kAllGameTypes)

@@ -32,6 +32,9 @@ QString GameTypeId(GameType type);
 QString GameFileName(GameType type);
 std::optional<GameType> GameTypeOfFileName(QStringView name);
 
+// The game's name as the menus and what the trainer, analysis and screen reader say spell it:
+// "Jacks or Better 8/5", "Jacks or Better 9/6", "Deuces Wild", "Joker Poker".
+QString GameTitle(GameType type);
 // The Options menu item of a game type.
 MenuItem& GameMenuItem(Menus& menus, GameType type);
 const MenuItem& GameMenuItem(const Menus& menus, GameType type);

@@ -116,6 +116,7 @@ TEST(Hint, CreditsAreGroupedAndOneIsSingular)
     for (const Case& c : cases) {
         AdvisedTable t(Stage::Dealt);
         t.game.trainer.advisor = ScriptedAdvisor{{{c.best.mask, c.best}, {0, c.yours}}, &t.advisorCalls};
+        t.game.trainer.dealAdvice.reset();  // the deal was analysed by the staging's advisor
         TypeCharacter(t.game, u'h');
         EXPECT_EQ(t.table.statusText, QString::fromUtf8("Best hold: 2\u2663 3\u2666 \u2014 ") + QLatin1String(c.line));
     }

@@ -186,10 +186,10 @@ TEST_F(GameFileTest, CardsShowByTheCardRuleOfTheFilesGame)
 {
     QStringList lines = FreshGameLines();
     lines[0] = QStringLiteral("GamePlay=DeucesWild");
-    lines[5] = QStringLiteral("CurrHand=2,15,1.4,0,52abc");
+    lines[5] = QStringLiteral("CurrHand=2,15,1.4,3,52abc");  // the Joker is Joker Poker's alone
     StartedGame t;
     ASSERT_TRUE(ReadLines(t, lines));
-    EXPECT_EQ(Pictures(t.table.HandPos), (QList<int>{302, 315, 101, 153, 152}));
+    EXPECT_EQ(Pictures(t.table.HandPos), (QList<int>{302, 315, 101, 103, 152}));
     EXPECT_EQ(t.state.iHand(3), 1);
     EXPECT_EQ(t.state.iHand(5), 52);
 }
