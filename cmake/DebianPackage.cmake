@@ -29,7 +29,6 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Marrowfield Software <games@example.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.com/")
 # Library packages come from dpkg-shlibdeps; the window-system plugins Qt loads at run time do not
 # show up there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -6,8 +6,9 @@
 #
 # The machine is left as it was found: the sound tests get a private sound server under
 # build-sanitize/test-services/ (stopped at the end), and the print tests a queue of Quintaro's own
-# that they name for their own processes; the user's sound server and default printer are never
-# touched. The screen-reader test starts its own display and buses and stops every process of
+# that they name for their own processes, deleted at the end when this run added it, with the
+# print scheduler stopped again when this run started it; the user's sound server and default
+# printer are never touched. The screen-reader test starts its own display and buses and stops every process of
 # them before it ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,16 +25,17 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 root="$PWD"
 services="$root/build-sanitize/test-services"
 corpus=$(mktemp -d)
+print_queue=QuintaroTestPDF
 cleanup() {
     bash "$root/scripts/services/sound.sh" stop "$services/sound" || true
+    bash "$root/scripts/services/cups.sh" stop "$print_queue" "$services/print" || true
     rm -rf "$corpus"
 }
 trap cleanup EXIT
 bash scripts/services/sound.sh start "$services/sound"
 export XDG_RUNTIME_DIR="$services/sound/runtime"
 export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
-print_queue=QuintaroTestPDF
-bash scripts/services/cups.sh "$print_queue"
+bash scripts/services/cups.sh start "$print_queue" "$services/print"
 export PRINTER="$print_queue" LPDEST="$print_queue"
 
 # The game-file fuzz target, built with clang in build-fuzz/, runs for a minute on a copy of its

@@ -8,7 +8,8 @@ namespace qn {
 
 QByteArray AppStreamMetainfoText()
 {
-    // The screenshot's address is on the homepage; validation never fetches it (--no-net).
+    // No homepage and no screenshot until the game has a real address to give: a package must
+    // not carry a made-up one.
     const QString text = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<component type=\"desktop-application\">\n"
@@ -25,13 +26,6 @@ QByteArray AppStreamMetainfoText()
         "  </description>\n"
         "  <developer_name>Marrowfield Software</developer_name>\n"
         "  <launchable type=\"desktop-id\">%2</launchable>\n"
-        "  <url type=\"homepage\">https://www.example.com/</url>\n"
-        "  <screenshots>\n"
-        "    <screenshot type=\"default\">\n"
-        "      <caption>The table after a winning draw</caption>\n"
-        "      <image type=\"source\">https://www.example.com/quintaro/table.png</image>\n"
-        "    </screenshot>\n"
-        "  </screenshots>\n"
         "  <content_rating type=\"oars-1.1\">\n"
         "    <content_attribute id=\"money-gambling\">mild</content_attribute>\n"
         "  </content_rating>\n"

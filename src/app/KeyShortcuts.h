@@ -15,8 +15,9 @@ struct ShortcutColumn {
 
 std::array<ShortcutColumn, 4> KeyShortcutColumns();
 
-// One line (240 twips) taller than the eight lines of the table's own keys, for Hint.
-inline constexpr QRect kKeyShortcutsClientTwips{0, 0, 6180, 3045};
-inline constexpr QRect kKeyShortcutsOkTwips{2400, 2520, 1260, 345};
+// Eleven lines a column (240 twips each, plus leading): the eight of the table's own keys, Hint,
+// and the help and table-size keys; the last column is wide enough for "Ctrl++, Ctrl+=".
+inline constexpr QRect kKeyShortcutsClientTwips{0, 0, 6660, 3525};
+inline constexpr QRect kKeyShortcutsOkTwips{2700, 3000, 1260, 345};
 
 }  // namespace qn

@@ -91,7 +91,7 @@ AccessibleItem PayTableItem(const Game& game)
     const Table& t = game.table;
     const GameType type = CurrentGameType(game);
     const int coinsLit = t.CoinHighlight.visible ? t.CoinHighlight.picture - LayoutOf(type).coinColumnBase : 0;
-    QString name = QStringLiteral("Pay table, %1").arg(GameNameOf(type));
+    QString name = QStringLiteral("Pay table, %1").arg(GameTitle(type));
     if (coinsLit >= 1 && coinsLit <= 5)
         name += QStringLiteral(", %1 coin column lit").arg(coinsLit);
     if (t.WinHighlight.visible)

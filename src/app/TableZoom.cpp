@@ -68,7 +68,12 @@ void ActualSize(Game& game)
 
 void RecordWindowZoom(Game& game, int percent)
 {
-    ChooseTableSize(game, percent);
+    ChooseTableSize(game, std::clamp(percent, kTableSizes.front(), kLargestTableZoom));
+}
+
+void ShowWindowMaximised(Game& game, bool maximised)
+{
+    ShowTableSizeChecks(game.menus, maximised ? 0 : game.table.zoomPercent);
 }
 
 }  // namespace qn

@@ -28,9 +28,12 @@ void ChooseTableSize(Game& game, int percent);
 void ZoomIn(Game& game);
 void ZoomOut(Game& game);
 void ActualSize(Game& game);
-// The player resized the window to a table of `percent`: the zoom follows, and no listed size is
-// checked unless it is one.
+// The player resized the window to a table of `percent`: the zoom follows (kept within the
+// smallest listed size and kLargestTableZoom), and no listed size is checked unless it is one.
 void RecordWindowZoom(Game& game, int percent);
+// A maximised window shows the table at whatever size the screen gives, which is not the table
+// size: no listed size is checked until the window is normal again, when the zoom's mark returns.
+void ShowWindowMaximised(Game& game, bool maximised);
 // Check mark on the listed size equal to `percent`, none otherwise.
 void ShowTableSizeChecks(Menus& menus, int percent);
 

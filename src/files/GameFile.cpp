@@ -89,9 +89,14 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
     s.vPoints = r.credits;
     UpdateNumbers(game, QStringLiteral("Credits"), r.credits);
 
+    // A hand in progress keeps the table's game when the switch was refused; a Joker from a Joker
+    // Poker file is then no card of that game, and a card it deals takes its place.
+    if (r.hand) {
+        s.iHand = *r.hand;
+        ReplaceCardsNotInGame(game, s.iHand);
+    }
     for (int i = 1; i <= 5; ++i) {
         if (r.hand) {
-            s.iHand(i) = (*r.hand)(i);
             ShowCardAt(game, i, s.iHand(i));
         } else {
             s.iHand(i) = kNoCard;

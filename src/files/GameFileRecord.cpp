@@ -35,6 +35,16 @@ std::optional<OneBased<int16_t, 5>> HandOf(QStringView value)
     return hand;
 }
 
+// No deal repeats a card, and only Joker Poker deals the Joker. A file of no known game is
+// checked for repeats only: the table's own game then decides (files/GameFile.cpp).
+bool CouldBeDealtIn(const OneBased<int16_t, 5>& hand, std::optional<GameType> type)
+{
+    for (int i = 1; i <= 5; ++i)
+        if (std::count(hand.begin(), hand.end(), hand(i)) > 1)
+            return false;
+    return !type || (*type)->family->joker || std::count(hand.begin(), hand.end(), kJoker) == 0;
+}
+
 // "Won 40" shows 40; a line that does not start with "Won" shows 0.
 int64_t PaidOf(const QString& line)
 {
@@ -91,6 +101,8 @@ GameFileRecord ParseGameFile(const QStringList& lines)
     const int16_t points = RoundToInteger16(LeadingNumber(KeyedValue(line(5))));
     r.defaultPoints = points < kDefaultCreditAmounts.front() ? kStartingDefaultCredits : points;
     r.hand = HandOf(KeyedValue(line(6)));
+    if (r.hand && !CouldBeDealtIn(*r.hand, r.gameType))
+        throw GameError(err::InvalidProcedureCall);
     r.credits = LeadingWholeNumber(KeyedValue(line(7)));
     if (r.credits < 0)
         throw GameError(err::Overflow);

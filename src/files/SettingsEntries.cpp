@@ -103,7 +103,7 @@ std::optional<int> StoredZoom(Game& game)
     const auto stored = game.host.Settings().Read(kMainWindow, kZoom);
     bool ok = false;
     const int percent = stored ? stored->trimmed().toInt(&ok) : 0;
-    if (!ok || percent < kTableSizes.front() || percent > kTableSizes.back())
+    if (!ok || percent < kTableSizes.front() || percent > kLargestTableZoom)
         return std::nullopt;
     return percent;
 }

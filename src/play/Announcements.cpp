@@ -55,6 +55,12 @@ void AnnounceHand(Game& game, bool drawn)
     Queue(game, (drawn ? QStringLiteral("Drew: ") : QStringLiteral("Dealt: ")) + cards.join(QStringLiteral(", ")));
 }
 
+void AnnounceStatusLine(Game& game)
+{
+    if (!game.table.statusText.isEmpty())
+        Queue(game, game.table.statusText);
+}
+
 void AnnounceResult(Game& game, const std::optional<PayRow>& row)
 {
     const int64_t paid = game.state.vAmtPaid;

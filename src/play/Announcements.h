@@ -29,6 +29,9 @@ void AnnounceDealerCard(Game& game);
 void AnnouncePick(Game& game, int position);
 void AnnounceDoubleUpResult(Game& game, int dealerValue, int playerValue);
 
+// The status line's text (the trainer's advice), which a reader would otherwise never hear.
+void AnnounceStatusLine(Game& game);
+
 // The sentences queued by one move as one announcement, each but the last closed by a full stop
 // where it has no closing mark of its own. A reader fetches the announcement's text when it gets
 // to the event, so sentences sent one after another would all be read as the last one.

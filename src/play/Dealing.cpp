@@ -5,6 +5,7 @@
 #include "table/SoundNumbers.h"
 #include "table/TableLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -58,6 +59,33 @@ int16_t DrawRandomCode(Game& game)
     if (code < 0 || code >= range)  // a source outside [0, 1) must not produce a non-card
         code = 0;
     return static_cast<int16_t>(game.state.bJokerPoker ? code : code + 1);
+}
+
+namespace {
+
+bool DealtInGame(const Game& game, int code)
+{
+    return IsCardCode(code) && (code != kJoker || game.state.bJokerPoker);
+}
+
+bool Holds(const OneBased<int16_t, 5>& hand, int16_t code)
+{
+    return std::find(hand.begin(), hand.end(), code) != hand.end();
+}
+
+}  // namespace
+
+void ReplaceCardsNotInGame(Game& game, OneBased<int16_t, 5>& hand)
+{
+    for (int i = 1; i <= 5; ++i) {
+        if (DealtInGame(game, hand(i)))
+            continue;
+        hand(i) = kNoCard;
+        int16_t candidate = DrawRandomCode(game);
+        while (Holds(hand, candidate))
+            candidate = DrawRandomCode(game);
+        hand(i) = candidate;
+    }
 }
 
 void ShowCardAt(Game& game, int position, int code)

@@ -3,6 +3,8 @@
 // again until it repeats neither a card now on the table nor one that was there when the button
 // was pressed. Pausing and the card sound pace the animation.
 
+#include "rules/OneBased.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -20,6 +22,10 @@ void PlayWave(Game& game, int16_t sound, bool async);
 
 // One random card code of the current game: 1..52, or 0..52 in Joker Poker.
 int16_t DrawRandomCode(Game& game);
+
+// Draws a card of the current game, as a deal draws it, in place of each card of `hand` that the
+// game does not deal; the cards kept are never repeated.
+void ReplaceCardsNotInGame(Game& game, OneBased<int16_t, 5>& hand);
 
 // Shows card `code` face up in HandPos(position) by the card-picture rule.
 void ShowCardAt(Game& game, int position, int code);

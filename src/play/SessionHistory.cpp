@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 namespace qn {
 namespace {
@@ -37,6 +38,8 @@ void SessionHistory::Clear()
 
 const HandRecord& SessionHistory::operator[](std::size_t i) const
 {
+    if (i >= hands_.size())
+        throw std::out_of_range("SessionHistory: no such hand");
     return hands_[(oldest_ + i) % hands_.size()];
 }
 

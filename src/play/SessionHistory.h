@@ -31,7 +31,7 @@ public:
 
     std::size_t size() const { return hands_.size(); }
     bool empty() const { return hands_.empty(); }
-    // Oldest kept hand first.
+    // Oldest kept hand first; an index past the last kept hand throws std::out_of_range.
     const HandRecord& operator[](std::size_t i) const;
     // Hands finished in the session, the dropped ones included.
     int64_t handsFinished() const { return finished_; }

@@ -1,11 +1,14 @@
 #include "play/Trainer.h"
 
+#include "play/Announcements.h"
 #include "play/CurrentGame.h"
 #include "play/Game.h"
 #include "rules/Cards.h"
+#include "rules/TextNumbers.h"
 #include "table/TableLayout.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace qn {
 namespace {
@@ -42,9 +45,20 @@ void HoldMask(Game& game, unsigned mask)
     game.host.ProcessEvents();
 }
 
+// "92.77", "4,000": two decimals unless the value shows as whole.
 QString Credits(double value)
 {
-    return QString::number(value, 'f', 2);
+    QString text = FormatThousandsTwoDecimals(value);
+    if (text.endsWith(QLatin1String(".00")))
+        text.chop(3);
+    return text;
+}
+
+// "92.77 credits", "1 credit".
+QString CreditsWithUnit(double value)
+{
+    const QString number = Credits(value);
+    return number + (number == QLatin1String("1") ? QStringLiteral(" credit") : QStringLiteral(" credits"));
 }
 
 // "Best hold: A♥ K♥ Q♥ J♥ — worth 92.77 credits (your hold: K♥, worth 20.35)"
@@ -54,8 +68,15 @@ QString BestHoldLine(const FiveCards& hand, const HoldAdvice& advice, const Advi
     const QString theirs = yours.mask == best.mask
                                ? QStringLiteral("the same")
                                : HoldText(hand, yours.mask) + QStringLiteral(", worth ") + Credits(yours.Credits());
-    return QStringLiteral("Best hold: %1 \u2014 worth %2 credits (your hold: %3)")
-        .arg(HoldText(hand, best.mask), Credits(best.Credits()), theirs);
+    return QStringLiteral("Best hold: %1 \u2014 worth %2 (your hold: %3)")
+        .arg(HoldText(hand, best.mask), CreditsWithUnit(best.Credits()), theirs);
+}
+
+// The advice goes to the status line, and to a screen reader as the table's other news does.
+void ShowAdvice(Game& game, const QString& line)
+{
+    game.table.statusText = line;
+    AnnounceStatusLine(game);
 }
 
 void ScoreDecision(Game& game, const HoldAdvice& advice, const AdvisedHold& chosen)
@@ -81,7 +102,12 @@ const HoldAdvice* TableAdvice(Game& game)
     auto& cached = trainer.dealAdvice;
     if (!cached || cached->type != type || cached->coins != coins || cached->hand != *hand) {
         cached.reset();
-        HoldAdvice advice = trainer.advisor(type, coins, *hand);
+        HoldAdvice advice;
+        try {
+            advice = trainer.advisor(type, coins, *hand);
+        } catch (const std::exception&) {
+            return nullptr;  // an analyser that cannot value this hand gives no advice; play goes on
+        }
         if (advice.holds.empty())
             return nullptr;
         cached = TrainerState::DealAdvice{type, coins, *hand, std::move(advice)};
@@ -101,10 +127,12 @@ void ShowHint(Game& game)
     if (!HintAvailable(game))
         return;
     const HoldAdvice* advice = TableAdvice(game);
-    if (!advice)
+    if (!advice) {
+        ShowAdvice(game, QStringLiteral("No hint for this hand."));
         return;
+    }
     const AdvisedHold yours = advice->Of(HeldMask(game.state));
-    game.table.statusText = BestHoldLine(*CardsOnTable(game.state), *advice, yours);
+    ShowAdvice(game, BestHoldLine(*CardsOnTable(game.state), *advice, yours));
     HoldMask(game, advice->Best().mask);
 }
 
@@ -119,12 +147,12 @@ bool TrainerAllowsDraw(Game& game)
         const FiveCards hand = *CardsOnTable(game.state);
         const QString br = QStringLiteral("\r\n");
         const QString question =
-            QStringLiteral("Your hold: %1 \u2014 worth %2 credits.").arg(HoldText(hand, chosen.mask), Credits(chosen.Credits())) +
-            br + QStringLiteral("Best hold: %1 \u2014 worth %2 credits.").arg(HoldText(hand, best.mask), Credits(best.Credits())) +
-            br + QStringLiteral("Your hold costs %1 credits.").arg(Credits(CostOf(chosen, best))) + br + br +
+            QStringLiteral("Your hold: %1 \u2014 worth %2.").arg(HoldText(hand, chosen.mask), CreditsWithUnit(chosen.Credits())) +
+            br + QStringLiteral("Best hold: %1 \u2014 worth %2.").arg(HoldText(hand, best.mask), CreditsWithUnit(best.Credits())) +
+            br + QStringLiteral("Your hold costs %1.").arg(CreditsWithUnit(CostOf(chosen, best))) + br + br +
             QStringLiteral("Draw anyway?");
         if (game.host.MessageBox(question, MsgIcon::Question, MsgButtons::YesNo, kTrainerTitle) != MsgAnswer::Yes) {
-            game.table.statusText = BestHoldLine(hand, *advice, chosen);
+            ShowAdvice(game, BestHoldLine(hand, *advice, chosen));
             HoldMask(game, best.mask);
             return false;
         }

@@ -13,7 +13,8 @@ struct Game;
 struct HoldAdvice;
 
 // The analysis of the hand on the table (iGameState 1), made once per deal and kept until the
-// next one. Nothing without an analyser or without five cards on the table.
+// next one. Nothing without an analyser, without five cards on the table, or when the analyser
+// fails on the hand (whatever it throws stays here).
 const HoldAdvice* TableAdvice(Game& game);
 
 // A dealt hand waits for the draw and no Double Up is under way.

@@ -85,7 +85,7 @@ frmGameStats::frmGameStats(Game& game, ReportPrinter& printer, QWidget* parent)
     AddLabel(this, "Label5", PixelsFromTwips(QRect(3120, 2160, 855, 2535)), Qt::AlignRight, percents);
     AddLabel(this, "lblStrategy", PixelsFromTwips(QRect(120, kStrategyTopTwips, 1695, kStrategyHeightTwips)), Qt::AlignLeft,
              strategyCaptions);
-    AddLabel(this, "lblStrategyValues", PixelsFromTwips(QRect(1920, kStrategyTopTwips, 1095, kStrategyHeightTwips)),
+    AddLabel(this, "lblStrategyValues", PixelsFromTwips(QRect(1815, kStrategyTopTwips, 1200, kStrategyHeightTwips)),
              Qt::AlignRight, strategyValues);
 
     QPushButton* ok = AddButton(this, "btnOK", QStringLiteral("OK"), 120);

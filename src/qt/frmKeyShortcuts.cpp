@@ -14,7 +14,7 @@ frmKeyShortcuts::frmKeyShortcuts(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(PixelsFromTwips(kKeyShortcutsClientTwips).size());
-    // Nine lines must fit 2175 twips (145 px).
+    // Eleven lines must fit 2655 twips (177 px).
     QFont small = font();
     small.setPixelSize(12);
     setFont(small);

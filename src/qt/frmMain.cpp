@@ -129,6 +129,8 @@ void frmMain::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange && isVisible()) {
         table_->SettleNextResize();
         RecordPlacement();
+        ShowWindowMaximised(game_, isMaximized() || isFullScreen());
+        menus_->Sync();
     } else if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {
             // Getting Started shows only after the window is on screen.

@@ -192,6 +192,11 @@ std::optional<GameType> GameTypeOfFileName(QStringView name)
     return std::nullopt;
 }
 
+QString GameTitle(GameType type)
+{
+    return QString::fromLatin1(type->menuCaption).remove(QLatin1Char('&'));
+}
+
 HandTable PayTableFor(GameType type)
 {
     return type->pays;

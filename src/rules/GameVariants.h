@@ -115,6 +115,10 @@ QString GameTypeId(GameType type);
 QString GameFileName(GameType type);
 std::optional<GameType> GameTypeOfFileName(QStringView name);
 
+// The game's name as the menus, the trainer, the analysis and the screen reader spell it: its menu
+// caption without the access-key mark ("Jacks or Better 8/5", "Deuces Wild").
+QString GameTitle(GameType type);
+
 // Pay per coin of every category.
 HandTable PayTableFor(GameType type);
 

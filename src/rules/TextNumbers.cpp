@@ -54,6 +54,16 @@ QString FormatTwoDecimals(double value)
     return text;
 }
 
+QString FormatThousandsTwoDecimals(double value)
+{
+    QString text = FormatTwoDecimals(value);
+    const auto digitsStart = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const auto point = text.indexOf(QLatin1Char('.'));
+    for (auto i = (point < 0 ? text.size() : point) - 3; i > digitsStart; i -= 3)
+        text.insert(i, QLatin1Char(','));
+    return text;
+}
+
 QString FormatPercent(double value)
 {
     return FormatTwoDecimals(value * 100.0) + QLatin1Char('%');

@@ -19,6 +19,8 @@ QString FormatHashGroups(int64_t value);
 QString FormatThousands(int64_t value);
 // "0.00": 3.456 -> "3.46".
 QString FormatTwoDecimals(double value);
+// "#,##0.00": 1234.5 -> "1,234.50".
+QString FormatThousandsTwoDecimals(double value);
 // "0.00%": the value times 100 with two decimals and a percent sign; 0.125 -> "12.50%".
 QString FormatPercent(double value);
 

@@ -17,8 +17,8 @@ std::optional<GameAnalysisView> AnalyseChosenGame(Game& game)
     const PerfectPlay play = game.trainer.analyser(*type, coins);
 
     GameAnalysisView view;
-    view.heading = GameNameOf(type) + QStringLiteral(", %1 coin%2").arg(coins).arg(coins == 1 ? "" : "s");
-    view.returnLine = QStringLiteral("Return under perfect play: ") + FormatPercent(play.returnRate);
+    view.heading = GameTitle(*type) + QStringLiteral(", %1 coin%2").arg(coins).arg(coins == 1 ? "" : "s");
+    view.returnLine = QStringLiteral("Perfect-play return: ") + FormatPercent(play.returnRate);
     const HandTable pays = PayTableFor(*type);
     for (const StatsRow& row : CategoryRowsOf(type)) {
         double chance = 0;
@@ -27,7 +27,9 @@ std::optional<GameAnalysisView> AnalyseChosenGame(Game& game)
             if (payRow && payRow->category == row.category)
                 chance += play.rankChance[static_cast<size_t>(code)];
         }
-        view.rows.push_back({QString::fromLatin1(row.label), QString::number(WinAmount(pays, row.category, coins)),
+        // The statistics' labels capitalise "Or"; the analysis spells hands as the pay table reads.
+        const QString label = QString::fromLatin1(row.label).replace(QLatin1String(" Or "), QLatin1String(" or "));
+        view.rows.push_back({label, QString::number(WinAmount(pays, row.category, coins)),
                              QString::number(100.0 * chance, 'f', 4) + QLatin1Char('%')});
     }
     return view;

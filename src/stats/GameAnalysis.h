@@ -20,7 +20,7 @@ struct AnalysisRow {
 };
 
 struct GameAnalysisView {
-    QString heading;     // "9/6 Jacks Or Better, 5 coins"
+    QString heading;     // "Jacks or Better 9/6, 5 coins"
     QString returnLine;  // "Return under perfect play: 99.54%"
     std::vector<AnalysisRow> rows;
 };

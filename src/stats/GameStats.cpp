@@ -73,7 +73,7 @@ std::vector<SummaryLine> StrategyLines(const GameStats& stats)
     return {
         {QStringLiteral("Decisions"), FormatThousands(stats.score.decisions)},
         {QStringLiteral("Mistakes"), FormatThousands(stats.score.mistakes)},
-        {QStringLiteral("Cost of mistakes"), FormatTwoDecimals(stats.score.cost)},
+        {QStringLiteral("Cost of mistakes"), FormatThousandsTwoDecimals(stats.score.cost)},
         {QStringLiteral("Perfect-play return"), perfect},
     };
 }

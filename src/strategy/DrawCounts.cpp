@@ -1,10 +1,11 @@
 #include "strategy/DrawCounts.h"
 
+#include "strategy/SplitWork.h"
+
 #include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 
 namespace qn {
 namespace {
@@ -82,9 +83,7 @@ template <typename Work>
 void OnTwoThreads(int64_t count, Work work)
 {
     const int64_t half = count / 2;
-    std::thread other([&] { work(half, count); });
-    work(0, half);
-    other.join();
+    RunParts(2, [&](std::size_t part) { part == 0 ? work(0, half) : work(half, count); });
 }
 
 // Fills `level` (kRankCodeCount counters per k-set) from the (k+1)-sets' counters: every hand

@@ -1,10 +1,10 @@
 #include "strategy/GameReturn.h"
 
+#include "strategy/SplitWork.h"
 #include "strategy/SuitClasses.h"
 
 #include <numeric>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 namespace qn {
@@ -65,12 +65,7 @@ GameReturn ComputeReturn(GameType type, int coins, const HandTable& pays, int th
         for (std::size_t i = begin; i < end; ++i)
             AddBestHold(parts[part], evaluator.BestHold(classes[i].cards), classes[i].deals);
     };
-    std::vector<std::thread> helpers;
-    for (std::size_t part = 1; part < parts.size(); ++part)
-        helpers.emplace_back(work, part);
-    work(0);
-    for (std::thread& helper : helpers)
-        helper.join();
+    RunParts(parts.size(), work);
 
     GameReturn total;
     total.coins = coins;

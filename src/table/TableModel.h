@@ -70,6 +70,9 @@ struct TableWindow {
 
 // The listed table sizes in percent (Options > Table Size).
 inline constexpr std::array<int, 6> kTableSizes{100, 125, 150, 200, 250, 300};
+// A window the player resizes may make any size between the smallest listed one and this, which
+// fills the largest screens.
+inline constexpr int kLargestTableZoom = 2000;
 
 // The main window as the handlers see it. Resetting the table assigns the controls part alone, so
 // a field added to either part is kept or reset without further code.

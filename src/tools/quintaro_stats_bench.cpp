@@ -9,8 +9,8 @@
 #include "qt/frmGameStats.h"
 #include "qt/QtHost.h"
 #include "qt/QtReportPrinter.h"
-#include "table/GameMenus.h"
 #include "rules/GameVariants.h"
+#include "table/GameMenus.h"
 
 #include <QApplication>
 #include <QChart>

@@ -2,6 +2,7 @@
 // it, whatever blanks, quotes, "$" or "\" the path holds; the written entry passes
 // desktop-file-validate, and with the real database tools a ".qn2" file has the registered type.
 
+#include "app/AppStreamMetainfo.h"
 #include "app/DesktopEntry.h"
 #include "app/FileTypeRegistration.h"
 #include "qt/QtDesktopIntegration.h"
@@ -176,6 +177,24 @@ TEST_F(RealTools, TheWrittenEntryPassesDesktopFileValidate)
     EXPECT_TRUE(t.host.messages.empty());
     QProcess validate;
     validate.start(validator, {DesktopEntryPath(data)});
+    ASSERT_TRUE(validate.waitForFinished(30000));
+    EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
+}
+
+TEST(AppStreamMetainfo, NamesNoAddressTheGameDoesNotHave)
+{
+    const QByteArray text = AppStreamMetainfoText();
+    EXPECT_FALSE(text.contains("://")) << text.toStdString();
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+    if (validator.isEmpty())
+        GTEST_SKIP() << "appstreamcli is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("%1.metainfo.xml").arg(QLatin1String(kAppStreamId)));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    file.close();
+    QProcess validate;
+    validate.start(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"), path});
     ASSERT_TRUE(validate.waitForFinished(30000));
     EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
 }

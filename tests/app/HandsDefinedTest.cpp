@@ -2,9 +2,9 @@
 // title of that game, and always ends with the note.
 
 #include "app/HandsDefined.h"
+#include "rules/GameVariants.h"
 #include "support/TestGame.h"
 #include "table/GameMenus.h"
-#include "rules/GameVariants.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

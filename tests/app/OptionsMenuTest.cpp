@@ -5,9 +5,9 @@
 #include "app/PrepareMainWindow.h"
 #include "play/SetGame.h"
 #include "rules/Cards.h"
+#include "rules/GameVariants.h"
 #include "support/TestGame.h"
 #include "table/GameMenus.h"
-#include "rules/GameVariants.h"
 
 #include <gtest/gtest.h>
 

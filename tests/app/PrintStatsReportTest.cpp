@@ -5,8 +5,8 @@
 #include "rules/GameError.h"
 #include "stats/GameStats.h"
 #include "stats/StatsReport.h"
-#include "support/StatsTestGame.h"
 #include "support/FakeReportPrinter.h"
+#include "support/StatsTestGame.h"
 
 #include <gtest/gtest.h>
 

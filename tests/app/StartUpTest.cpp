@@ -6,10 +6,10 @@
 #include "app/PrepareMainWindow.h"
 #include "files/SettingsEntries.h"
 #include "rules/Cards.h"
-#include "support/TestGame.h"
-#include "table/TableLayout.h"
-#include "table/GameMenus.h"
 #include "rules/GameVariants.h"
+#include "support/TestGame.h"
+#include "table/GameMenus.h"
+#include "table/TableLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,14 @@
 #include "GameFileFixture.h"
 
 #include "app/OptionsMenu.h"
+#include "app/TrainerAdvisor.h"
 #include "files/GameFile.h"
+#include "play/PlayerInput.h"
 #include "play/SetGame.h"
+#include "rules/GameVariants.h"
+#include "table/GameMenus.h"
 #include "table/MenuStates.h"
 #include "table/TableLayout.h"
-#include "table/GameMenus.h"
-#include "rules/GameVariants.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -53,6 +55,35 @@ TEST_F(GameFileTest, AHandInProgressInTheFileRefusesTheGameSwitch)
     EXPECT_TRUE(GameMenuItem(t.game.menus, GameTypeWithId(u"jb85")).checked);
     EXPECT_EQ(t.state.iGameState, kDrawPending);
     EXPECT_EQ(Pictures(t.table.Hold), (QList<int>{6103, 6102, 6103, 6102, 6102}));
+}
+
+TEST_F(GameFileTest, AJokerKeptOnATableOfAnotherGameIsReplacedAndPlayGoesOn)
+{
+    StartedGame t;  // plays Jacks or Better 8/5
+    t.game.trainer.advisor = StrategyHoldAdvisor();
+    t.host.QueueCard(28);  // the Two of Clubs replaces the Joker
+    ASSERT_TRUE(OpenOrSaveFile(t.game, WriteLines(WithLine(kJokerPokerLines, 10, "1")), kReadGameFile));
+    ASSERT_TRUE(GameMenuItem(t.game.menus, GameTypeWithId(u"jb85")).checked);
+    EXPECT_EQ(QList<int16_t>(t.state.iHand.begin(), t.state.iHand.end()), (QList<int16_t>{28, 14, 27, 40, 52}));
+    EXPECT_EQ(Pictures(t.table.HandPos), (QList<int>{228, 214, 227, 240, 252}));
+
+    TypeCharacter(t.game, u'h');  // the three Aces
+    EXPECT_EQ(QList<bool>(t.state.bHeld.begin(), t.state.bHeld.end()), (QList<bool>{false, true, true, true, false}));
+    t.host.QueueCards({3, 4});
+    TypeCharacter(t.game, u'd');
+    EXPECT_EQ(t.state.iGameState, kNoHandInProgress);
+    EXPECT_EQ(t.state.vHandsPlayed, 1002);
+    EXPECT_EQ(t.state.vPoints, 12345 + 3 * 3);
+}
+
+TEST_F(GameFileTest, AHandWithARepeatedCardIsRefused)
+{
+    StartedGame t;
+    const QString before = Snapshot(t.game);
+    EXPECT_FALSE(ReadLines(t, WithLine(FreshGameLines(), 6, "CurrHand=7,20,7,33,46")));
+    ASSERT_EQ(t.host.messages.size(), 1u);
+    EXPECT_EQ(t.host.messages[0].title, QStringLiteral("Open or Save Game"));
+    EXPECT_EQ(Snapshot(t.game), before);
 }
 
 TEST_F(GameFileTest, TextThatIsNoNumberReadsAsItsLeadingNumber)
@@ -158,10 +189,10 @@ TEST_F(GameFileTest, CardsShowByTheCardRuleOfTheFilesGame)
 {
     QStringList lines = FreshGameLines();
     lines[0] = QStringLiteral("GamePlay=DeucesWild");
-    lines[5] = QStringLiteral("CurrHand=2,15,1.4,0,52abc");
+    lines[5] = QStringLiteral("CurrHand=2,15,1.4,3,52abc");  // the Joker is Joker Poker's alone
     StartedGame t;
     ASSERT_TRUE(ReadLines(t, lines));
-    EXPECT_EQ(Pictures(t.table.HandPos), (QList<int>{302, 315, 101, 153, 152}));
+    EXPECT_EQ(Pictures(t.table.HandPos), (QList<int>{302, 315, 101, 103, 152}));
     EXPECT_EQ(t.state.iHand(3), 1);
     EXPECT_EQ(t.state.iHand(5), 52);
 }

@@ -7,9 +7,9 @@
 #include "files/GameFile.h"
 #include "files/GameFileRecord.h"
 #include "play/SetGame.h"
+#include "rules/GameVariants.h"
 #include "table/GameMenus.h"
 #include "table/TableLayout.h"
-#include "rules/GameVariants.h"
 
 #include <gtest/gtest.h>
 

@@ -46,8 +46,9 @@ const LineCase kLineCases[] = {
     {6, "CurrHand=1,2,3,4,5,6", true},  // the fifth code is the text after the fourth comma
     {6, "CurrHand=1,2,3,4,53x", false},
     {6, "CurrHand=1,2,3,4", false},
-    {6, "CurrHand=0,1,2,3,52", true},
-    {6, "CurrHand=,,,,", true},  // a text without a number counts as 0, the Joker
+    {6, "CurrHand=1,2,3,4,52", true},
+    {6, "CurrHand=0,1,2,3,52", false},  // only Joker Poker deals the Joker
+    {6, "CurrHand=1,2,3,4,1", false},   // no deal repeats a card
     {10, "Deal", false},
     {10, " 2 ", true},
     {10, "40000", false},
@@ -85,6 +86,18 @@ TEST(IsValidGameFileText, EachTestFailsAndPasses)
         lines[c.line - 1] = QString::fromLatin1(c.text);
         EXPECT_EQ(IsValidGameFileText(FileText(lines)), c.valid) << "line " << c.line << ": " << c.text;
     }
+}
+
+TEST(IsValidGameFileText, AJokerPokerHandHasTheJokerOnceAtMost)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"CurrHand=0,1,2,3,52", true},
+        {"CurrHand=,1,2,3,52", true},  // a text without a number counts as 0, the Joker
+        {"CurrHand=,0,1,2,3", false},
+        {"CurrHand=5,1,2,3,5", false},
+    };
+    for (const auto& [hand, valid] : cases)
+        EXPECT_EQ(IsValidGameFileText(FileText(WithLine(kJokerPokerLines, 6, QString::fromLatin1(hand)))), valid) << hand;
 }
 
 TEST(IsValidGameFileText, NeedsTwentyNineLines)

@@ -6,10 +6,10 @@
 
 #include "play/HandCycle.h"
 #include "play/PlayerInput.h"
-#include "support/TablePlay.h"
-#include "table/TableLayout.h"
-#include "table/GameMenus.h"
 #include "rules/GameVariants.h"
+#include "support/TablePlay.h"
+#include "table/GameMenus.h"
+#include "table/TableLayout.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -6,12 +6,13 @@
 #include "play/HandCycle.h"
 #include "play/PlayerInput.h"
 #include "play/SessionRecording.h"
-#include "support/TablePlay.h"
 #include "rules/GameVariants.h"
+#include "support/TablePlay.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace qn::test {
 namespace {
@@ -139,6 +140,15 @@ TEST(SessionHistory, KeepsTheNewestMillionHands)
     EXPECT_EQ(history[0].credits, 3);  // the three oldest dropped out
     EXPECT_EQ(history[SessionHistory::kCapacity - 1].credits, total - 1);
     EXPECT_EQ(history[0].Type(), GameTypeWithId(u"dw"));
+}
+
+TEST(SessionHistory, AnIndexPastTheKeptHandsThrows)
+{
+    SessionHistory history;
+    EXPECT_THROW(history[0], std::out_of_range);
+    history.Add(10, 1, 0, 0.0, GameTypeWithId(u"jp"));
+    EXPECT_EQ(history[0].credits, 10);
+    EXPECT_THROW(history[1], std::out_of_range);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "play/Trainer.h"
 
+#include "app/TrainerAdvisor.h"
 #include "play/Betting.h"
 #include "play/Game.h"
 #include "play/HandCycle.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <map>
+#include <stdexcept>
+#include <vector>
 
 namespace qn::test {
 namespace {
@@ -87,8 +90,8 @@ TEST(Hint, HoldsTheBestHoldOnlyWhileTheDrawWaits)
                 EXPECT_EQ(t.state.iGameState, kDrawPending);
                 EXPECT_EQ(t.state.vHandsPlayed, 0);
                 EXPECT_EQ(t.table.statusText,
-                          QString::fromUtf8("Best hold: 2\u2663 3\u2666 \u2014 worth 3.00 credits "
-                                            "(your hold: none, worth 0.00)"));
+                          QString::fromUtf8("Best hold: 2\u2663 3\u2666 \u2014 worth 3 credits "
+                                            "(your hold: none, worth 0)"));
             } else {
                 EXPECT_EQ(t.Held(), before) << NameOf(stage);
                 EXPECT_TRUE(t.table.statusText.isEmpty()) << NameOf(stage);
@@ -96,6 +99,75 @@ TEST(Hint, HoldsTheBestHoldOnlyWhileTheDrawWaits)
             EXPECT_TRUE(t.host.messages.empty());
         }
     }
+}
+
+TEST(Hint, CreditsAreGroupedAndOneIsSingular)
+{
+    struct Case {
+        AdvisedHold best;
+        AdvisedHold yours;  // the hold of nothing
+        const char* line;
+    };
+    const Case cases[] = {
+        {{kHoldFirstTwo, 4000, 1}, {0, 1, 1}, "worth 4,000 credits (your hold: none, worth 1)"},
+        {{kHoldFirstTwo, 1, 1}, {0, 1, 3}, "worth 1 credit (your hold: none, worth 0.33)"},
+        {{kHoldFirstTwo, 123457, 100}, {0, 0, 1}, "worth 1,234.57 credits (your hold: none, worth 0)"},
+    };
+    for (const Case& c : cases) {
+        AdvisedTable t(Stage::Dealt);
+        t.game.trainer.advisor = ScriptedAdvisor{{{c.best.mask, c.best}, {0, c.yours}}, &t.advisorCalls};
+        t.game.trainer.dealAdvice.reset();  // the deal was analysed by the staging's advisor
+        TypeCharacter(t.game, u'h');
+        EXPECT_EQ(t.table.statusText, QString::fromUtf8("Best hold: 2\u2663 3\u2666 \u2014 ") + QLatin1String(c.line));
+    }
+}
+
+TEST(Hint, TheAdviceIsAnnouncedAsTheStatusLineShowsIt)
+{
+    AdvisedTable t(Stage::Dealt);
+    t.table.announcements.clear();
+    TypeCharacter(t.game, u'h');
+    EXPECT_EQ(t.table.announcements, std::vector<QString>{t.table.statusText});
+
+    t.game.menus.StrategyMenu_Trainer.checked = true;
+    t.HoldPositions({1, 2, 3, 4, 5});
+    t.host.answers.push_back(MsgAnswer::No);
+    t.table.announcements.clear();
+    TypeCharacter(t.game, u'd');
+    EXPECT_TRUE(t.table.statusText.startsWith(QStringLiteral("Best hold:")));
+    EXPECT_EQ(t.table.announcements, std::vector<QString>{t.table.statusText});
+}
+
+TEST(Hint, TheGamesAnalyserHoldsTheFourHearts)
+{
+    PlayTable t("jb96");
+    t.game.trainer.advisor = StrategyHoldAdvisor();
+    t.QueueCards(QStringLiteral("Ah Kh Qh Jh 2c"));
+    PlayMax(t.game);
+    TypeCharacter(t.game, u'h');
+    EXPECT_EQ(QList<bool>(t.state.bHeld.begin(), t.state.bHeld.end()), (QList<bool>{true, true, true, true, false}));
+    EXPECT_TRUE(t.table.statusText.startsWith(QString::fromUtf8("Best hold: A\u2665 K\u2665 Q\u2665 J\u2665 \u2014 worth 92.77 credits")))
+        << t.table.statusText.toStdString();
+}
+
+TEST(Hint, WhatTheAnalyserThrowsNeitherEndsHintNorTheDraw)
+{
+    int calls = 0;
+    StagedTable t(Stage::Dealt, 20, [&calls](Game& g) {
+        g.trainer.advisor = [&calls](GameType, int, const FiveCards&) -> HoldAdvice {
+            ++calls;
+            throw std::invalid_argument("a card that is not in this game's deck");
+        };
+    });
+    t.game.menus.StrategyMenu_Trainer.checked = true;
+    TypeCharacter(t.game, u'h');
+    EXPECT_EQ(t.table.statusText, QStringLiteral("No hint for this hand."));
+    TypeCharacter(t.game, u'd');
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(t.state.vHandsPlayed, 1);
+    EXPECT_EQ(t.state.iGameState, kNoHandInProgress);
+    EXPECT_TRUE(t.host.messages.empty());
+    EXPECT_EQ(t.game.trainer.score, StrategyScore{});
 }
 
 TEST(Hint, MenuAndShortcutFollowTheState)
@@ -119,7 +191,7 @@ TEST(Hint, TheDealIsAnalysedOnceWhenShown)
     ShowHint(t.game);
     EXPECT_EQ(t.advisorCalls, 1);
     EXPECT_EQ(t.table.statusText,
-              QString::fromUtf8("Best hold: 2\u2663 3\u2666 \u2014 worth 3.00 credits (your hold: 2\u2663 3\u2666 10\u2663, worth 0.00)"));
+              QString::fromUtf8("Best hold: 2\u2663 3\u2666 \u2014 worth 3 credits (your hold: 2\u2663 3\u2666 10\u2663, worth 0)"));
 }
 
 struct TrainerCase {
@@ -159,7 +231,7 @@ TEST(Trainer, AsksOnlyForAWorseHoldAndDrawsAtMostOnce)
             EXPECT_EQ(m.buttons, MsgButtons::YesNo);
             EXPECT_EQ(m.icon, MsgIcon::Question);
             EXPECT_EQ(m.text, QString::fromUtf8("Your hold: 5\u2665 8\u2660 10\u2663 \u2014 worth 2.50 credits.\r\n"
-                                                "Best hold: 2\u2663 3\u2666 \u2014 worth 3.00 credits.\r\n"
+                                                "Best hold: 2\u2663 3\u2666 \u2014 worth 3 credits.\r\n"
                                                 "Your hold costs 0.50 credits.\r\n\r\nDraw anyway?"));
         }
         EXPECT_EQ(t.state.vHandsPlayed, c.draws ? 1 : 0) << c.name;

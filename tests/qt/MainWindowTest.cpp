@@ -11,10 +11,10 @@
 #include "qt/frmMain.h"
 #include "qt/QtMenus.h"
 #include "qt/QtTableView.h"
-#include "support/TestGame.h"
-#include "table/TableLayout.h"
-#include "table/GameMenus.h"
 #include "rules/GameVariants.h"
+#include "support/TestGame.h"
+#include "table/GameMenus.h"
+#include "table/TableLayout.h"
 
 #include <QAction>
 #include <QTest>

@@ -7,8 +7,8 @@
 #include "qt/QtReportPrinter.h"
 #include "rules/GameError.h"
 #include "stats/GameStats.h"
-#include "support/PrintSystem.h"
 #include "stats/StatsReport.h"
+#include "support/PrintSystem.h"
 #include "support/StatsTestGame.h"
 
 #include <QCoreApplication>

@@ -3,9 +3,9 @@
 
 #include "qt/frmGameStats.h"
 #include "qt/QtStatsCharts.h"
-#include "support/StatsTestGame.h"
-#include "support/FakeReportPrinter.h"
 #include "rules/GameVariants.h"
+#include "support/FakeReportPrinter.h"
+#include "support/StatsTestGame.h"
 
 #include <QBarSet>
 #include <QChartView>

@@ -73,7 +73,7 @@ TEST(TableAccessibility, BeforeADealTheTableSaysWhatCanBeDone)
     EXPECT_EQ(r.Name(kFirstMeterItem), QStringLiteral("Credits: 20"));
     EXPECT_EQ(r.Name(kFirstMeterItem + 1), QStringLiteral("Paid: 0"));
     EXPECT_EQ(r.Name(kFirstMeterItem + 2), QStringLiteral("Coins: 0"));
-    EXPECT_EQ(r.Name(kPayTableItem), QStringLiteral("Pay table, 8/5 Jacks Or Better"));
+    EXPECT_EQ(r.Name(kPayTableItem), QStringLiteral("Pay table, Jacks or Better 8/5"));
     EXPECT_TRUE(r.Item(kPayTableItem)->text(QAccessible::Description).startsWith(
         QStringLiteral("Pays for 1 coin: Royal Flush 250, Straight Flush 50, Four of a Kind 25, Full House 8")));
     for (int hidden : {kDoubleUpPanelItem, kYesItem, kNoItem, kGameOverItem})
@@ -101,7 +101,7 @@ TEST(TableAccessibility, AfterADealTheCardsAndHoldsAreRead)
     EXPECT_EQ(r.Name(kFirstButtonItem + 3), QStringLiteral("Draw"));
     EXPECT_EQ(r.Name(kFirstButtonItem + 1), QStringLiteral("Bet 1, not available"));
     EXPECT_EQ(r.Name(kFirstMeterItem + 2), QStringLiteral("Coins: 5"));
-    EXPECT_EQ(r.Name(kPayTableItem), QStringLiteral("Pay table, 8/5 Jacks Or Better, 5 coin column lit"));
+    EXPECT_EQ(r.Name(kPayTableItem), QStringLiteral("Pay table, Jacks or Better 8/5, 5 coin column lit"));
 
     // The card under a point of the screen is found there.
     const QRect card3 = r.Item(kFirstCardItem + 2)->rect();
@@ -119,7 +119,7 @@ TEST(TableAccessibility, DuringADoubleUpThePanelAndItsAnswersAreRead)
     EXPECT_FALSE(offer.Item(kYesItem)->state().invisible);
     EXPECT_EQ(offer.Name(kFirstButtonItem + 3), QStringLiteral("Deal, not available"));
     EXPECT_EQ(offer.Name(kFirstMeterItem + 1), QStringLiteral("Paid: 5"));
-    EXPECT_EQ(offer.Name(kPayTableItem), QStringLiteral("Pay table, 8/5 Jacks Or Better, 5 coin column lit, "
+    EXPECT_EQ(offer.Name(kPayTableItem), QStringLiteral("Pay table, Jacks or Better 8/5, 5 coin column lit, "
                                                         "Jacks or Better lit"));
     // Yes lies inside the panel, left of No.
     const QRect panel = offer.Item(kDoubleUpPanelItem)->rect();

@@ -224,14 +224,43 @@ TEST(TableZoom, TheSizeSurvivesARestart)
     // The window is centred at that size.
     EXPECT_EQ(second.table.windowWidth, 2 * kTableWidth + kWindowExtraWidth);
 
-    // A stored size outside the list's range is not used.
-    for (const char* stored : {"99", "301", "big"}) {
+    // A stored size a window can have is used; one it cannot have, or no number, is not.
+    const std::pair<const char*, int> cases[] = {{"99", 100}, {"301", 301}, {"2000", 2000}, {"2001", 100}, {"big", 100}};
+    for (const auto& [stored, used] : cases) {
         TestGame third;
         third.host.settings = first.host.settings;
         third.host.settings.Set("MainWindow", "Zoom", stored);
         PrepareMainWindow(third.game);
-        EXPECT_EQ(third.table.zoomPercent, 100) << stored;
+        EXPECT_EQ(third.table.zoomPercent, used) << stored;
     }
+}
+
+TEST(TableZoom, ASizeAboveTheListSurvivesARestart)
+{
+    TestGame first;
+    first.host.settings.Set("MainWindow", "FirstTime", "False");
+    PrepareMainWindow(first.game);
+    RecordWindowZoom(first.game, 350);  // a window dragged large on a large screen
+    SaveGetRegEntries(first.game, 1);
+
+    TestGame second;
+    second.host.settings = first.host.settings;
+    PrepareMainWindow(second.game);
+    EXPECT_EQ(second.table.zoomPercent, 350);
+    for (const MenuItem& item : second.game.menus.mnuTableSize)
+        EXPECT_FALSE(item.checked) << item.caption.toStdString();
+}
+
+TEST(TableZoom, AMaximisedWindowChecksNoSize)
+{
+    ZoomedWindow w(Stage::BetweenHands, 150);
+    ASSERT_TRUE(w.game.menus.mnuTableSize(3).checked);
+    w.window.showMaximized();
+    for (const MenuItem& item : w.game.menus.mnuTableSize)
+        EXPECT_FALSE(item.checked) << item.caption.toStdString();
+    EXPECT_EQ(w.table.zoomPercent, 150);
+    w.window.showNormal();
+    EXPECT_TRUE(w.game.menus.mnuTableSize(3).checked);
 }
 
 TEST(TableZoom, FirstRunPicksTheLargestSizeThatFitsTheScreen)

@@ -4,8 +4,8 @@
 #include "qt/frmGameStats.h"
 #include "stats/GameStats.h"
 #include "stats/StatsReport.h"
-#include "support/StatsTestGame.h"
 #include "support/FakeReportPrinter.h"
+#include "support/StatsTestGame.h"
 
 #include <QApplication>
 #include <QFile>
@@ -71,7 +71,7 @@ TEST(frmGameStats, PlacesItsControlsAsLaidOut)
     const std::pair<const char*, QRect> labels[] = {
         {"Label6", {8, 8, 257, 17}},   {"Label1", {8, 32, 113, 105}},  {"Label2", {128, 32, 73, 105}},
         {"Label3", {8, 144, 113, 169}}, {"Label4", {128, 144, 73, 169}}, {"Label5", {208, 144, 57, 169}},
-        {"lblStrategy", {8, 316, 113, 60}}, {"lblStrategyValues", {128, 316, 73, 60}},
+        {"lblStrategy", {8, 316, 113, 60}}, {"lblStrategyValues", {121, 316, 80, 60}},  // wide enough for "9,999,999.99"
     };
     for (const auto& [name, box] : labels) {
         const auto* label = dialog.findChild<QLabel*>(QLatin1String(name));

@@ -37,6 +37,16 @@ TEST_F(NumberFormat, ShowsTwoDecimalsWithAPoint)
         EXPECT_EQ(FormatTwoDecimals(value), QLatin1String(text)) << value;
 }
 
+TEST_F(NumberFormat, GroupsThousandsBeforeTwoDecimals)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0.0, "0.00"}, {999.994, "999.99"}, {999.996, "1,000.00"}, {4000.0, "4,000.00"},
+        {1234567.891, "1,234,567.89"}, {-1234.5, "-1,234.50"}, {-999.0, "-999.00"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(FormatThousandsTwoDecimals(value), QLatin1String(text)) << value;
+}
+
 TEST_F(NumberFormat, ShowsAShareInPercent)
 {
     const std::pair<double, const char*> cases[] = {

@@ -2,9 +2,9 @@
 // run, from a scripted session; the reduced line keeps the first and last value and the lowest
 // and highest of every bucket; the hands chart compares counts with hands x chance.
 
+#include "rules/GameVariants.h"
 #include "stats/ChartSeries.h"
 #include "stats/GameStats.h"
-#include "rules/GameVariants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The statistics snapshot: title, game name, odds and return from the game's counters, and the
 // summary and category lines the dialog and the report show.
 
+#include "rules/GameVariants.h"
 #include "stats/GameStats.h"
 #include "support/StatsTestGame.h"
 #include "table/GameMenus.h"
-#include "rules/GameVariants.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +67,14 @@ TEST(GameStats, SummaryValuesFromTheCounters)
         SetFigures(t.state, c.figures);
         EXPECT_EQ(Values(SummaryLines(TakeGameStats(t.game))), c.values) << c.values.join('|').toStdString();
     }
+}
+
+TEST(GameStats, StrategyValuesAreGroupedAlike)
+{
+    TestGame t;
+    t.game.trainer.score = StrategyScore{1234567, 4321, 12345.5};
+    EXPECT_EQ(Values(StrategyLines(TakeGameStats(t.game))),
+              (QStringList{"1,234,567", "4,321", "12,345.50", "-"}));
 }
 
 TEST(GameStats, TitleIsTheCaptionAfterTheApplicationTitle)

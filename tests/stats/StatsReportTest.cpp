@@ -2,10 +2,10 @@
 // tab and numbers right-aligned in 12 and 9 characters; then, after an empty line, the strategy
 // score, whose values end where the summary values end.
 
+#include "rules/GameVariants.h"
 #include "stats/GameStats.h"
 #include "stats/StatsReport.h"
 #include "support/StatsTestGame.h"
-#include "rules/GameVariants.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // change the result.
 
 #include "rules/Cards.h"
+#include "rules/GameVariants.h"
 #include "strategy/GameReturn.h"
 #include "strategy/SuitClasses.h"
 #include "StrategyTestHelpers.h"
 #include "tools/StrategyCommands.h"
-#include "rules/GameVariants.h"
 
 #include <QTextStream>
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // player of each game knows, and the bet changes the values exactly as the pay table says.
 
 #include "rules/Cards.h"
+#include "rules/GameVariants.h"
 #include "strategy/HoldValues.h"
 #include "strategy/PlainHoldValues.h"
 #include "StrategyTestHelpers.h"
-#include "rules/GameVariants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Readable deals for the strategy tests: "Ah Kh Qh Jh 2c" as card codes.
 
-#include "tools/HandAnalyzer.h"
 #include "rules/GameVariants.h"
+#include "tools/HandAnalyzer.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #pragma once
 // A test game with chosen statistics and the game-type mark of the Options menu set.
 
+#include "rules/GameVariants.h"
 #include "support/TestGame.h"
 #include "table/GameMenus.h"
-#include "rules/GameVariants.h"
 
 #include <QString>
 #include <initializer_list>

@@ -4,10 +4,10 @@
 #include "play/Betting.h"
 #include "play/DoubleUp.h"
 #include "play/HandCycle.h"
+#include "rules/GameVariants.h"
+#include "table/GameMenus.h"
 #include "table/TableLayout.h"
 #include "tools/HandAnalyzer.h"
-#include "table/GameMenus.h"
-#include "rules/GameVariants.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

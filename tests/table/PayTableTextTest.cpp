@@ -1,9 +1,9 @@
 // The pay-table pictures print, in every cell, what the payout pays for that hand and coin count,
 // and name every hand whose row they show.
 
+#include "rules/GameVariants.h"
 #include "table/GameLayout.h"
 #include "table/PayTableText.h"
-#include "rules/GameVariants.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // same hands from the same seed, lets a hold strategy take the share of hands it is given, and
 // refuses bad arguments.
 
-#include "tools/Soak.h"
 #include "rules/GameVariants.h"
+#include "tools/Soak.h"
 
 #include <QTextStream>
 #include <cmath>
