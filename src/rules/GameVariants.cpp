@@ -61,11 +61,15 @@ constexpr StatsRow kJokerStatsRows[] = {
     {"Two Pair", TwoPair},           {"Kings Or Better", HighPair},
 };
 
-constexpr GameFamily kJacksFamily{"jacks", false, false, "Jacks Or Better", "Options Menu - Jacks or Better",
+// Below a high pair nothing pays; Deuces Wild pays nothing below three of a kind.
+constexpr int16_t kNothingPays[] = {0};
+constexpr int16_t kNothingBelowTripsPays[] = {0, 1, 2};
+
+constexpr GameFamily kJacksFamily{"jacks", false, false, kNothingPays, "Jacks Or Better", "Options Menu - Jacks or Better",
                                   kJacksStatsRows, kJacksDefinitions};
-constexpr GameFamily kDeucesFamily{"deuces", true, false, "Deuces Wild", "Options Menu - Deuces Wild",
+constexpr GameFamily kDeucesFamily{"deuces", true, false, kNothingBelowTripsPays, "Deuces Wild", "Options Menu - Deuces Wild",
                                    kDeucesStatsRows, kDeucesDefinitions};
-constexpr GameFamily kJokerFamily{"joker", false, true, "Joker Poker", "Options Menu - Joker Poker",
+constexpr GameFamily kJokerFamily{"joker", false, true, kNothingPays, "Joker Poker", "Options Menu - Joker Poker",
                                   kJokerStatsRows, kJokerDefinitions};
 
 // ---- Pay-table rows ---------------------------------------------------------------------------

@@ -38,6 +38,7 @@ struct GameFamily {
     const char* id;  // "jacks", "deuces", "joker"
     bool deucesWild;  // the four deuces are wild
     bool joker;       // a 53rd card, the Joker, is in the deck and wild
+    std::span<const int16_t> unpaidCodes;  // the hand-rank codes it deals that its games never pay
     const char* handsDefinedName;   // "Jacks Or Better", in the Hands Defined title
     const char* optionsErrorTitle;  // title of an error while choosing the game
     std::span<const StatsRow> statsRows;

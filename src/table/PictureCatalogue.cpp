@@ -1,5 +1,9 @@
 #include "table/PictureCatalogue.h"
 
+#include "rules/GameVariants.h"
+
+#include <algorithm>
+
 namespace qn {
 namespace {
 
@@ -17,10 +21,29 @@ bool IsWildDeucePicture(int n)
     return false;
 }
 
+// Each game's pay table, its five coin columns and its banners, as its record lays them out.
+std::optional<QSize> PayTablePictureSize(int n)
+{
+    for (const GameVariant& game : AllGameVariants()) {
+        const GameLayout& layout = game.layout;
+        if (n == layout.payTablePicture)
+            return QSize(431, layout.coinColumnHeight + 4);
+        if (n > layout.coinColumnBase && n <= layout.coinColumnBase + 5)
+            return QSize(57, layout.coinColumnHeight);
+        if (n == layout.labelLeftPicture)
+            return QSize(layout.labelLeftBox.width, layout.labelLeftBox.height);
+        if (layout.labelRightPicture != 0 && n == layout.labelRightPicture)
+            return QSize(layout.labelRightBox.width, layout.labelRightBox.height);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<QSize> PictureSize(int n)
 {
+    if (const std::optional<QSize> size = PayTablePictureSize(n))
+        return size;
     if (IsDeckPicture(n) || IsWildDeucePicture(n))
         return QSize(83, 116);
     if (n >= 1000 && n <= 1009)
@@ -31,24 +54,9 @@ std::optional<QSize> PictureSize(int n)
         return QSize(68, 30);
     if (n >= 6101 && n <= 6104)
         return QSize(55, 20);
-    if (n >= 4001 && n <= 4005)
-        return QSize(57, 138);
-    if (n >= 5001 && n <= 5005)
-        return QSize(57, 152);
-    if ((n >= 8501 && n <= 8505) || (n >= 9601 && n <= 9605))
-        return QSize(57, 124);
     switch (n) {
-    case 2000: return QSize(220, 19);
     case 2001: return QSize(304, 129);
     case 2002: return QSize(240, 38);
-    case 4000: return QSize(431, 142);
-    case 4006: return QSize(16, 120);
-    case 4007: return QSize(24, 84);
-    case 5000: return QSize(431, 156);
-    case 5006:
-    case 5007: return QSize(18, 103);
-    case 8500:
-    case 9600: return QSize(431, 128);
     case 6016: return QSize(29, 33);
     case 6017: return QSize(29, 32);
     default: return std::nullopt;
@@ -57,8 +65,12 @@ std::optional<QSize> PictureSize(int n)
 
 QList<int> AllPictureNumbers()
 {
+    int last = 6104;
+    for (const GameVariant& game : AllGameVariants())
+        last = std::max({last, game.layout.payTablePicture, game.layout.coinColumnBase + 5,
+                         game.layout.labelLeftPicture, game.layout.labelRightPicture});
     QList<int> numbers;
-    for (int n = 100; n <= 9605; ++n)
+    for (int n = 100; n <= last; ++n)
         if (PictureSize(n))
             numbers.append(n);
     return numbers;

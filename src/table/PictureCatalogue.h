@@ -5,9 +5,9 @@
 //   100..153 red deck (100 back, 101..152 cards, 153 Joker); 200..253 blue deck likewise
 //   302/315/328/341, 402/415/428/441 wild deuces (red, blue)
 //   1000..1009 meter digits; 2000 Jacks banner; 2001/2002 Double Up panels
-//   3000..3013 hand-name highlights; 4000.. Deuces Wild, 5000.. Joker Poker, 8500.. 8/5,
-//   9600.. 9/6 pay tables (N000/N500 the table, +1..+5 the coin columns, 4006/4007 and
-//   5006/5007 banners); 6001..6017 buttons; 6101..6104 indicators
+//   3000..3013 hand-name highlights; 6001..6017 buttons; 6101..6104 indicators
+//   each game's pay table, its coin columns (+1..+5) and banners, at the numbers its record
+//   gives (4000.. Deuces Wild, 5000.. Joker Poker, 8500.. 8/5, 9600.. 9/6)
 
 #include <QList>
 #include <QSize>
