@@ -1,13 +1,15 @@
 #include "play/Dealing.h"
 
+#include "play/CurrentGame.h"
 #include "play/Game.h"
 #include "rules/Cards.h"
+#include "rules/Deck.h"
 #include "table/SoundNumbers.h"
 #include "table/TableLayout.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
+#include <vector>
 
 namespace qn {
 
@@ -31,6 +33,15 @@ int32_t ToMilliseconds(int32_t amount, const QString& unit)
     return static_cast<int32_t>(ms);
 }
 
+// The cards a deal may not give: every card on the table now and every card that was there when
+// the button was pressed, so a new deal never repeats the hand before it.
+std::vector<int16_t> CardsOutOfTheDeck(const OneBased<int16_t, 5>& before, const OneBased<int16_t, 5>& now)
+{
+    std::vector<int16_t> out(before.begin(), before.end());
+    out.insert(out.end(), now.begin(), now.end());
+    return out;
+}
+
 }  // namespace
 
 void Pause(Game& game, int32_t amount, const QString& unit)
@@ -51,40 +62,24 @@ void PlayWave(Game& game, int16_t sound, bool async)
         game.host.ProcessEvents();
 }
 
+Deck DeckOf(const Game& game)
+{
+    return Deck(*CurrentGameType(game)->family);
+}
+
 int16_t DrawRandomCode(Game& game)
 {
-    const double r = game.host.NextRandom();
-    const int range = game.state.bJokerPoker ? 53 : 52;
-    int code = static_cast<int>(std::floor(range * r));
-    if (code < 0 || code >= range)  // a source outside [0, 1) must not produce a non-card
-        code = 0;
-    return static_cast<int16_t>(game.state.bJokerPoker ? code : code + 1);
+    return DeckOf(game).CardFor(game.host.NextRandom());
 }
-
-namespace {
-
-bool DealtInGame(const Game& game, int code)
-{
-    return IsCardCode(code) && (code != kJoker || game.state.bJokerPoker);
-}
-
-bool Holds(const OneBased<int16_t, 5>& hand, int16_t code)
-{
-    return std::find(hand.begin(), hand.end(), code) != hand.end();
-}
-
-}  // namespace
 
 void ReplaceCardsNotInGame(Game& game, OneBased<int16_t, 5>& hand)
 {
+    const Deck deck = DeckOf(game);
     for (int i = 1; i <= 5; ++i) {
-        if (DealtInGame(game, hand(i)))
+        if (deck.Holds(hand(i)))
             continue;
         hand(i) = kNoCard;
-        int16_t candidate = DrawRandomCode(game);
-        while (Holds(hand, candidate))
-            candidate = DrawRandomCode(game);
-        hand(i) = candidate;
+        hand(i) = deck.Draw([&game] { return game.host.NextRandom(); }, hand);
     }
 }
 
@@ -107,7 +102,7 @@ void DealCards(Game& game)
     }
 
     game.host.ProcessEvents();
-    OneBased<int16_t, 5> old = s.iHand;
+    const OneBased<int16_t, 5> before = s.iHand;
 
     for (int i = 1; i <= 5; ++i) {
         if (s.bHeld(i) || s.iHand(i) == kNoCard)
@@ -120,19 +115,13 @@ void DealCards(Game& game)
         Pause(game, 100, QStringLiteral("Milliseconds"));
     }
 
+    const Deck deck = DeckOf(game);
     for (int i = 1; i <= 5; ++i) {
         if (!s.bHeld(i)) {
-            int16_t candidate = 0;
-            bool accepted = false;
-            while (!accepted) {
-                candidate = DrawRandomCode(game);
-                accepted = true;
-                for (int j = 1; j <= 5; ++j)
-                    if (candidate == old(j) || (j != i && candidate == s.iHand(j)))
-                        accepted = false;
-            }
-            s.iHand(i) = candidate;
-            ShowCardAt(game, i, candidate);
+            const int16_t card = deck.Draw([&game] { return game.host.NextRandom(); },
+                                           CardsOutOfTheDeck(before, s.iHand));
+            s.iHand(i) = card;
+            ShowCardAt(game, i, card);
         }
         game.host.ProcessEvents();
         Pause(game, 50, QStringLiteral("Milliseconds"));

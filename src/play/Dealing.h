@@ -1,8 +1,9 @@
 #pragma once
-// Dealing without a deck: each card is drawn at random from the game's whole code range and drawn
-// again until it repeats neither a card now on the table nor one that was there when the button
-// was pressed. Pausing and the card sound pace the animation.
+// Dealing from the game's deck: each card is drawn at random and drawn again until it repeats
+// neither a card now on the table nor one that was there when the button was pressed. Pausing and
+// the card sound pace the animation.
 
+#include "rules/Deck.h"
 #include "rules/OneBased.h"
 
 #include <QString>
@@ -19,6 +20,9 @@ void Pause(Game& game, int32_t amount, const QString& unit);
 
 // Plays a catalogue sound through the host; `async` returns at once and lets the window repaint.
 void PlayWave(Game& game, int16_t sound, bool async);
+
+// The deck of the game being played.
+Deck DeckOf(const Game& game);
 
 // One random card code of the current game: 1..52, or 0..52 in Joker Poker.
 int16_t DrawRandomCode(Game& game);
