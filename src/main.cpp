@@ -1,5 +1,6 @@
 #include "engine/Game.h"
 #include "shell/PrepareMainWindow.h"
+#include "shell/QtBackgroundWork.h"
 #include "shell/QtHost.h"
 #include "shell/SingleInstance.h"
 #include "shell/frmMain.h"
@@ -12,7 +13,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
-#include <future>
 
 namespace {
 
@@ -42,8 +42,8 @@ int main(int argc, char** argv)
 
     qn::QtHost host;
     qn::Game game(host);
-    game.trainer.advisor = qn::StrategyHoldAdvisor();
-    game.trainer.analyser = qn::StrategyPerfectPlay();
+    // Declared after the game: its end waits for the work under way before the game goes.
+    qn::QtBackgroundWork background;
     qn::frmMain window(game, &host);
     // The table is prepared before the splash shows; messages of the preparation (a game file
     // that cannot be opened) come first.
@@ -52,9 +52,8 @@ int main(int argc, char** argv)
     if (game.table.closeRequested)
         return 1;  // the fatal message has been shown
     window.ApplyPlacement();
-    // The strategy tables of the chosen game are built while the splash shows, so the first deal
-    // is analysed at once; the game waits for this only at exit.
-    auto strategyReady = std::async(std::launch::async, qn::PrepareStrategy, qn::CurrentGameType(game));
+    // The strategy's tables and figures of the chosen game are made in the background from now on.
+    qn::InstallStrategy(game, &background);
 
     qn::frmSplash splash;
     splash.show();

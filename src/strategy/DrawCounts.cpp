@@ -1,5 +1,7 @@
 #include "strategy/DrawCounts.h"
 
+#include <atomic>
+
 #include <stdexcept>
 #include <thread>
 
@@ -122,6 +124,24 @@ int64_t ColexIndex(const int* cards, int size)
     return index;
 }
 
+namespace {
+
+// Set once each family's tables exist: 0 the Jacks games, 1 Deuces Wild, 2 Joker Poker.
+std::array<std::atomic<bool>, 3> g_built{};
+
+}  // namespace
+
+bool DrawCounts::IsBuilt(GameType type)
+{
+    switch (type) {
+    case GameType::JacksOrBetter85:
+    case GameType::JacksOrBetter96: return g_built[0].load();
+    case GameType::DeucesWild: return g_built[1].load();
+    case GameType::JokerPoker: return g_built[2].load();
+    }
+    return false;
+}
+
 const DrawCounts& DrawCounts::For(GameType type)
 {
     switch (type) {
@@ -129,14 +149,17 @@ const DrawCounts& DrawCounts::For(GameType type)
     case GameType::JacksOrBetter96: {
         // Both Jacks games evaluate alike; only their pays differ.
         static const DrawCounts jacks(GameType::JacksOrBetter96);
+        g_built[0].store(true);
         return jacks;
     }
     case GameType::DeucesWild: {
         static const DrawCounts deuces(GameType::DeucesWild);
+        g_built[1].store(true);
         return deuces;
     }
     case GameType::JokerPoker: {
         static const DrawCounts joker(GameType::JokerPoker);
+        g_built[2].store(true);
         return joker;
     }
     }

@@ -12,6 +12,7 @@
 #include "engine/PlayerInput.h"
 #include "shell/OptionsMenu.h"
 #include "shell/PrepareMainWindow.h"
+#include "shell/QtBackgroundWork.h"
 #include "shell/QtHost.h"
 #include "shell/QtMenus.h"
 #include "shell/frmMain.h"
@@ -25,7 +26,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <future>
 #include <string>
 #include <vector>
 
@@ -111,8 +111,7 @@ int main(int argc, char** argv)
 
     qn::QtHost host;
     qn::Game game(host);
-    game.trainer.advisor = qn::StrategyHoldAdvisor();
-    game.trainer.analyser = qn::StrategyPerfectPlay();
+    qn::QtBackgroundWork background;
     qn::frmMain window(game, &host);
     qn::PrepareMainWindow(game);
     game.state.bFirstTime = false;  // no Getting Started box
@@ -127,10 +126,7 @@ int main(int argc, char** argv)
     StallMonitor monitor;
     // As the program's start does: the chosen game's strategy is prepared while the splash shows.
     std::vector<Step> steps;
-    std::future<void> strategyReady;
-    steps.push_back({"start-up strategy work", [&] {
-                         strategyReady = std::async(std::launch::async, qn::PrepareStrategy, qn::CurrentGameType(game));
-                     }});
+    steps.push_back({"start-up strategy work", [&] { qn::InstallStrategy(game, &background); }});
     QAction* statistics = window.menus()->ActionFor(game.menus.GameMenu_Stats);
     QAction* analysis = window.menus()->ActionFor(game.menus.StrategyMenu_GameAnalysis);
     steps.push_back({"statistics during the start-up work", [&] { OpenDialogFor(statistics); }});
