@@ -2,7 +2,7 @@
 # Speed and memory measurements, one function per area. Each builds what it needs in build-bench/
 # (an optimised tree of its own) and prints its figures. Wall times suffer when other work shares
 # the cores; the processor times beside them do not.
-# Usage: scripts/bench.sh [area ...]   areas: strategy table_zoom soak stats_dialog (none: all of them)
+# Usage: scripts/bench.sh [area ...]   areas: strategy table_zoom soak stats_dialog ui_stall (none: all of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -72,9 +72,19 @@ bench_stats_dialog() {
     QT_QPA_PLATFORM=offscreen ./build-bench/quintaro-stats-bench
 }
 
+# The longest stall of the window's event loop while a script plays hands at every bet, changes
+# game twice and opens the statistics and Game Analysis (goal: 50 ms at most; a longer stall fails
+# the script).
+bench_ui_stall() {
+    configure
+    cmake --build build-bench --target quintaro-stall-bench > /dev/null
+    echo "== window stalls while playing =="
+    QT_QPA_PLATFORM=offscreen ./build-bench/quintaro-stall-bench
+}
+
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 areas=("$@")
-[ ${#areas[@]} -eq 0 ] && areas=(strategy table_zoom soak stats_dialog)
+[ ${#areas[@]} -eq 0 ] && areas=(strategy table_zoom soak stats_dialog ui_stall)
 for area in "${areas[@]}"; do
     "bench_${area}"
 done

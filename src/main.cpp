@@ -6,6 +6,7 @@
 #include "play/Game.h"
 #include "qt/frmMain.h"
 #include "qt/frmSplash.h"
+#include "qt/QtBackgroundWork.h"
 #include "qt/QtHost.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
-#include <future>
 
 namespace {
 
@@ -43,8 +43,8 @@ int main(int argc, char** argv)
 
     qn::QtHost host;
     qn::Game game(host);
-    game.trainer.advisor = qn::StrategyHoldAdvisor();
-    game.trainer.analyser = qn::StrategyPerfectPlay();
+    // Declared after the game: its end waits for the work under way before the game goes.
+    qn::QtBackgroundWork background;
     qn::frmMain window(game, &host);
     // The table is prepared before the splash shows; messages of the preparation (a game file
     // that cannot be opened) come first.
@@ -53,9 +53,8 @@ int main(int argc, char** argv)
     if (game.table.closeRequested)
         return 1;  // the fatal message has been shown
     window.ApplyPlacement();
-    // The strategy tables of the chosen game are built while the splash shows, so the first deal
-    // is analysed at once; the game waits for this only at exit.
-    auto strategyReady = std::async(std::launch::async, qn::PrepareStrategy, qn::CurrentGameType(game));
+    // The strategy's tables and figures of the chosen game are made in the background from now on.
+    qn::InstallStrategy(game, &background);
 
     qn::frmSplash splash;
     splash.show();

@@ -1,12 +1,13 @@
 #include "app/TrainerAdvisor.h"
 
+#include "play/CurrentGame.h"
+
+#include "play/Game.h"
+
 #include "strategy/DrawCounts.h"
 #include "strategy/GameReturn.h"
 #include "strategy/HoldValues.h"
 
-#include <map>
-#include <mutex>
-#include <utility>
 
 namespace qn {
 
@@ -23,27 +24,24 @@ HoldAdvisor StrategyHoldAdvisor()
 PerfectPlayAnalyser StrategyPerfectPlay()
 {
     return [](GameType type, int coins) {
-        static std::mutex mutex;
-        static std::map<std::pair<GameType, int>, PerfectPlay> computed;
-        const std::lock_guard lock(mutex);
-        const auto key = std::make_pair(type, coins);
-        auto it = computed.find(key);
-        if (it == computed.end()) {
-            const GameReturn figures = ComputeReturn(type, coins, PayTableFor(type));
-            PerfectPlay play;
-            play.returnRate = figures.Rate();
-            for (int code = 0; code < static_cast<int>(play.rankChance.size()); ++code)
-                play.rankChance[static_cast<size_t>(code)] = figures.RankProbability(code);
-            it = computed.emplace(key, play).first;
-        }
-        return it->second;
+        const GameReturn figures = ComputeReturn(type, coins, PayTableFor(type));
+        PerfectPlay play;
+        play.returnRate = figures.Rate();
+        for (int code = 0; code < static_cast<int>(play.rankChance.size()); ++code)
+            play.rankChance[static_cast<size_t>(code)] = figures.RankProbability(code);
+        return play;
     };
 }
 
-void PrepareStrategy(GameType type)
+void InstallStrategy(Game& game, BackgroundWork* background)
 {
-    DrawCounts::For(type);
-    StrategyPerfectPlay()(type, 5);
+    TrainerState& trainer = game.trainer;
+    trainer.advisor = StrategyHoldAdvisor();
+    trainer.analyser = StrategyPerfectPlay();
+    trainer.adviceReady = DrawCounts::IsBuilt;
+    trainer.background = background;
+    for (int coins = 5; coins >= 1; --coins)
+        FindPerfectPlay(trainer, CurrentGameType(game), coins);
 }
 
 }  // namespace qn

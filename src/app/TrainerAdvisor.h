@@ -6,15 +6,18 @@
 
 namespace qn {
 
+class BackgroundWork;
+struct Game;
+
 // Values every hold of a deal with the game's own pay table, best first.
 HoldAdvisor StrategyHoldAdvisor();
 
-// A game's return and hand-rank chances under perfect play; each game and bet is computed once
-// and then remembered. Safe to call from any thread.
+// A game's return and hand-rank chances under perfect play, computed afresh on each call (the
+// game keeps what it was told, per game and bet). Safe to call from any thread.
 PerfectPlayAnalyser StrategyPerfectPlay();
 
-// Builds the shared tables of a game and its five-coin figures ahead of their first use, so
-// neither the first deal nor the statistics need wait.
-void PrepareStrategy(GameType type);
+// Plugs the strategy engine into the game's trainer with its slow work on `background`, and starts
+// the chosen game's figures at every bet there, so the statistics rarely need to wait for them.
+void InstallStrategy(Game& game, BackgroundWork* background);
 
 }  // namespace qn

@@ -110,6 +110,8 @@ void DealOrDraw(Game& game)
     s.vAmtPaid = 0;
     RunStep(game, kDealOrDraw, [&] {
         const int16_t rankCode = ScoreTableHand(game);
+        if (s.iGameState == kDrawPending)
+            NoteHandMade(game, rankCode);
         row = PayRowFor(CurrentGameType(game), rankCode);
         if (!row)
             return;

@@ -16,6 +16,7 @@ struct HandRecord {
     float bestExpectedWin = 0;  // credits a perfect player expected from the dealt hand
     uint8_t bet = 0;            // coins, 1..5
     uint8_t gameType = 0;       // the GameType's index, kept in a byte
+    uint8_t rankCode = 0;       // hand-rank code of the hand the draw made
 
     GameType Type() const { return GameType(gameType); }
 };
@@ -26,7 +27,10 @@ public:
     static constexpr std::size_t kCapacity = 1'000'000;
 
     // Values beyond a record's range are clamped.
-    void Add(int64_t credits, int bet, int64_t win, double bestExpectedWin, GameType type);
+    void Add(int64_t credits, int bet, int64_t win, double bestExpectedWin, GameType type, int rankCode = 0);
+    // Corrects the best expected win of the hand-th hand finished in the session (1 = the first),
+    // whose analysis came after the hand was recorded. Nothing when the hand is no longer kept.
+    void SetBestExpectedWin(int64_t hand, double bestExpectedWin);
     void Clear();
 
     std::size_t size() const { return hands_.size(); }

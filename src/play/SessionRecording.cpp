@@ -15,19 +15,27 @@ void NoteDealDrawn(Game& game)
         r.drawnDealValue = advice->Best().Credits();
 }
 
+void NoteHandMade(Game& game, int rankCode)
+{
+    game.session.madeRankCode = rankCode;
+}
+
 void RecordFinishedHand(Game& game)
 {
     SessionRecording& r = game.session;
     const GameState& s = game.state;
     const double best = r.drawnDealValue.value_or(static_cast<double>(s.vAmtPaid));
-    r.history.Add(s.vPoints, s.iCoinsBet, s.vAmtPaid, best, CurrentGameType(game));
+    r.history.Add(s.vPoints, s.iCoinsBet, s.vAmtPaid, best, CurrentGameType(game), r.madeRankCode);
     r.drawnDealValue.reset();
+    r.madeRankCode = 0;
 }
 
 void StartNewSession(Game& game)
 {
     game.session.history.Clear();
     game.session.drawnDealValue.reset();
+    game.session.madeRankCode = 0;
+    game.trainer.awaitedAdvice.clear();  // advice for the old session's hands
 }
 
 }  // namespace qn

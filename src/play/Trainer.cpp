@@ -3,12 +3,14 @@
 #include "play/Announcements.h"
 #include "play/CurrentGame.h"
 #include "play/Game.h"
+#include "ports/BackgroundWork.h"
 #include "rules/Cards.h"
 #include "rules/TextNumbers.h"
 #include "table/TableLayout.h"
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 namespace qn {
 namespace {
@@ -89,6 +91,61 @@ void ScoreDecision(Game& game, const HoldAdvice& advice, const AdvisedHold& chos
     }
 }
 
+TrainerState::AwaitedAdvice* AwaitedFor(TrainerState& trainer, GameType type, int coins, const FiveCards& hand)
+{
+    for (TrainerState::AwaitedAdvice& awaited : trainer.awaitedAdvice)
+        if (awaited.type == type && awaited.coins == coins && awaited.hand == hand)
+            return &awaited;
+    return nullptr;
+}
+
+// The advice has come: kept for the deal on the table, or, for a deal drawn meanwhile, its
+// decision scored and its best expected win put into the session's record of it.
+void AdviceArrived(Game& game, int id, HoldAdvice advice)
+{
+    TrainerState& trainer = game.trainer;
+    auto& awaitedList = trainer.awaitedAdvice;
+    const auto it = std::find_if(awaitedList.begin(), awaitedList.end(), [id](const auto& a) { return a.id == id; });
+    if (it == awaitedList.end())
+        return;  // a new session began meanwhile
+    const TrainerState::AwaitedAdvice awaited = *it;
+    awaitedList.erase(it);
+    if (advice.holds.empty())
+        return;
+    if (!awaited.drawnHold) {
+        trainer.dealAdvice = TrainerState::DealAdvice{awaited.type, awaited.coins, awaited.hand, std::move(advice)};
+        return;
+    }
+    ScoreDecision(game, advice, advice.Of(*awaited.drawnHold));
+    const double best = advice.Best().Credits();
+    SessionRecording& session = game.session;
+    if (session.history.handsFinished() >= awaited.handNumber)
+        session.history.SetBestExpectedWin(awaited.handNumber, best);
+    else
+        session.drawnDealValue = best;  // the hand ends later (a Double Up is under way)
+}
+
+// Asks for the advice on the background work, once per deal.
+void AwaitAdvice(Game& game, GameType type, int coins, const FiveCards& hand)
+{
+    TrainerState& trainer = game.trainer;
+    if (AwaitedFor(trainer, type, coins, hand))
+        return;
+    const int id = trainer.nextAwaitedId++;
+    trainer.awaitedAdvice.push_back({id, type, coins, hand, std::nullopt, 0});
+    auto advice = std::make_shared<HoldAdvice>();
+    // An analyser that cannot value the hand leaves the advice empty, as on the window's thread.
+    trainer.background->Run(
+        [advisor = trainer.advisor, type, coins, hand, advice] {
+            try {
+                *advice = advisor(type, coins, hand);
+            } catch (const std::exception&) {
+                *advice = HoldAdvice{};
+            }
+        },
+                            [&game, id, advice] { AdviceArrived(game, id, std::move(*advice)); }, true);
+}
+
 }  // namespace
 
 const HoldAdvice* TableAdvice(Game& game)
@@ -102,6 +159,11 @@ const HoldAdvice* TableAdvice(Game& game)
     auto& cached = trainer.dealAdvice;
     if (!cached || cached->type != type || cached->coins != coins || cached->hand != *hand) {
         cached.reset();
+        // The first deal of a game whose tables are not built yet must not hold up the window.
+        if (trainer.background && trainer.adviceReady && !trainer.adviceReady(type)) {
+            AwaitAdvice(game, type, coins, *hand);
+            return nullptr;
+        }
         HoldAdvice advice;
         try {
             advice = trainer.advisor(type, coins, *hand);
@@ -139,8 +201,17 @@ void ShowHint(Game& game)
 bool TrainerAllowsDraw(Game& game)
 {
     const HoldAdvice* advice = TableAdvice(game);
-    if (!advice)
+    if (!advice) {
+        // The advice is still being made: the draw goes ahead unasked and is scored on arrival.
+        const auto hand = CardsOnTable(game.state);
+        const int coins = std::clamp<int>(game.state.iCoinsBet, 1, 5);
+        auto* awaited = hand ? AwaitedFor(game.trainer, CurrentGameType(game), coins, *hand) : nullptr;
+        if (awaited && !awaited->drawnHold) {
+            awaited->drawnHold = HeldMask(game.state);
+            awaited->handNumber = game.session.history.handsFinished() + 1;
+        }
         return true;
+    }
     const AdvisedHold chosen = advice->Of(HeldMask(game.state));
     const AdvisedHold& best = advice->Best();
     if (game.menus.StrategyMenu_Trainer.checked && WorthLess(chosen, best)) {

@@ -4,9 +4,12 @@
 // its file.
 
 #include "play/HoldAdvice.h"
+#include "play/PerfectPlayFigures.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace qn {
 
@@ -20,6 +23,11 @@ struct StrategyScore {
 struct TrainerState {
     HoldAdvisor advisor;           // none: no advice, no score
     PerfectPlayAnalyser analyser;  // none: no perfect-play figures
+    // Whether the advisor answers a game at once; none: always. When it would take long, the
+    // advice is made on `background` while the game goes on.
+    std::function<bool(GameType)> adviceReady;
+    BackgroundWork* background = nullptr;  // where the strategy's slow work runs; none: in the call
+    PerfectPlayFigures figures;            // what the analyser has answered, per game and bet
 
     // The advice and the deal it was made for.
     struct DealAdvice {
@@ -30,7 +38,26 @@ struct TrainerState {
     };
     std::optional<DealAdvice> dealAdvice;
 
+    // Advice being made in the background. A deal drawn before its advice arrived is scored, and
+    // its best expected win recorded, when the advice comes.
+    struct AwaitedAdvice {
+        int id;
+        GameType type;
+        int coins;
+        FiveCards hand;
+        std::optional<unsigned> drawnHold;  // the hold it was drawn with
+        int64_t handNumber = 0;             // its number in the session history once drawn
+    };
+    std::vector<AwaitedAdvice> awaitedAdvice;
+    int nextAwaitedId = 0;
+
     StrategyScore score;
 };
+
+// The figures of `type` at `coins`, or nothing until they arrive (see PerfectPlayFigures).
+inline std::optional<PerfectPlay> FindPerfectPlay(TrainerState& trainer, GameType type, int coins)
+{
+    return trainer.figures.Find(trainer.analyser, trainer.background, type, coins);
+}
 
 }  // namespace qn

@@ -19,6 +19,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <utility>
 
 namespace qn {
 namespace {
@@ -28,24 +31,44 @@ constexpr int kCreditsHeight = 236;
 // Eleven categories of two bars each need about 20 pixels apiece, or their labels are elided.
 constexpr int kHandsHeight = 320;
 
-// The perfect-play figures the charts compare with: the return of every game type and bet of
-// the session, and the chances of the current game type at the coins bet (five between hands).
-std::array<double, 14> RankChances(const Game& game, const GameStats& stats)
+const QString kStillComputing = QStringLiteral(" \u2026");
+
+// The long-run line needs the return of every game type and bet of the session: none until all
+// of them have arrived (those missing are started now).
+struct LongRunRates {
+    bool pending = false;
+    ReturnRate rate;
+};
+LongRunRates LongRunRatesOf(Game& game)
 {
-    const PerfectPlayAnalyser& perfectPlay = game.trainer.analyser;
-    if (!stats.gameType || !perfectPlay)
-        return {};
-    const int coins = game.state.iCoinsBet >= 1 && game.state.iCoinsBet <= 5 ? game.state.iCoinsBet : 5;
-    return perfectPlay(*stats.gameType, coins).rankChance;
+    LongRunRates result;
+    if (!game.trainer.analyser)
+        return result;
+    auto rates = std::make_shared<std::map<std::pair<GameType, int>, double>>();
+    for (const auto& [type, coins] : GamesAndBetsOf(game.session.history)) {
+        if (coins < 1 || coins > 5) {
+            (*rates)[{type, coins}] = 1.0;
+            continue;
+        }
+        if (const auto figures = FindPerfectPlay(game.trainer, type, coins))
+            (*rates)[{type, coins}] = figures->returnRate;
+        else
+            result.pending = true;
+    }
+    if (!result.pending)
+        result.rate = [rates](GameType type, int coins) { return rates->at({type, coins}); };
+    return result;
 }
 
-ReturnRate ReturnRateOf(const Game& game)
+// The chances of the charted game at each bet, as far as they have arrived.
+RankChancesAt ChancesOf(Game& game, GameType type)
 {
-    const PerfectPlayAnalyser& perfectPlay = game.trainer.analyser;
-    if (!perfectPlay)
+    if (!game.trainer.analyser)
         return {};
-    return [&perfectPlay](GameType type, int coins) {
-        return coins >= 1 && coins <= 5 ? perfectPlay(type, coins).returnRate : 1.0;
+    return [&game, type](int coins) -> std::optional<std::array<double, 14>> {
+        if (const auto figures = FindPerfectPlay(game.trainer, type, coins))
+            return figures->rankChance;
+        return std::nullopt;
     };
 }
 
@@ -110,10 +133,11 @@ QLineSeries* Line(const QString& name, const std::vector<ChartPoint>& points, co
 }
 
 // Lines in colours that read on a light and a dark window alike; the long run thin.
-QChart* CreditsChart(const Game& game, const QPalette& palette)
+QChart* CreditsChart(Game& game, const QPalette& palette)
 {
     const SessionHistory& history = game.session.history;
-    const CreditsLines lines = CreditsLinesOf(history, ReturnRateOf(game));
+    const LongRunRates rates = LongRunRatesOf(game);
+    const CreditsLines lines = CreditsLinesOf(history, rates.rate);
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Credits this session"));
 
@@ -123,8 +147,8 @@ QChart* CreditsChart(const Game& game, const QPalette& palette)
     chart->addSeries(Line(QStringLiteral("Credits"), ReducedLine(lines.credits, lines.firstHand), QPen(credits, 2)));
     chart->addSeries(Line(QStringLiteral("Perfect play"), ReducedLine(lines.perfect, lines.firstHand), QPen(perfect, 2)));
     if (game.trainer.analyser)
-        chart->addSeries(Line(QStringLiteral("Long run"), ReducedLine(lines.longRun, lines.firstHand),
-                              QPen(longRun, 1, Qt::DashLine)));
+        chart->addSeries(Line(QStringLiteral("Long run") + (rates.pending ? kStillComputing : QString()),
+                              ReducedLine(lines.longRun, lines.firstHand), QPen(longRun, 1, Qt::DashLine)));
 
     double low = double(game.state.vPoints);
     double high = low;
@@ -158,13 +182,17 @@ QChart* CreditsChart(const Game& game, const QPalette& palette)
     return chart;
 }
 
-QChart* HandsChart(const Game& game, const GameStats& stats, const QPalette& palette)
+QChart* HandsChart(Game& game, const GameStats& stats, const QPalette& palette)
 {
-    const std::vector<CategoryBars> bars = HandsMadeAndExpected(stats, RankChances(game, stats));
+    const HandsBars hands = stats.gameType ? HandsMadeAndExpected(game.session.history, *stats.gameType,
+                                                                  ChancesOf(game, *stats.gameType))
+                                           : HandsBars{};
+    const std::vector<CategoryBars>& bars = hands.bars;
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Hands made and expected by perfect play"));
     auto* made = new QBarSet(QStringLiteral("Made"));
-    auto* expected = new QBarSet(QStringLiteral("Expected"));
+    auto* expected =
+        new QBarSet(QStringLiteral("Expected") + (hands.expectedKnown ? QString() : kStillComputing));
     made->setColor(palette.color(QPalette::Highlight));
     made->setBorderColor(palette.color(QPalette::Highlight));
     expected->setColor(QColor(0xe0, 0x8a, 0x1e));
@@ -176,9 +204,9 @@ QChart* HandsChart(const Game& game, const GameStats& stats, const QPalette& pal
     // Best hand at the top, as in the pay table.
     for (auto it = bars.rbegin(); it != bars.rend(); ++it) {
         labels.append(it->label);
-        made->append(LabelledCount(it->made));
+        made->append(double(it->made));
         expected->append(LabelledCount(it->expected));
-        most = std::max({most, it->made, it->expected});
+        most = std::max({most, double(it->made), it->expected});
     }
     auto* series = new QHorizontalBarSeries;
     series->append(expected);
@@ -207,6 +235,12 @@ QChart* HandsChart(const Game& game, const GameStats& stats, const QPalette& pal
     return chart;
 }
 
+QFont ChartFont(QFont font)
+{
+    font.setPixelSize(std::max(11, font.pixelSize()));
+    return font;
+}
+
 QChartView* View(QChart* chart, const QPalette& palette, const QFont& font, const char* name, int height,
                  QWidget* parent)
 {
@@ -223,12 +257,11 @@ QChartView* View(QChart* chart, const QPalette& palette, const QFont& font, cons
 }  // namespace
 
 QtStatsCharts::QtStatsCharts(Game& game, const GameStats& stats, QWidget* parent)
-    : QWidget(parent), game_(game)
+    : QWidget(parent), game_(game), stats_(stats)
 {
     setObjectName(QStringLiteral("StatsCharts"));
     const QPalette pal = palette();
-    QFont chartFont = font();
-    chartFont.setPixelSize(std::max(11, chartFont.pixelSize()));
+    const QFont chartFont = ChartFont(font());
     credits_ = View(CreditsChart(game, pal), pal, chartFont, "CreditsChart", kCreditsHeight, this);
     hands_ = View(HandsChart(game, stats, pal), pal, chartFont, "HandsChart", kHandsHeight, this);
 
@@ -244,6 +277,18 @@ QtStatsCharts::QtStatsCharts(Game& game, const GameStats& stats, QWidget* parent
     layout->addWidget(hands_);
     layout->addWidget(save, 0, Qt::AlignRight);
     setFixedSize(layout->sizeHint());
+}
+
+void QtStatsCharts::Refresh()
+{
+    const QPalette pal = palette();
+    const QFont chartFont = ChartFont(font());
+    for (auto [view, chart] : {std::pair{credits_, CreditsChart(game_, pal)}, std::pair{hands_, HandsChart(game_, stats_, pal)}}) {
+        FollowPalette(*chart, pal, chartFont);
+        QChart* old = view->chart();
+        view->setChart(chart);  // the view lets go of the old chart without deleting it
+        delete old;
+    }
 }
 
 QImage QtStatsCharts::Picture() const

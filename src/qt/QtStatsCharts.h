@@ -20,9 +20,12 @@ public:
 
     // Both charts, one above the other, at the screen's device pixel ratio.
     QImage Picture() const;
+    // Draws the charts again with the perfect-play figures that have arrived since.
+    void Refresh();
 
 private:
     Game& game_;
+    const GameStats& stats_;
     QChartView* credits_;
     QChartView* hands_;
 };

@@ -2,7 +2,6 @@
 
 #include "play/Game.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,7 +9,7 @@
 
 namespace qn {
 
-frmGameAnalysis::frmGameAnalysis(const GameAnalysisView& view, QWidget* parent) : QDialog(parent)
+frmGameAnalysis::frmGameAnalysis(Game& game, const GameAnalysisView& view, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmGameAnalysis"));
     setWindowTitle(QStringLiteral("Game Analysis"));
@@ -24,10 +23,10 @@ frmGameAnalysis::frmGameAnalysis(const GameAnalysisView& view, QWidget* parent) 
     bold.setBold(true);
     heading->setFont(bold);
     layout->addWidget(heading);
-    auto* returnLine = new QLabel(view.returnLine, this);
-    returnLine->setObjectName(QStringLiteral("lblReturn"));
-    returnLine->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(returnLine);
+    returnLine_ = new QLabel(this);
+    returnLine_->setObjectName(QStringLiteral("lblReturn"));
+    returnLine_->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(returnLine_);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(18);
@@ -37,6 +36,7 @@ frmGameAnalysis::frmGameAnalysis(const GameAnalysisView& view, QWidget* parent) 
         if (header)
             label->setFont(bold);
         grid->addWidget(label, row, column);
+        return label;
     };
     add(0, 0, QStringLiteral("Hand"), Qt::AlignLeft, true);
     add(0, 1, QStringLiteral("Pays"), Qt::AlignRight, true);
@@ -45,7 +45,7 @@ frmGameAnalysis::frmGameAnalysis(const GameAnalysisView& view, QWidget* parent) 
     for (const AnalysisRow& r : view.rows) {
         add(row, 0, r.label, Qt::AlignLeft);
         add(row, 1, r.pays, Qt::AlignRight);
-        add(row, 2, r.chance, Qt::AlignRight);
+        chances_.push_back(add(row, 2, r.chance, Qt::AlignRight));
         ++row;
     }
     layout->addLayout(grid);
@@ -54,16 +54,26 @@ frmGameAnalysis::frmGameAnalysis(const GameAnalysisView& view, QWidget* parent) 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    Show(view);
+    listener_ = std::make_unique<FiguresListener>(game.trainer.figures, [this, &game] {
+        if (const std::optional<GameAnalysisView> arrived = AnalyseChosenGame(game))
+            Show(*arrived);
+    });
+}
+
+void frmGameAnalysis::Show(const GameAnalysisView& view)
+{
+    returnLine_->setText(view.returnLine);
+    for (std::size_t i = 0; i < chances_.size() && i < view.rows.size(); ++i)
+        chances_[i]->setText(view.rows[i].chance);
 }
 
 void ShowGameAnalysis(Game& game, QWidget* parent)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<GameAnalysisView> view = AnalyseChosenGame(game);
-    QApplication::restoreOverrideCursor();
     if (!view)
         return;
-    frmGameAnalysis(*view, parent).exec();
+    frmGameAnalysis(game, *view, parent).exec();
 }
 
 }  // namespace qn

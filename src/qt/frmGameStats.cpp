@@ -72,11 +72,9 @@ frmGameStats::frmGameStats(Game& game, ReportPrinter& printer, QWidget* parent)
         counts += line.count;
         percents += line.percent;
     }
-    QStringList strategyCaptions, strategyValues;
-    for (const SummaryLine& line : StrategyLines(stats_)) {
+    QStringList strategyCaptions;
+    for (const SummaryLine& line : StrategyLines(stats_))
         strategyCaptions += line.label;
-        strategyValues += line.value;
-    }
     AddLabel(this, "Label6", PixelsFromTwips(QRect(120, 120, 3855, 255)), Qt::AlignHCenter, {stats_.sGameName});
     AddLabel(this, "Label1", PixelsFromTwips(QRect(120, 480, 1695, 1575)), Qt::AlignLeft, captions);
     AddLabel(this, "Label2", PixelsFromTwips(QRect(1920, 480, 1095, 1575)), Qt::AlignRight, values);
@@ -85,8 +83,10 @@ frmGameStats::frmGameStats(Game& game, ReportPrinter& printer, QWidget* parent)
     AddLabel(this, "Label5", PixelsFromTwips(QRect(3120, 2160, 855, 2535)), Qt::AlignRight, percents);
     AddLabel(this, "lblStrategy", PixelsFromTwips(QRect(120, kStrategyTopTwips, 1695, kStrategyHeightTwips)), Qt::AlignLeft,
              strategyCaptions);
-    AddLabel(this, "lblStrategyValues", PixelsFromTwips(QRect(1815, kStrategyTopTwips, 1200, kStrategyHeightTwips)),
-             Qt::AlignRight, strategyValues);
+    strategyValues_ = AddLabel(this, "lblStrategyValues",
+                               PixelsFromTwips(QRect(1815, kStrategyTopTwips, 1200, kStrategyHeightTwips)),
+                               Qt::AlignRight, {});
+    ShowStrategyValues();
 
     QPushButton* ok = AddButton(this, "btnOK", QStringLiteral("OK"), 120);
     ok->setDefault(true);  // Escape closes through QDialog's own cancel
@@ -97,9 +97,25 @@ frmGameStats::frmGameStats(Game& game, ReportPrinter& printer, QWidget* parent)
     connect(save, &QPushButton::clicked, this, &frmGameStats::Save);
 
     // The charts stand beside the figures; the dialog grows to hold them.
-    auto* charts = new QtStatsCharts(game, stats_, this);
-    charts->move(width(), 0);
-    setFixedSize(width() + charts->width(), std::max(height(), charts->height()));
+    charts_ = new QtStatsCharts(game, stats_, this);
+    charts_->move(width(), 0);
+    setFixedSize(width() + charts_->width(), std::max(height(), charts_->height()));
+    listener_ = std::make_unique<FiguresListener>(game.trainer.figures, [this] { FiguresArrived(); });
+}
+
+void frmGameStats::ShowStrategyValues()
+{
+    QStringList values;
+    for (const SummaryLine& line : StrategyLines(stats_))
+        values += line.value;
+    strategyValues_->setText(values.join(QLatin1Char('\n')));
+}
+
+void frmGameStats::FiguresArrived()
+{
+    TakePerfectPlayReturn(game_, stats_);
+    ShowStrategyValues();
+    charts_->Refresh();
 }
 
 void frmGameStats::Print()

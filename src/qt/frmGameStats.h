@@ -1,10 +1,13 @@
 #pragma once
 // The statistics dialog: a snapshot of the current game's statistics, taken when it opens, with
-// buttons to print or save them as a report.
+// buttons to print or save them as a report. It opens at once: perfect-play figures still being
+// computed show as "…" and fill in when they arrive.
 
+#include "play/PerfectPlayFigures.h"
 #include "stats/GameStats.h"
 
 #include <QDialog>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -12,6 +15,7 @@ class QPushButton;
 namespace qn {
 
 struct Game;
+class QtStatsCharts;
 class ReportPrinter;
 
 class frmGameStats : public QDialog {
@@ -24,10 +28,15 @@ public:
 private:
     void Print();
     void Save();
+    void ShowStrategyValues();
+    void FiguresArrived();
 
     Game& game_;
     ReportPrinter& printer_;
     GameStats stats_;
+    QLabel* strategyValues_ = nullptr;
+    QtStatsCharts* charts_ = nullptr;
+    std::unique_ptr<FiguresListener> listener_;
 };
 
 // Game > Current Game's Statistics: shows the dialog modally over `parent`, printing on `printer`.

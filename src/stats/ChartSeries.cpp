@@ -69,6 +69,20 @@ CreditsLines CreditsLinesOf(const SessionHistory& history, const ReturnRate& ret
     return lines;
 }
 
+std::vector<std::pair<GameType, int>> GamesAndBetsOf(const SessionHistory& history)
+{
+    std::array<bool, 256 * 256> seen{};
+    std::vector<std::pair<GameType, int>> pairs;
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        const HandRecord& h = history[i];
+        bool& met = seen[std::size_t(h.gameType) * 256 + h.bet];
+        if (!met)
+            pairs.emplace_back(h.Type(), int(h.bet));
+        met = true;
+    }
+    return pairs;
+}
+
 std::vector<ChartPoint> ReducedLine(const std::vector<double>& values, double firstHand,
                                     std::size_t reduceAbove, std::size_t buckets)
 {
@@ -101,22 +115,44 @@ std::vector<ChartPoint> ReducedLine(const std::vector<double>& values, double fi
     return points;
 }
 
-std::vector<CategoryBars> HandsMadeAndExpected(const GameStats& stats, const std::array<double, 14>& rankChance)
+HandsBars HandsMadeAndExpected(const SessionHistory& history, GameType type, const RankChancesAt& chances)
 {
-    std::vector<CategoryBars> bars;
-    if (!stats.gameType)
-        return bars;
-    for (const StatsRow& row : CategoryRowsOf(stats.gameType)) {
-        double chance = 0;
-        for (int code = 0; code < int(rankChance.size()); ++code) {
-            const std::optional<PayRow> pay = PayRowFor(*stats.gameType, code);
-            if (pay && pay->category == row.category)
-                chance += rankChance[std::size_t(code)];
-        }
-        bars.push_back({QString::fromLatin1(row.label), double(stats.udtHandCount[row.category]),
-                        double(stats.vHandsPlayed) * chance});
+    constexpr std::size_t kBets = 6;  // 0..5 coins
+    std::array<int64_t, kBets> handsAtBet{};
+    std::array<int64_t, 256> madeByCode{};
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        const HandRecord& h = history[i];
+        if (h.Type() != type)
+            continue;
+        ++handsAtBet[std::min<std::size_t>(h.bet, kBets - 1)];
+        ++madeByCode[h.rankCode];
     }
-    return bars;
+    // Expected hands of each code: per bet, the hands at it times its chance.
+    HandsBars result;
+    std::array<double, 14> expectedByCode{};
+    for (std::size_t bet = 1; bet < kBets; ++bet) {
+        if (handsAtBet[bet] == 0)
+            continue;
+        const auto chance = chances ? chances(int(bet)) : std::nullopt;
+        if (!chance) {
+            result.expectedKnown = false;
+            continue;
+        }
+        for (std::size_t code = 0; code < expectedByCode.size(); ++code)
+            expectedByCode[code] += double(handsAtBet[bet]) * (*chance)[code];
+    }
+    for (const StatsRow& row : CategoryRowsOf(type)) {
+        CategoryBars bars{QString::fromLatin1(row.label), 0, 0};
+        for (int code = 0; code < int(expectedByCode.size()); ++code) {
+            const std::optional<PayRow> pay = PayRowFor(type, code);
+            if (!pay || pay->category != row.category)
+                continue;
+            bars.made += madeByCode[std::size_t(code)];
+            bars.expected += expectedByCode[std::size_t(code)];
+        }
+        result.bars.push_back(bars);
+    }
+    return result;
 }
 
 }  // namespace qn

@@ -11,11 +11,10 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace qn {
-
-struct GameStats;
 
 struct ChartPoint {
     double hand = 0;  // hands into the session; 0 before the first
@@ -37,6 +36,8 @@ struct CreditsLines {
     std::vector<double> longRun;  // start + sum of bet x (return - 1); none without a return rate
 };
 CreditsLines CreditsLinesOf(const SessionHistory& history, const ReturnRate& returnRate);
+// Every game type and bet the history holds hands of, each once.
+std::vector<std::pair<GameType, int>> GamesAndBetsOf(const SessionHistory& history);
 
 // Beyond kReduceAbove values, a line of values at firstHand, firstHand + 1, ... is drawn through
 // the first and the last value and, for each of at most kBuckets equal runs of hands, the
@@ -46,14 +47,21 @@ inline constexpr std::size_t kBuckets = 1000;
 std::vector<ChartPoint> ReducedLine(const std::vector<double>& values, double firstHand,
                                     std::size_t reduceAbove = kReduceAbove, std::size_t buckets = kBuckets);
 
-// One paying category of the current game type: how often it was made, and how often perfect
-// play expects it in as many hands.
+// One paying category of a game type: how often its hands made it, and how often perfect play
+// expects it in the same hands.
 struct CategoryBars {
     QString label;
-    double made = 0;
+    int64_t made = 0;
     double expected = 0;
 };
-// `rankChance`: the chance of ending a hand in each hand-rank code under perfect play.
-std::vector<CategoryBars> HandsMadeAndExpected(const GameStats& stats, const std::array<double, 14>& rankChance);
+struct HandsBars {
+    std::vector<CategoryBars> bars;  // best hand first
+    bool expectedKnown = true;       // false while a bet's chances are still being computed
+};
+// The chance of ending a hand in each hand-rank code under perfect play at `coins`, or nothing
+// while it is unknown.
+using RankChancesAt = std::function<std::optional<std::array<double, 14>>(int coins)>;
+// The hands of `type` in the history only, each expected with the chances of its own bet.
+HandsBars HandsMadeAndExpected(const SessionHistory& history, GameType type, const RankChancesAt& chances);
 
 }  // namespace qn

@@ -14,23 +14,25 @@ std::optional<GameAnalysisView> AnalyseChosenGame(Game& game)
         return std::nullopt;
     const int16_t bet = game.state.iCoinsBet;
     const int coins = bet >= 1 && bet <= 5 ? bet : 5;
-    const PerfectPlay play = game.trainer.analyser(*type, coins);
+    const std::optional<PerfectPlay> play = FindPerfectPlay(game.trainer, *type, coins);
+    const QString stillComputing = QStringLiteral("\u2026");
 
     GameAnalysisView view;
     view.heading = GameTitle(*type) + QStringLiteral(", %1 coin%2").arg(coins).arg(coins == 1 ? "" : "s");
-    view.returnLine = QStringLiteral("Perfect-play return: ") + FormatPercent(play.returnRate);
+    view.returnLine = QStringLiteral("Perfect-play return: ") +
+                      (play ? FormatPercent(play->returnRate) : stillComputing);
     const HandTable pays = PayTableFor(*type);
     for (const StatsRow& row : CategoryRowsOf(type)) {
         double chance = 0;
-        for (int code = 0; code < static_cast<int>(play.rankChance.size()); ++code) {
+        for (int code = 0; play && code < static_cast<int>(play->rankChance.size()); ++code) {
             const auto payRow = PayRowFor(*type, code);
             if (payRow && payRow->category == row.category)
-                chance += play.rankChance[static_cast<size_t>(code)];
+                chance += play->rankChance[static_cast<size_t>(code)];
         }
         // The statistics' labels capitalise "Or"; the analysis spells hands as the pay table reads.
         const QString label = QString::fromLatin1(row.label).replace(QLatin1String(" Or "), QLatin1String(" or "));
         view.rows.push_back({label, QString::number(WinAmount(pays, row.category, coins)),
-                             QString::number(100.0 * chance, 'f', 4) + QLatin1Char('%')});
+                             play ? QString::number(100.0 * chance, 'f', 4) + QLatin1Char('%') : stillComputing});
     }
     return view;
 }

@@ -25,7 +25,8 @@ struct GameAnalysisView {
     std::vector<AnalysisRow> rows;
 };
 
-// Nothing without an analyser or a chosen game.
+// Nothing without an analyser or a chosen game. Never waits: while the figures are computed the
+// return and the chances read "…".
 std::optional<GameAnalysisView> AnalyseChosenGame(Game& game);
 
 }  // namespace qn

@@ -23,7 +23,19 @@ std::span<const StatsRow> CategoryRowsOf(std::optional<GameType> type)
     return (*type)->family->statsRows;
 }
 
-GameStats TakeGameStats(const Game& game)
+void TakePerfectPlayReturn(Game& game, GameStats& stats)
+{
+    stats.perfectPlayReturn.reset();
+    stats.perfectPlayPending = false;
+    if (!game.trainer.analyser || !stats.gameType)
+        return;
+    const auto figures = FindPerfectPlay(game.trainer, *stats.gameType, stats.perfectPlayCoins);
+    if (figures)
+        stats.perfectPlayReturn = figures->returnRate;
+    stats.perfectPlayPending = !figures;
+}
+
+GameStats TakeGameStats(Game& game)
 {
     const GameState& s = game.state;
     GameStats stats;
@@ -47,8 +59,7 @@ GameStats TakeGameStats(const Game& game)
 
     stats.score = game.trainer.score;
     stats.perfectPlayCoins = s.iCoinsBet >= 1 && s.iCoinsBet <= 5 ? s.iCoinsBet : 5;
-    if (game.trainer.analyser && stats.gameType)
-        stats.perfectPlayReturn = game.trainer.analyser(*stats.gameType, stats.perfectPlayCoins).returnRate;
+    TakePerfectPlayReturn(game, stats);
     return stats;
 }
 
@@ -69,7 +80,9 @@ std::vector<SummaryLine> SummaryLines(const GameStats& stats)
 
 std::vector<SummaryLine> StrategyLines(const GameStats& stats)
 {
-    const QString perfect = stats.perfectPlayReturn ? FormatPercent(*stats.perfectPlayReturn) : QStringLiteral("-");
+    const QString perfect = stats.perfectPlayReturn    ? FormatPercent(*stats.perfectPlayReturn)
+                            : stats.perfectPlayPending ? QStringLiteral("\u2026")
+                                                       : QStringLiteral("-");
     return {
         {QStringLiteral("Decisions"), FormatThousands(stats.score.decisions)},
         {QStringLiteral("Mistakes"), FormatThousands(stats.score.mistakes)},

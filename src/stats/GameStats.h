@@ -36,10 +36,14 @@ struct GameStats {
 
     StrategyScore score;
     int perfectPlayCoins = 5;                // the coins bet, 5 between hands
-    std::optional<double> perfectPlayReturn;  // nothing without an analyser
+    std::optional<double> perfectPlayReturn;  // nothing without an analyser or while computed
+    bool perfectPlayPending = false;          // being computed: shows "…"
 };
 
-GameStats TakeGameStats(const Game& game);
+// Never waits for the perfect-play return: while it is computed the snapshot says so.
+GameStats TakeGameStats(Game& game);
+// Takes the perfect-play return into the snapshot if it has arrived since.
+void TakePerfectPlayReturn(Game& game, GameStats& stats);
 
 // The text after "<application title> - " in the main window's caption.
 QString GameTitleFromCaption(const QString& caption, const QString& appTitle);

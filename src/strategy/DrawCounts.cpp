@@ -2,6 +2,7 @@
 
 #include "strategy/SplitWork.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -124,17 +125,40 @@ int64_t ColexIndex(const int* cards, int size)
     return index;
 }
 
+namespace {
+
+// Games of one family evaluate alike (only their pays differ), so they share one table, built
+// when the family is first asked for. The lock covers only finding the family's entry: asking
+// whether a table is built never waits for one being built.
+struct FamilyTable {
+    std::once_flag once;
+    std::unique_ptr<const DrawCounts> table;
+    std::atomic<bool> built{false};
+};
+
+FamilyTable& FamilyTableOf(const GameFamily& family)
+{
+    static std::mutex mutex;
+    static std::map<const GameFamily*, FamilyTable> tables;
+    const std::lock_guard<std::mutex> lock(mutex);
+    return tables[&family];
+}
+
+}  // namespace
+
+bool DrawCounts::IsBuilt(GameType type)
+{
+    return FamilyTableOf(*type->family).built.load();
+}
+
 const DrawCounts& DrawCounts::For(GameType type)
 {
-    // Games of one family evaluate alike (only their pays differ), so they share one table, built
-    // when the family is first asked for.
-    static std::mutex mutex;
-    static std::map<const GameFamily*, std::unique_ptr<const DrawCounts>> tables;
-    const std::lock_guard<std::mutex> lock(mutex);
-    std::unique_ptr<const DrawCounts>& table = tables[type->family];
-    if (!table)
-        table = std::make_unique<const DrawCounts>(*type->family);
-    return *table;
+    FamilyTable& family = FamilyTableOf(*type->family);
+    std::call_once(family.once, [&family, &type] {
+        family.table = std::make_unique<const DrawCounts>(*type->family);
+        family.built.store(true);
+    });
+    return *family.table;
 }
 
 DrawCounts::DrawCounts(const GameFamily& family)

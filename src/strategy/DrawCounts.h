@@ -26,6 +26,8 @@ public:
     // Built on first use for each game type (about 2.6 to 2.9 million evaluations on two
     // threads) and shared read-only afterwards; safe to call from any thread.
     static const DrawCounts& For(GameType type);
+    // True once For(type) would answer without building anything.
+    static bool IsBuilt(GameType type);
 
     explicit DrawCounts(const GameFamily& family);
 

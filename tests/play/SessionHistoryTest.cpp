@@ -7,6 +7,7 @@
 #include "play/PlayerInput.h"
 #include "play/SessionRecording.h"
 #include "rules/GameVariants.h"
+#include "support/SteppedWork.h"
 #include "support/TablePlay.h"
 
 #include <QDir>
@@ -87,6 +88,11 @@ TEST(SessionHistory, RecordsEveryFinishedHandWithTheValueOfItsDeal)
     t.LoseWithOneCoin();
     t.WinDoubledUp();
     ExpectHistory(t.history(), {{100, 5, 5, 1.5f}, {99, 1, 0, 2.5f}, {104, 5, 10, 3.5f}});
+    // The hand each draw made: Jacks, nothing, Jacks.
+    const int jacks = EvaluateHand(Hand(QStringLiteral("Jh Jd 4c 7s 9h")), false, false).rank;
+    EXPECT_EQ(t.history()[0].rankCode, jacks);
+    EXPECT_EQ(t.history()[1].rankCode, 0);
+    EXPECT_EQ(t.history()[2].rankCode, jacks);
 
     // Valued as dealt, before the draw replaced anything, at the coins bet.
     ASSERT_EQ(t.asked.size(), 3u);
@@ -96,6 +102,44 @@ TEST(SessionHistory, RecordsEveryFinishedHandWithTheValueOfItsDeal)
     EXPECT_EQ(t.asked[2].coins, 5);
     EXPECT_EQ(t.asked[0].type, GameTypeWithId(u"jb96"));
     EXPECT_EQ(t.history().handsFinished(), 3);
+}
+
+// A game whose strategy tables are not built yet deals without waiting for them: the advice is made
+// in the background, and a hand drawn before it came is scored and recorded with it on arrival,
+// whether the hand has ended by then or a Double Up is still under way.
+TEST(SessionHistory, AdviceArrivingAfterTheDrawStillValuesTheHand)
+{
+    struct Case {
+        const char* name;
+        bool doubleUp;  // the advice arrives while the won hand is offered a Double Up
+        Expected hand;
+    };
+    for (const Case& c : {Case{"lost, advice after the hand", false, {99, 1, 0, 1.5f}},
+                          Case{"won, advice during the Double Up", true, {105, 5, 10, 1.5f}}}) {
+        SCOPED_TRACE(c.name);
+        HistoryTable t;
+        SteppedWork work;
+        t.game.trainer.background = &work;
+        t.game.trainer.adviceReady = [](GameType) { return false; };
+        if (c.doubleUp) {
+            t.state.bDoubleUp = true;
+            t.WinWithMaxBet(QStringLiteral("Jh Jd 4c 7s 9h"));
+        } else {
+            t.LoseWithOneCoin();
+        }
+        EXPECT_TRUE(t.asked.empty());  // nothing analysed while the player waits
+        EXPECT_EQ(t.game.trainer.score.decisions, 0);
+        work.RunAll();
+        ASSERT_EQ(t.asked.size(), 1u);
+        EXPECT_EQ(t.game.trainer.score.decisions, 1);
+        if (c.doubleUp) {
+            t.QueueCards(QStringLiteral("Qh"));
+            ReleaseControl(t.game, TableControl::imgDoubleUp, kOnYes);
+            t.QueueCards(QStringLiteral("Kc 3c 5c 6c"));
+            ClickControl(t.game, TableControl::HandPos, 2);
+        }
+        ExpectHistory(t.history(), {c.hand});
+    }
 }
 
 TEST(SessionHistory, WithoutAnAnalyserTheWinStandsForTheBest)

@@ -4,8 +4,10 @@
 #include "qt/frmGameStats.h"
 #include "qt/QtStatsCharts.h"
 #include "rules/GameVariants.h"
+#include "rules/TextNumbers.h"
 #include "support/FakeReportPrinter.h"
 #include "support/StatsTestGame.h"
+#include "support/SteppedWork.h"
 
 #include <QBarSet>
 #include <QChartView>
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QHorizontalBarSeries>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -44,10 +47,14 @@ struct ChartsGame : StatsGame {
     {
         game.trainer.analyser = MadeUpFigures;
         state.vPoints = 1000;
+        int fourOfAKind = 0;
+        for (int code = 1; code < 14; ++code)
+            if (const auto row = PayRowFor(GameTypeWithId(u"jb96"), code); row && row->category == FourOfAKind)
+                fourOfAKind = code;
         for (int64_t i = 0; i < hands; ++i) {
             const int win = i % 3 == 0 ? 5 : 0;
             state.vPoints += win - 5;
-            game.session.history.Add(state.vPoints, 5, win, 4.0, GameTypeWithId(u"jb96"));
+            game.session.history.Add(state.vPoints, 5, win, 4.0, GameTypeWithId(u"jb96"), i < 3 ? fourOfAKind : 0);
         }
     }
 };
@@ -97,7 +104,7 @@ TEST(StatsCharts, OpenWithAnEmptyAOneHandAndAMillionHandSession)
         ASSERT_EQ(axes.size(), 1);
         EXPECT_EQ(qobject_cast<QValueAxis*>(axes[0])->max(), c.lastHand);
 
-        // Four of a kind: made 3 times, expected hands x 1/400.
+        // Four of a kind: made in the first three hands, expected hands x 1/400.
         const auto* hands = dialog.findChild<QChartView*>(QStringLiteral("HandsChart"));
         ASSERT_NE(hands, nullptr);
         const auto* bars = qobject_cast<QHorizontalBarSeries*>(hands->chart()->series().value(0));
@@ -107,7 +114,7 @@ TEST(StatsCharts, OpenWithAnEmptyAOneHandAndAMillionHandSession)
         const QBarSet* made = bars->barSets()[1];
         ASSERT_EQ(made->count(), 9);
         const int fourOfAKind = 6;  // best hand at the top: Jacks Or Better is bar 0
-        EXPECT_EQ(made->at(fourOfAKind), 3);
+        EXPECT_EQ(made->at(fourOfAKind), double(std::min<int64_t>(c.hands, 3)));
         EXPECT_DOUBLE_EQ(expected->at(fourOfAKind), double(c.hands) / 400);
 
         // Every bar's label reads as a plain number, and the count axis never labels two ticks alike.
@@ -120,6 +127,49 @@ TEST(StatsCharts, OpenWithAnEmptyAOneHandAndAMillionHandSession)
         EXPECT_EQ(counts->tickType(), QValueAxis::TicksDynamic);
         EXPECT_GE(counts->tickInterval(), 1.0);
     }
+}
+
+// The dialog opens before the perfect-play figures exist, shows "…" where they go, and fills them
+// in as they arrive; a second opening finds them kept and starts no work.
+TEST(StatsCharts, OpenAtOnceAndFillInTheFiguresWhenTheyArrive)
+{
+    ChartsGame t(400);
+    SteppedWork work;
+    int asked = 0;
+    t.game.trainer.background = &work;
+    t.game.trainer.analyser = [&asked](GameType type, int coins) {
+        ++asked;
+        return MadeUpFigures(type, coins);
+    };
+    FakeReportPrinter printer;
+    const auto hands = [](const frmGameStats& dialog) {
+        const auto* view = dialog.findChild<QChartView*>(QStringLiteral("HandsChart"));
+        return qobject_cast<QHorizontalBarSeries*>(view->chart()->series().value(0));
+    };
+    const auto perfectPlayValue = [](const frmGameStats& dialog) {
+        return dialog.findChild<QLabel*>(QStringLiteral("lblStrategyValues"))->text().split(QLatin1Char('\n')).last();
+    };
+    {
+        frmGameStats dialog(t.game, printer);
+        EXPECT_EQ(asked, 0);
+        ASSERT_EQ(work.Waiting(), 1u);  // one game at one bet in the session and the dialog
+        EXPECT_EQ(perfectPlayValue(dialog), QStringLiteral("\u2026"));
+        EXPECT_EQ(hands(dialog)->barSets()[0]->label(), QStringLiteral("Expected \u2026"));
+        EXPECT_EQ(Lines(dialog).last()->name(), QStringLiteral("Long run \u2026"));
+
+        work.RunAll();
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(perfectPlayValue(dialog), FormatPercent(0.9));
+        const QBarSet* expected = hands(dialog)->barSets()[0];
+        EXPECT_EQ(expected->label(), QStringLiteral("Expected"));
+        EXPECT_DOUBLE_EQ(expected->at(6), 1.0);  // four of a kind: 400 hands x 1/400
+        EXPECT_EQ(Lines(dialog).last()->name(), QStringLiteral("Long run"));
+        EXPECT_EQ(Lines(dialog).last()->count(), 401);
+    }
+    frmGameStats again(t.game, printer);
+    EXPECT_EQ(work.Waiting(), 0u);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(perfectPlayValue(again), FormatPercent(0.9));
 }
 
 TEST(StatsCharts, SavePictureWritesAPngOfBothCharts)

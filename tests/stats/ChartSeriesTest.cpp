@@ -1,6 +1,7 @@
 // The chart lines: credits, what perfect play expected after the same bets and the game's long
 // run, from a scripted session; the reduced line keeps the first and last value and the lowest
-// and highest of every bucket; the hands chart compares counts with hands x chance.
+// and highest of every bucket; the hands chart counts the charted game's hands of the session, each
+// expected with its own bet's chances.
 
 #include "rules/GameVariants.h"
 #include "stats/ChartSeries.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 
 namespace qn::test {
 namespace {
@@ -87,34 +89,83 @@ TEST(ChartSeries, TheReducedLineKeepsTheEndsAndEveryBucketsExtremes)
     }
 }
 
-TEST(ChartSeries, HandsExpectedAreHandsPlayedTimesTheChance)
+// The rank code a game scores for a category (any one of them).
+int CodeOf(GameType type, HandCategory category)
 {
-    GameStats stats;
-    stats.gameType = GameTypeWithId(u"jb96");
-    stats.vHandsPlayed = 2000;
-    stats.udtHandCount[FourOfAKind] = 10;
-    stats.udtHandCount[HighPair] = 400;
-    std::array<double, 14> chance{};
-    for (int code = 1; code <= 13; ++code) {
-        const std::optional<PayRow> row = PayRowFor(GameTypeWithId(u"jb96"), code);
-        if (row && row->category == FourOfAKind)
-            chance[std::size_t(code)] = 0.0025;
-        if (row && row->category == HighPair)
-            chance[std::size_t(code)] = 0.2;
-    }
-    const std::vector<CategoryBars> bars = HandsMadeAndExpected(stats, chance);
-    ASSERT_EQ(bars.size(), 9u);  // the nine rows of Jacks or Better
-    EXPECT_EQ(bars[0].label, QStringLiteral("Royal Flush"));
-    EXPECT_EQ(bars[2].label, QStringLiteral("Four of a Kind"));
-    EXPECT_EQ(bars[2].made, 10);
-    EXPECT_DOUBLE_EQ(bars[2].expected, 5);  // made twice as often as expected
-    EXPECT_EQ(bars[8].label, QStringLiteral("Jacks Or Better"));
-    EXPECT_EQ(bars[8].made, 400);
-    EXPECT_DOUBLE_EQ(bars[8].expected, 400);
-    EXPECT_EQ(bars[0].expected, 0);
+    for (int code = 1; code < 14; ++code)
+        if (const auto row = PayRowFor(type, code); row && row->category == category)
+            return code;
+    throw std::logic_error("no such category in the game");
+}
 
-    stats.gameType.reset();
-    EXPECT_TRUE(HandsMadeAndExpected(stats, chance).empty());
+// Made-up chances that differ by bet: four of a kind 0.001 x coins, a high pair 0.2.
+std::optional<std::array<double, 14>> ChancesAt(GameType type, int coins)
+{
+    std::array<double, 14> chance{};
+    chance[std::size_t(CodeOf(type, FourOfAKind))] = 0.001 * coins;
+    if (type != GameTypeWithId(u"dw"))
+        chance[std::size_t(CodeOf(type, HighPair))] = 0.2;
+    return chance;
+}
+
+const CategoryBars& Row(const HandsBars& hands, const char* label)
+{
+    for (const CategoryBars& bars : hands.bars)
+        if (bars.label == QLatin1String(label))
+            return bars;
+    throw std::logic_error("no such row");
+}
+
+TEST(ChartSeries, HandsChartCountsTheChartedGamesHandsEachAtItsOwnBet)
+{
+    const GameType jb = GameTypeWithId(u"jb96");
+    const GameType dw = GameTypeWithId(u"dw");
+    SessionHistory history;
+    const auto add = [&](GameType type, int coins, int code, int times) {
+        for (int i = 0; i < times; ++i)
+            history.Add(100, coins, 0, 1.0, type, code);
+    };
+    add(jb, 1, CodeOf(jb, FourOfAKind), 3);
+    add(jb, 1, 0, 997);                       // 1000 hands at one coin
+    add(dw, 5, CodeOf(dw, FourOfAKind), 50);  // another game's hands count nowhere in the Jacks chart
+    add(jb, 5, CodeOf(jb, HighPair), 400);
+    add(jb, 5, 0, 1600);                      // 2000 hands at five coins
+    add(GameTypeWithId(u"jb85"), 5, CodeOf(jb, HighPair), 70);
+
+    const auto chances = [](GameType type) { return [type](int coins) { return ChancesAt(type, coins); }; };
+    const HandsBars jacks = HandsMadeAndExpected(history, jb, chances(jb));
+    EXPECT_TRUE(jacks.expectedKnown);
+    ASSERT_EQ(jacks.bars.size(), 9u);  // the nine rows of Jacks or Better, best first
+    EXPECT_EQ(jacks.bars.front().label, QStringLiteral("Royal Flush"));
+    EXPECT_EQ(Row(jacks, "Four of a Kind").made, 3);
+    EXPECT_DOUBLE_EQ(Row(jacks, "Four of a Kind").expected, 1000 * 0.001 + 2000 * 0.005);
+    EXPECT_EQ(Row(jacks, "Jacks Or Better").made, 400);
+    EXPECT_DOUBLE_EQ(Row(jacks, "Jacks Or Better").expected, 3000 * 0.2);
+    EXPECT_EQ(Row(jacks, "Royal Flush").made, 0);
+
+    const HandsBars deuces = HandsMadeAndExpected(history, dw, chances(dw));
+    EXPECT_EQ(Row(deuces, "Four of a Kind").made, 50);
+    EXPECT_DOUBLE_EQ(Row(deuces, "Four of a Kind").expected, 50 * 0.005);
+
+    // A bet whose chances have not arrived leaves the expected counts unknown.
+    const HandsBars waiting = HandsMadeAndExpected(history, jb, [](int coins) {
+        return coins == 5 ? std::nullopt : ChancesAt(GameTypeWithId(u"jb96"), coins);
+    });
+    EXPECT_FALSE(waiting.expectedKnown);
+    EXPECT_EQ(Row(waiting, "Jacks Or Better").made, 400);
+}
+
+TEST(ChartSeries, HandsChartCountsGoPastTheFileCountersLimit)
+{
+    SessionHistory history;
+    const int pair = CodeOf(GameTypeWithId(u"jb96"), HighPair);
+    for (int i = 0; i < 40000; ++i)
+        history.Add(100, 5, 5, 1.0, GameTypeWithId(u"jb96"), pair);
+    const HandsBars hands = HandsMadeAndExpected(history, GameTypeWithId(u"jb96"), [](int coins) {
+        return ChancesAt(GameTypeWithId(u"jb96"), coins);
+    });
+    EXPECT_EQ(Row(hands, "Jacks Or Better").made, 40000);
+    EXPECT_DOUBLE_EQ(Row(hands, "Jacks Or Better").expected, 8000);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// The program's BackgroundWork: a thread of its own runs the work, one piece after another, and
+// each result is handed back through the window thread's event queue. Destroying it waits for the
+// piece under way and drops the results not yet handed back.
+
+#include "ports/BackgroundWork.h"
+
+#include <QObject>
+#include <QThreadPool>
+
+namespace qn {
+
+class QtBackgroundWork : public BackgroundWork {
+public:
+    // Made on the window's thread; `done` runs there.
+    QtBackgroundWork();
+    ~QtBackgroundWork() override;
+
+    void Run(std::function<void()> work, std::function<void()> done, bool urgent) override;
+
+private:
+    QObject receiver_;  // lives on the window's thread; queued results die with it
+    QThreadPool pool_;
+};
+
+}  // namespace qn
