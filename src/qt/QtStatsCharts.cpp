@@ -30,7 +30,7 @@ constexpr int kHandsHeight = 320;
 
 // The perfect-play figures the charts compare with: the return of every game type and bet of
 // the session, and the chances of the current game type at the coins bet (five between hands).
-std::array<double, 14> RankChances(const Game& game, const GameStats& stats)
+std::array<double, kRankCodeCount> RankChances(const Game& game, const GameStats& stats)
 {
     const PerfectPlayAnalyser& perfectPlay = game.trainer.analyser;
     if (!stats.gameType || !perfectPlay)

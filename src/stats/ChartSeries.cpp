@@ -101,7 +101,7 @@ std::vector<ChartPoint> ReducedLine(const std::vector<double>& values, double fi
     return points;
 }
 
-std::vector<CategoryBars> HandsMadeAndExpected(const GameStats& stats, const std::array<double, 14>& rankChance)
+std::vector<CategoryBars> HandsMadeAndExpected(const GameStats& stats, const std::array<double, kRankCodeCount>& rankChance)
 {
     std::vector<CategoryBars> bars;
     if (!stats.gameType)

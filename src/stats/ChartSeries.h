@@ -5,6 +5,7 @@
 
 #include "play/SessionHistory.h"
 #include "rules/GameVariants.h"
+#include "rules/HandEvaluator.h"
 
 #include <QString>
 #include <array>
@@ -54,6 +55,6 @@ struct CategoryBars {
     double expected = 0;
 };
 // `rankChance`: the chance of ending a hand in each hand-rank code under perfect play.
-std::vector<CategoryBars> HandsMadeAndExpected(const GameStats& stats, const std::array<double, 14>& rankChance);
+std::vector<CategoryBars> HandsMadeAndExpected(const GameStats& stats, const std::array<double, kRankCodeCount>& rankChance);
 
 }  // namespace qn

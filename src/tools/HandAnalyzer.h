@@ -28,7 +28,7 @@ std::optional<FiveCards> ReadDeal(const QStringList& texts, GameType type, QText
 
 // Counts of hand-rank codes 0..13 over every five-card deal of the game (2,598,960 deals; with
 // the Joker 2,869,685).
-using RankCounts = std::array<int64_t, 14>;
+using RankCounts = std::array<int64_t, kRankCodeCount>;
 RankCounts DealFrequencies(GameType type);
 
 // The command line of quintaro-analyze (arguments without the program name). Writes results to

@@ -94,8 +94,8 @@ TEST(ChartSeries, HandsExpectedAreHandsPlayedTimesTheChance)
     stats.vHandsPlayed = 2000;
     stats.udtHandCount[FourOfAKind] = 10;
     stats.udtHandCount[HighPair] = 400;
-    std::array<double, 14> chance{};
-    for (int code = 1; code <= 13; ++code) {
+    std::array<double, kRankCodeCount> chance{};
+    for (int code = 1; code < kRankCodeCount; ++code) {
         const std::optional<PayRow> row = PayRowFor(GameTypeWithId(u"jb96"), code);
         if (row && row->category == FourOfAKind)
             chance[std::size_t(code)] = 0.0025;
