@@ -45,7 +45,7 @@ AccessibleItem CardItem(const Table& t, int position)
 {
     const Control& card = t.HandPos(position);
     const std::optional<int> code = CardOfPicture(card.picture);
-    QString name = QStringLiteral("Card %1: %2").arg(position).arg(code ? CardName(*code) : QStringLiteral("face down"));
+    QString name = QStringLiteral("Card %1: %2").arg(position).arg(code ? SpokenCardName(*code) : QStringLiteral("face down"));
     const QString state = IndicatorState(t.Hold(position).picture);
     if (!state.isEmpty())
         name += QStringLiteral(", ") + state;

@@ -172,15 +172,6 @@ void RefreshStrategyMenu(Game& game)
     game.menus.StrategyMenu_Hint.enabled = HintAvailable(game);
 }
 
-QString ShownCardName(int16_t code)
-{
-    if (code == kJoker)
-        return QStringLiteral("Joker");
-    static const char* const kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    static const char16_t kSuits[] = {u'\u2665', u'\u2666', u'\u2663', u'\u2660'};  // hearts, diamonds, clubs, spades
-    return QString::fromLatin1(kRanks[FaceValue(code) - 1]) + QChar(kSuits[(code - 1) / 13]);
-}
-
 QString HoldText(const FiveCards& hand, unsigned mask)
 {
     QStringList cards;

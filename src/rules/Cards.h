@@ -6,6 +6,7 @@
 // Card pictures: the back is the deck base (100 red, 200 blue), card c is base + c, the Joker is
 // base + 53, and in Deuces Wild a deuce is base + 200 + c (the "Wild" deuces).
 
+#include <QString>
 #include <cstdint>
 
 namespace qn {
@@ -26,5 +27,14 @@ inline bool IsDeuce(int code) { return code == 2 || code == 15 || code == 28 || 
 // Picture number of a card face for the given deck and wild offset. Raises error 9 for a code
 // that is no card (99 included: a cleared position shows the back, deckBase itself).
 int CardPicture(int code, int deckBase, int wildOffset);
+
+// Card names. Each gives an empty string for 99 (a cleared position has no card to name) and for
+// any other code outside 0..52, so a caller never reads past the name tables.
+// Short, as the command lines read and write them: "Th", "2c", "Jk".
+QString ShortCardName(int code);
+// Spoken, for the screen reader: "Ten of Hearts", "Joker".
+QString SpokenCardName(int code);
+// Shown, with the suit's symbol: "10♥", "A♠", "Joker".
+QString ShownCardName(int code);
 
 }  // namespace qn

@@ -1,6 +1,7 @@
 #include "tools/StrategyCommands.h"
 
 #include "app/TrainerAdvisor.h"
+#include "rules/Cards.h"
 #include "strategy/GameReturn.h"
 #include "strategy/HoldValues.h"
 #include "tools/HandAnalyzer.h"
@@ -117,7 +118,7 @@ int ListHolds(const CommandLine& line, QTextStream& out, QTextStream& err)
     for (const HoldValue& hold : evaluator.RankedHolds(*deal)) {
         out << QString::number(hold.ExpectedWin(), 'f', 6) << " ";
         for (std::size_t position = 0; position < deal->size(); ++position)
-            out << " " << ((hold.held >> position) & 1u ? CardName((*deal)[position]) : QStringLiteral("--"));
+            out << " " << ((hold.held >> position) & 1u ? ShortCardName((*deal)[position]) : QStringLiteral("--"));
         out << "\n";
     }
     return 0;
