@@ -54,11 +54,11 @@ void PlayWave(Game& game, int16_t sound, bool async)
 int16_t DrawRandomCode(Game& game)
 {
     const double r = game.host.NextRandom();
-    const int range = game.state.bJokerPoker ? 53 : 52;
+    const int range = DeckSize(game.state.bJokerPoker);
     int code = static_cast<int>(std::floor(range * r));
     if (code < 0 || code >= range)  // a source outside [0, 1) must not produce a non-card
         code = 0;
-    return static_cast<int16_t>(game.state.bJokerPoker ? code : code + 1);
+    return static_cast<int16_t>(FirstCardOfDeck(game.state.bJokerPoker) + code);
 }
 
 namespace {

@@ -13,11 +13,12 @@ namespace qn {
 
 inline constexpr int16_t kJoker = 0;
 inline constexpr int16_t kNoCard = 99;
+inline constexpr int16_t kLastCard = 52;  // the King of Spades, the highest card code
 inline constexpr int16_t kRedDeck = 100;
 inline constexpr int16_t kBlueDeck = 200;
 inline constexpr int16_t kDeucesWildPictureOffset = 200;
 
-inline bool IsCardCode(int code) { return code >= 0 && code <= 52; }
+inline bool IsCardCode(int code) { return code >= 0 && code <= kLastCard; }
 
 // Face value of a card 1..52: 1 = Ace, 2..10, 11 = Jack, 12 = Queen, 13 = King.
 inline int16_t FaceValue(int code) { return static_cast<int16_t>((code - 1) % 13 + 1); }
@@ -36,5 +37,9 @@ QString ShortCardName(int code);
 QString SpokenCardName(int code);
 // Shown, with the suit's symbol: "10♥", "A♠", "Joker".
 QString ShownCardName(int code);
+
+// A game's deck holds the codes FirstCardOfDeck(joker)..kLastCard: 52 cards, or 53 with the Joker.
+inline constexpr int16_t FirstCardOfDeck(bool joker) { return joker ? kJoker : int16_t{1}; }
+inline constexpr int DeckSize(bool joker) { return kLastCard - FirstCardOfDeck(joker) + 1; }
 
 }  // namespace qn

@@ -15,7 +15,7 @@ std::optional<int16_t> ParseCard(const QString& text)
     if (isNumber)
         return IsCardCode(number) ? std::optional<int16_t>(static_cast<int16_t>(number)) : std::nullopt;
 
-    for (int code = kJoker; code <= 52; ++code)
+    for (int code = kJoker; code <= kLastCard; ++code)
         if (ShortCardName(code).compare(text, Qt::CaseInsensitive) == 0)
             return static_cast<int16_t>(code);
     return std::nullopt;
@@ -62,8 +62,8 @@ RankCounts DealFrequencies(GameType type)
 {
     const bool deucesWild = type->family->deucesWild;
     const bool jokerPoker = type->family->joker;
-    const int16_t low = jokerPoker ? 0 : 1;
-    const int16_t high = 52;
+    const int16_t low = FirstCardOfDeck(jokerPoker);
+    const int16_t high = kLastCard;
     RankCounts counts{};
     FiveCards hand{};
     for (int16_t a = low; a <= high; ++a)
