@@ -92,12 +92,12 @@ AccessibleItem PayTableItem(const Game& game)
     const GameType type = CurrentGameType(game);
     const int coinsLit = t.CoinHighlight.visible ? t.CoinHighlight.picture - LayoutOf(type).coinColumnBase : 0;
     QString name = QStringLiteral("Pay table, %1").arg(GameTitle(type));
-    if (coinsLit >= 1 && coinsLit <= 5)
+    if (coinsLit >= 1 && coinsLit <= kMaxCoins)
         name += QStringLiteral(", %1 coin column lit").arg(coinsLit);
     if (t.WinHighlight.visible)
         name += QStringLiteral(", %1 lit").arg(SpokenHandName(t.WinHighlight.picture));
     // The pays of the lit column (one coin before any bet), row by row.
-    const int coins = coinsLit >= 1 && coinsLit <= 5 ? coinsLit : 1;
+    const int coins = coinsLit >= 1 && coinsLit <= kMaxCoins ? coinsLit : 1;
     QStringList rows;
     const HandTable pays = PayTableFor(type);
     for (const PayRow& row : PayRowsOf(type))

@@ -4,6 +4,7 @@
 #include "play/CurrentGame.h"
 #include "play/Game.h"
 #include "rules/Cards.h"
+#include "rules/GameVariants.h"
 #include "rules/TextNumbers.h"
 #include "table/TableLayout.h"
 
@@ -98,7 +99,7 @@ const HoldAdvice* TableAdvice(Game& game)
     if (!trainer.advisor || !hand || game.state.iGameState != kDrawPending)
         return nullptr;
     const GameType type = CurrentGameType(game);
-    const int coins = std::clamp<int>(game.state.iCoinsBet, 1, 5);
+    const int coins = std::clamp<int>(game.state.iCoinsBet, 1, kMaxCoins);
     auto& cached = trainer.dealAdvice;
     if (!cached || cached->type != type || cached->coins != coins || cached->hand != *hand) {
         cached.reset();

@@ -22,7 +22,7 @@ Wide ScaledVariance(const HoldValue& v)
 
 RankWins WinsFor(GameType type, int coins, const HandTable& pays)
 {
-    if (coins < 1 || coins > 5)
+    if (coins < 1 || coins > kMaxCoins)
         throw std::invalid_argument("coins must be 1 to 5");
     RankWins wins{};
     for (int code = 0; code < kRankCodeCount; ++code)

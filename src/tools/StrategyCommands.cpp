@@ -14,7 +14,7 @@ namespace qn {
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr int kDefaultCoins = 5;
+constexpr int kDefaultCoins = kMaxCoins;
 
 // The words of a command with its --coins and --pays options taken out.
 struct CommandLine {
@@ -49,8 +49,8 @@ std::optional<int> ReadCoins(const QString& text, QTextStream& err)
 {
     bool isNumber = false;
     const int coins = text.toInt(&isNumber);
-    if (!isNumber || coins < 1 || coins > 5) {
-        err << "coins must be a number from 1 to 5, not \"" << text << "\"\n";
+    if (!isNumber || coins < 1 || coins > kMaxCoins) {
+        err << "coins must be a number from 1 to " << kMaxCoins << ", not \"" << text << "\"\n";
         return std::nullopt;
     }
     return coins;
