@@ -35,8 +35,7 @@ std::array<double, kRankCodeCount> RankChances(const Game& game, const GameStats
     const PerfectPlayAnalyser& perfectPlay = game.trainer.analyser;
     if (!stats.gameType || !perfectPlay)
         return {};
-    const int coins = game.state.iCoinsBet >= 1 && game.state.iCoinsBet <= 5 ? game.state.iCoinsBet : 5;
-    return perfectPlay(*stats.gameType, coins).rankChance;
+    return perfectPlay(*stats.gameType, PerfectPlayCoins(game.state.iCoinsBet)).rankChance;
 }
 
 ReturnRate ReturnRateOf(const Game& game)

@@ -12,13 +12,13 @@ namespace {
 class ReturnTable {
 public:
     explicit ReturnTable(const ReturnRate& rate)
-        : rate_(rate), rates_(AllGameVariants().size() * 6), known_(AllGameVariants().size() * 6)
+        : rate_(rate), rates_(AllGameVariants().size() * kBets), known_(AllGameVariants().size() * kBets)
     {
     }
 
     double operator()(GameType type, int coins)
     {
-        const std::size_t i = type.index() * 6 + static_cast<std::size_t>(std::clamp(coins, 0, 5));
+        const std::size_t i = type.index() * kBets + static_cast<std::size_t>(std::clamp(coins, 0, kMaxCoins));
         if (!known_[i])
             rates_[i] = rate_(type, coins);
         known_[i] = true;
@@ -26,6 +26,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t kBets = kMaxCoins + 1;  // 0..kMaxCoins coins
     const ReturnRate& rate_;
     std::vector<double> rates_;
     std::vector<bool> known_;
@@ -107,12 +108,7 @@ std::vector<CategoryBars> HandsMadeAndExpected(const GameStats& stats, const std
     if (!stats.gameType)
         return bars;
     for (const StatsRow& row : CategoryRowsOf(stats.gameType)) {
-        double chance = 0;
-        for (int code = 0; code < int(rankChance.size()); ++code) {
-            const std::optional<PayRow> pay = PayRowFor(*stats.gameType, code);
-            if (pay && pay->category == row.category)
-                chance += rankChance[std::size_t(code)];
-        }
+        const double chance = CategoryChance(*stats.gameType, row.category, rankChance);
         bars.push_back({QString::fromLatin1(row.label), double(stats.udtHandCount[row.category]),
                         double(stats.vHandsPlayed) * chance});
     }

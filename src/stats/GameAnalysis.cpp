@@ -12,8 +12,7 @@ std::optional<GameAnalysisView> AnalyseChosenGame(Game& game)
     const std::optional<GameType> type = CheckedGameType(game.menus, AllGameTypes());
     if (!type || !game.trainer.analyser)
         return std::nullopt;
-    const int16_t bet = game.state.iCoinsBet;
-    const int coins = bet >= 1 && bet <= 5 ? bet : 5;
+    const int coins = PerfectPlayCoins(game.state.iCoinsBet);
     const PerfectPlay play = game.trainer.analyser(*type, coins);
 
     GameAnalysisView view;
@@ -21,12 +20,7 @@ std::optional<GameAnalysisView> AnalyseChosenGame(Game& game)
     view.returnLine = QStringLiteral("Perfect-play return: ") + FormatPercent(play.returnRate);
     const HandTable pays = PayTableFor(*type);
     for (const StatsRow& row : CategoryRowsOf(type)) {
-        double chance = 0;
-        for (int code = 0; code < static_cast<int>(play.rankChance.size()); ++code) {
-            const auto payRow = PayRowFor(*type, code);
-            if (payRow && payRow->category == row.category)
-                chance += play.rankChance[static_cast<size_t>(code)];
-        }
+        const double chance = CategoryChance(*type, row.category, play.rankChance);
         // The statistics' labels capitalise "Or"; the analysis spells hands as the pay table reads.
         const QString label = QString::fromLatin1(row.label).replace(QLatin1String(" Or "), QLatin1String(" or "));
         view.rows.push_back({label, QString::number(WinAmount(pays, row.category, coins)),
