@@ -32,7 +32,7 @@ QString ShortCardName(int code)
         return {};
     static const char kFaces[] = "A23456789TJQK";
     static const char kSuits[] = "hdcs";
-    return QString{QLatin1Char(kFaces[FaceIndex(code)]), QLatin1Char(kSuits[SuitIndex(code)])};
+    return QString(QLatin1Char(kFaces[FaceIndex(code)])) + QLatin1Char(kSuits[SuitIndex(code)]);
 }
 
 QString SpokenCardName(int code)

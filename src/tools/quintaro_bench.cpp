@@ -43,7 +43,7 @@ Timing Time(Work work)
 std::vector<qn::FiveCards> RandomDeals(GameType type, int count, unsigned seed)
 {
     std::vector<int16_t> deck;
-    for (int16_t code = FirstCardOfDeck(type->family->joker); code <= kLastCard; ++code)
+    for (int16_t code = qn::FirstCardOfDeck(type->family->joker); code <= qn::kLastCard; ++code)
         deck.push_back(code);
     std::mt19937 random(seed);
     std::vector<qn::FiveCards> deals;

@@ -158,7 +158,7 @@ TEST(TableZoom, ZoomKeysStepThroughTheListedSizes)
 TEST(TableZoom, ASizeStaysWithinTheZoomLimits)
 {
     TestGame t;
-    for (const auto [asked, kept] : {std::pair{40, kTableSizes.front()}, {5000, kLargestTableZoom}, {170, 170}}) {
+    for (const auto& [asked, kept] : {std::pair{40, kTableSizes.front()}, {5000, kLargestTableZoom}, {170, 170}}) {
         ChooseTableSize(t.game, asked);
         EXPECT_EQ(t.table.zoomPercent, kept) << asked;
     }

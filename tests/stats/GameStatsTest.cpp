@@ -202,7 +202,7 @@ TEST(GameStats, IsASnapshot)
 
 TEST(GameStats, PerfectPlayIsTakenAtTheBetOrFiveCoinsBetweenHands)
 {
-    for (const auto [bet, coins] : {std::pair{1, 1}, {3, 3}, {5, 5}, {0, 5}, {6, 5}, {-1, 5}}) {
+    for (const auto& [bet, coins] : {std::pair{1, 1}, {3, 3}, {5, 5}, {0, 5}, {6, 5}, {-1, 5}}) {
         SCOPED_TRACE(bet);
         EXPECT_EQ(PerfectPlayCoins(bet), coins);
     }
