@@ -271,18 +271,15 @@ void QtTableView::SyncAccessibility()
     }
     // Items whose name changed since the last look (a card turned, a meter moved, a button
     // became available); nothing on the first look, when a reader reads the whole table anyway.
-    AccessibleItems items = DescribeTable(game_, lastAnnouncement_);
-    if (accessibleItems_) {
-        for (int i = 0; i < kAccessibleItemCount; ++i)
-            if (i != kAnnouncementItem && (*accessibleItems_)[i].name != items[i].name)
-                SendItemChanged(this, i);
+    const AccessibleItems items = DescribeTable(game_, lastAnnouncement_);
+    const bool firstLook = accessibleNames_.size() != items.size();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!firstLook && static_cast<int>(i) != kAnnouncementItem && accessibleNames_[i] != items[i].name)
+            SendItemChanged(this, static_cast<int>(i));
     }
-    accessibleItems_ = std::move(items);
-}
-
-AccessibleItem QtTableView::accessibleItem(int index) const
-{
-    return accessibleItems_ ? accessibleItems_->at(index) : DescribeTable(game_, lastAnnouncement_).at(index);
+    accessibleNames_.clear();
+    for (const AccessibleItem& item : items)
+        accessibleNames_.push_back(item.name);
 }
 
 }  // namespace qn

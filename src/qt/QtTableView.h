@@ -9,7 +9,6 @@
 // last settled size are drawn smoothly scaled; then they are painted at the exact new size, so
 // the table at rest is always sharp.
 
-#include "app/TableAccessibleItems.h"
 #include "app/TableTransform.h"
 #include "play/PlayerInput.h"
 
@@ -50,8 +49,6 @@ public:
     const Game& game() const { return game_; }
     // The latest sentence sent to assistive technology.
     const QString& lastAnnouncement() const { return lastAnnouncement_; }
-    // The table's accessible item at `index` (0..kAccessibleItemCount-1) as last synced.
-    AccessibleItem accessibleItem(int index) const;
     // Sends the model's queued announcements and the changes of the table's accessible items.
     void SyncAccessibility();
 
@@ -102,9 +99,7 @@ private:
     bool showingPress_ = false;
     std::unique_ptr<QMouseEvent> releaseDuringPress_;
     QString lastAnnouncement_;
-    // Described once per sync, which follows every change of the model, not on every query;
-    // nothing before the first sync.
-    std::optional<AccessibleItems> accessibleItems_;
+    std::vector<QString> accessibleNames_;  // as last sent, to send only changes
 };
 
 }  // namespace qn
