@@ -1,5 +1,6 @@
 #include "app/HelpPayTables.h"
 
+#include "rules/GameVariants.h"
 #include "stats/GameStats.h"
 #include "table/PayTableText.h"
 
@@ -12,13 +13,13 @@ QString PayTablesHtml()
         html += QStringLiteral("<h3>%1</h3>\n<table border=\"1\" cellpadding=\"3\" cellspacing=\"0\">\n")
                     .arg(GameNameOf(type).toHtmlEscaped());
         html += QStringLiteral("<tr><th>Hand</th>");
-        for (int coins = 1; coins <= 5; ++coins)
+        for (int coins = 1; coins <= kMaxCoins; ++coins)
             html += QStringLiteral("<th>%1</th>").arg(coins);
         html += QStringLiteral("</tr>\n");
         const auto rows = PayRowsOf(type);
         for (std::size_t row = 0; row < rows.size(); ++row) {
             html += QStringLiteral("<tr><td>%1</td>").arg(HandName(rows[row].labelPicture).toHtmlEscaped());
-            for (int coins = 1; coins <= 5; ++coins)
+            for (int coins = 1; coins <= kMaxCoins; ++coins)
                 html += QStringLiteral("<td align=\"right\">%1</td>").arg(PayCellText(type, row, coins).toHtmlEscaped());
             html += QStringLiteral("</tr>\n");
         }

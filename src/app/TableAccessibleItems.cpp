@@ -12,6 +12,8 @@
 #include "table/TableLayout.h"
 
 #include <QStringList>
+#include <iterator>
+#include <utility>
 
 namespace qn {
 namespace {
@@ -45,7 +47,7 @@ AccessibleItem CardItem(const Table& t, int position)
 {
     const Control& card = t.HandPos(position);
     const std::optional<int> code = CardOfPicture(card.picture);
-    QString name = QStringLiteral("Card %1: %2").arg(position).arg(code ? CardName(*code) : QStringLiteral("face down"));
+    QString name = QStringLiteral("Card %1: %2").arg(position).arg(code ? SpokenCardName(*code) : QStringLiteral("face down"));
     const QString state = IndicatorState(t.Hold(position).picture);
     if (!state.isEmpty())
         name += QStringLiteral(", ") + state;
@@ -92,12 +94,12 @@ AccessibleItem PayTableItem(const Game& game)
     const GameType type = CurrentGameType(game);
     const int coinsLit = t.CoinHighlight.visible ? t.CoinHighlight.picture - LayoutOf(type).coinColumnBase : 0;
     QString name = QStringLiteral("Pay table, %1").arg(GameTitle(type));
-    if (coinsLit >= 1 && coinsLit <= 5)
+    if (coinsLit >= 1 && coinsLit <= kMaxCoins)
         name += QStringLiteral(", %1 coin column lit").arg(coinsLit);
     if (t.WinHighlight.visible)
         name += QStringLiteral(", %1 lit").arg(SpokenHandName(t.WinHighlight.picture));
     // The pays of the lit column (one coin before any bet), row by row.
-    const int coins = coinsLit >= 1 && coinsLit <= 5 ? coinsLit : 1;
+    const int coins = coinsLit >= 1 && coinsLit <= kMaxCoins ? coinsLit : 1;
     QStringList rows;
     const HandTable pays = PayTableFor(type);
     for (const PayRow& row : PayRowsOf(type))
@@ -125,20 +127,22 @@ int64_t MeterValue(const std::vector<const Control*>& digits)
     return value;
 }
 
-std::vector<AccessibleItem> DescribeTable(const Game& game, const QString& lastAnnouncement)
+AccessibleItems DescribeTable(const Game& game, const QString& lastAnnouncement)
 {
     const Table& t = game.table;
-    std::vector<AccessibleItem> items;
-    items.reserve(kAccessibleItemCount);
-    for (int i = 1; i <= 5; ++i)
-        items.push_back(CardItem(t, i));
-    for (int i = 1; i <= 5; ++i)
-        items.push_back(IndicatorItem(t, i));
-    items.push_back(ButtonItem(t.CashOut, QStringLiteral("Cash out")));
-    items.push_back(ButtonItem(t.Bet1, QStringLiteral("Bet 1")));
-    items.push_back(ButtonItem(t.MaxBet, QStringLiteral("Play Max")));
-    items.push_back(ButtonItem(t.Deal, DealCaption(t.Deal.picture)));
-    items.push_back(ButtonItem(t.CashIn, QStringLiteral("Cash In")));
+    AccessibleItems items{};
+    for (int i = 1; i <= 5; ++i) {
+        items[kFirstCardItem + i - 1] = CardItem(t, i);
+        items[kFirstIndicatorItem + i - 1] = IndicatorItem(t, i);
+    }
+    const std::pair<const Control*, QString> buttons[] = {
+        {&t.CashOut, QStringLiteral("Cash out")}, {&t.Bet1, QStringLiteral("Bet 1")},
+        {&t.MaxBet, QStringLiteral("Play Max")},  {&t.Deal, DealCaption(t.Deal.picture)},
+        {&t.CashIn, QStringLiteral("Cash In")},
+    };
+    static_assert(static_cast<int>(std::size(buttons)) == kFirstMeterItem - kFirstButtonItem);
+    for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i)
+        items[kFirstButtonItem + i] = ButtonItem(*buttons[i].first, buttons[i].second);
 
     std::vector<const Control*> credits;
     for (const Control& digit : t.creditsDigits)
@@ -146,23 +150,24 @@ std::vector<AccessibleItem> DescribeTable(const Game& game, const QString& lastA
     std::vector<const Control*> paid;
     for (const Control& digit : t.Paid)
         paid.push_back(&digit);
-    items.push_back(MeterItem(QStringLiteral("Credits"), credits));
-    items.push_back(MeterItem(QStringLiteral("Paid"), paid));
-    items.push_back(MeterItem(QStringLiteral("Coins"), {&t.Coins}));
-    items.push_back(PayTableItem(game));
+    items[kFirstMeterItem] = MeterItem(QStringLiteral("Credits"), credits);
+    items[kFirstMeterItem + 1] = MeterItem(QStringLiteral("Paid"), paid);
+    items[kFirstMeterItem + 2] = MeterItem(QStringLiteral("Coins"), {&t.Coins});
+    items[kPayTableItem] = PayTableItem(game);
 
     const Control& panel = t.imgDoubleUp;
     const bool offer = panel.visible && panel.picture == pic::DoubleUpOffer;
     const bool pick = panel.visible && panel.picture == pic::PickYourCard;
-    items.push_back({ItemRole::Panel, pick ? QStringLiteral("Pick Your Card") : QStringLiteral("Double Up?"),
-                     offer ? QStringLiteral("You may double up your win by beating the dealer in high card draw. "
-                                            "Aces high.")
-                           : QString(),
-                     panel.geometry, offer || pick});
-    items.push_back({ItemRole::PanelButton, QStringLiteral("Yes"), {}, AreaInPanel(panel.geometry, kYesArea), offer});
-    items.push_back({ItemRole::PanelButton, QStringLiteral("No"), {}, AreaInPanel(panel.geometry, kNoArea), offer});
-    items.push_back({ItemRole::Sign, QStringLiteral("Game Over"), {}, t.GameOver.geometry, t.GameOver.visible});
-    items.push_back({ItemRole::Status, lastAnnouncement, {}, Rect{0, 0, kTableWidth, kTableHeight}, !lastAnnouncement.isEmpty()});
+    items[kDoubleUpPanelItem] = {ItemRole::Panel, pick ? QStringLiteral("Pick Your Card") : QStringLiteral("Double Up?"),
+                                 offer ? QStringLiteral("You may double up your win by beating the dealer in high "
+                                                        "card draw. Aces high.")
+                                       : QString(),
+                                 panel.geometry, offer || pick};
+    items[kYesItem] = {ItemRole::PanelButton, QStringLiteral("Yes"), {}, AreaInPanel(panel.geometry, kYesArea), offer};
+    items[kNoItem] = {ItemRole::PanelButton, QStringLiteral("No"), {}, AreaInPanel(panel.geometry, kNoArea), offer};
+    items[kGameOverItem] = {ItemRole::Sign, QStringLiteral("Game Over"), {}, t.GameOver.geometry, t.GameOver.visible};
+    items[kAnnouncementItem] = {ItemRole::Status, lastAnnouncement, {}, Rect{0, 0, kTableWidth, kTableHeight},
+                                !lastAnnouncement.isEmpty()};
     return items;
 }
 

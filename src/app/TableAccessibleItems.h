@@ -6,6 +6,7 @@
 #include "table/TableModel.h"
 
 #include <QString>
+#include <array>
 #include <vector>
 
 namespace qn {
@@ -25,22 +26,24 @@ struct AccessibleItem {
     bool checked = false;
 };
 
-// Item indexes: five cards, five indicators, the five buttons, the three meters, the pay table,
-// the Double Up panel with its Yes and No, the Game Over sign and the latest announcement.
-inline constexpr int kFirstCardItem = 0;
-inline constexpr int kFirstIndicatorItem = 5;
-inline constexpr int kFirstButtonItem = 10;  // Cash out, Bet 1, Play Max, Deal/Draw, Cash In
-inline constexpr int kFirstMeterItem = 15;   // Credits, Paid, Coins
-inline constexpr int kPayTableItem = 18;
-inline constexpr int kDoubleUpPanelItem = 19;
-inline constexpr int kYesItem = 20;
-inline constexpr int kNoItem = 21;
-inline constexpr int kGameOverItem = 22;
-inline constexpr int kAnnouncementItem = 23;
-inline constexpr int kAccessibleItemCount = 24;
+// Item indexes, in the order a reader walks the table; each follows from the one before, and
+// DescribeTable puts every item at its index.
+inline constexpr int kFirstCardItem = 0;                          // the five cards
+inline constexpr int kFirstIndicatorItem = kFirstCardItem + 5;    // their five indicators
+inline constexpr int kFirstButtonItem = kFirstIndicatorItem + 5;  // Cash out, Bet 1, Play Max, Deal/Draw, Cash In
+inline constexpr int kFirstMeterItem = kFirstButtonItem + 5;      // Credits, Paid, Coins
+inline constexpr int kPayTableItem = kFirstMeterItem + 3;
+inline constexpr int kDoubleUpPanelItem = kPayTableItem + 1;
+inline constexpr int kYesItem = kDoubleUpPanelItem + 1;
+inline constexpr int kNoItem = kYesItem + 1;
+inline constexpr int kGameOverItem = kNoItem + 1;
+inline constexpr int kAnnouncementItem = kGameOverItem + 1;
+inline constexpr int kAccessibleItemCount = kAnnouncementItem + 1;
+
+using AccessibleItems = std::array<AccessibleItem, kAccessibleItemCount>;
 
 // `lastAnnouncement` is the sentence the status item carries.
-std::vector<AccessibleItem> DescribeTable(const Game& game, const QString& lastAnnouncement = {});
+AccessibleItems DescribeTable(const Game& game, const QString& lastAnnouncement = {});
 
 // The number a meter's digits show (CREDITS with any number of digits).
 int64_t MeterValue(const std::vector<const Control*>& digits);

@@ -47,8 +47,8 @@ void ShowTableSizeChecks(Menus& menus, int percent)
 
 void ChooseTableSize(Game& game, int percent)
 {
-    game.table.zoomPercent = percent;
-    ShowTableSizeChecks(game.menus, percent);
+    game.table.zoomPercent = std::clamp(percent, kTableSizes.front(), kLargestTableZoom);
+    ShowTableSizeChecks(game.menus, game.table.zoomPercent);
 }
 
 void ZoomIn(Game& game)
@@ -64,11 +64,6 @@ void ZoomOut(Game& game)
 void ActualSize(Game& game)
 {
     ChooseTableSize(game, kTableSizes.front());
-}
-
-void RecordWindowZoom(Game& game, int percent)
-{
-    ChooseTableSize(game, std::clamp(percent, kTableSizes.front(), kLargestTableZoom));
 }
 
 void ShowWindowMaximised(Game& game, bool maximised)

@@ -23,14 +23,13 @@ int FirstRunZoom(QSize availableScreen);
 // The table in whole view pixels at `percent`.
 QSize TableSizeAt(int percent);
 
-// Options > Table Size commands.
+// Options > Table Size commands. ChooseTableSize also takes a size the player made by resizing
+// the window: the zoom is kept within the smallest listed size and kLargestTableZoom, and no
+// listed size is checked unless it is one.
 void ChooseTableSize(Game& game, int percent);
 void ZoomIn(Game& game);
 void ZoomOut(Game& game);
 void ActualSize(Game& game);
-// The player resized the window to a table of `percent`: the zoom follows (kept within the
-// smallest listed size and kLargestTableZoom), and no listed size is checked unless it is one.
-void RecordWindowZoom(Game& game, int percent);
 // A maximised window shows the table at whatever size the screen gives, which is not the table
 // size: no listed size is checked until the window is normal again, when the zoom's mark returns.
 void ShowWindowMaximised(Game& game, bool maximised);

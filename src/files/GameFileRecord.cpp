@@ -6,6 +6,7 @@
 #include "play/Game.h"
 #include "rules/Cards.h"
 #include "rules/GameError.h"
+#include "rules/GameVariants.h"
 #include "rules/TextNumbers.h"
 #include "table/GameMenus.h"
 
@@ -16,7 +17,6 @@ namespace qn {
 namespace {
 
 const QLatin1String kNoCards("0,0,0,0,0");
-constexpr int16_t kMostCoins = 5;
 constexpr int64_t kLargestPaid = 9999;  // four digits on the PAID meter
 
 std::optional<OneBased<int16_t, 5>> HandOf(QStringView value)
@@ -115,7 +115,7 @@ GameFileRecord ParseGameFile(const QStringList& lines)
     r.dealEnabled = ToBoolean(line(11));
     r.showsDeal = line(12) == QLatin1String("Deal");
     r.coinsBet = ToInteger16(line(13));
-    if (r.coinsBet < 0 || r.coinsBet > kMostCoins)
+    if (r.coinsBet < 0 || r.coinsBet > kMaxCoins)
         throw GameError(err::Overflow);
     r.bet1Enabled = ToBoolean(line(14));
     r.paidShown = PaidOf(line(15));

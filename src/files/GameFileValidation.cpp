@@ -6,6 +6,7 @@
 #include "play/BusyPointer.h"
 #include "play/DefaultCredits.h"
 #include "play/Game.h"
+#include "rules/Cards.h"
 #include "rules/GameError.h"
 #include "rules/TextNumbers.h"
 
@@ -45,7 +46,7 @@ bool IsHandOfCards(QStringView value)
         return false;
     return std::all_of(texts->begin(), texts->end(), [](QStringView text) {
         const double code = LeadingNumber(text);
-        return code >= 0 && code <= 52;
+        return code >= 0 && code <= kLastCard;
     });
 }
 

@@ -22,19 +22,6 @@ QString PaidText(int64_t amount)
 
 }  // namespace
 
-QString CardName(int code)
-{
-    if (code == kJoker)
-        return QStringLiteral("Joker");
-    if (code < 1 || code > 52)
-        return {};
-    static const char* const kRanks[] = {"Ace", "Two", "Three", "Four", "Five", "Six", "Seven",
-                                         "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
-    static const char* const kSuits[] = {"Hearts", "Diamonds", "Clubs", "Spades"};
-    return QStringLiteral("%1 of %2")
-        .arg(QLatin1String(kRanks[FaceValue(code) - 1]), QLatin1String(kSuits[(code - 1) / 13]));
-}
-
 QString SpokenHandName(int labelPicture)
 {
     // The pay table prints the names in capitals; spoken they read as titles.
@@ -51,7 +38,7 @@ void AnnounceHand(Game& game, bool drawn)
 {
     QStringList cards;
     for (int i = 1; i <= 5; ++i)
-        cards << CardName(game.state.iHand(i));
+        cards << SpokenCardName(game.state.iHand(i));
     Queue(game, (drawn ? QStringLiteral("Drew: ") : QStringLiteral("Dealt: ")) + cards.join(QStringLiteral(", ")));
 }
 
@@ -77,12 +64,12 @@ void AnnounceDoubleUpOffer(Game& game)
 
 void AnnounceDealerCard(Game& game)
 {
-    Queue(game, QStringLiteral("Dealer: %1. Pick your card").arg(CardName(game.state.iHand(1))));
+    Queue(game, QStringLiteral("Dealer: %1. Pick your card").arg(SpokenCardName(game.state.iHand(1))));
 }
 
 void AnnouncePick(Game& game, int position)
 {
-    Queue(game, QStringLiteral("Picked: %1").arg(CardName(game.state.iHand(position))));
+    Queue(game, QStringLiteral("Picked: %1").arg(SpokenCardName(game.state.iHand(position))));
 }
 
 void AnnounceDoubleUpResult(Game& game, int dealerValue, int playerValue)

@@ -13,8 +13,6 @@ namespace qn {
 
 struct Game;
 
-// "Ace of Spades", "Ten of Hearts", "Joker"; empty for a code that is no card.
-QString CardName(int code);
 // The hand name of a win-highlight picture (3000..3013) as spoken: "Full House", "Jacks or Better".
 QString SpokenHandName(int labelPicture);
 

@@ -15,8 +15,6 @@
 namespace qn {
 namespace {
 
-inline constexpr int kMaxCoins = 5;
-
 // The new bet on the meters, with the coin column it will be paid from lit in the pay table.
 void ShowBet(Game& game)
 {

@@ -11,6 +11,7 @@
 #include "play/SessionRecording.h"
 #include "play/TableHandScore.h"
 #include "play/Trainer.h"
+#include "rules/Cards.h"
 #include "rules/GameVariants.h"
 #include "rules/HandEvaluator.h"
 #include "table/MenuStates.h"
@@ -148,7 +149,7 @@ void DoFinishUp(Game& game)
 
 void DoFinishUp(Game& game, int& dealer, int& player, int pick)
 {
-    const auto outsideRange = [](int v) { return v < -1 || v > 52; };
+    const auto outsideRange = [](int v) { return v < -1 || v > kLastCard; };
     if (outsideRange(dealer) || outsideRange(player)) {
         game.host.MessageBox(QStringLiteral("Invalid parameter."), MsgIcon::Critical, MsgButtons::Ok,
                              QStringLiteral("DoFinishUp"));

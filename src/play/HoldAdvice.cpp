@@ -1,15 +1,17 @@
 #include "play/HoldAdvice.h"
 
+#include "rules/ExpectedWin.h"
+
 #include <algorithm>
 
 namespace qn {
 
-// Win sums stay below 2^33 and draw counts below 2^21, so the cross products fit 64 bits.
 bool WorthLess(const AdvisedHold& a, const AdvisedHold& b)
 {
-    return a.winSum * b.drawCount < b.winSum * a.drawCount;
+    return CompareExpectedWins(a.winSum, a.drawCount, b.winSum, b.drawCount) < 0;
 }
 
+// Win sums stay below 2^33 and draw counts below 2^21, so the cross products fit 64 bits.
 double CostOf(const AdvisedHold& chosen, const AdvisedHold& best)
 {
     const int64_t numerator = best.winSum * chosen.drawCount - chosen.winSum * best.drawCount;

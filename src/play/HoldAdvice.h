@@ -42,7 +42,7 @@ using HoldAdvisor = std::function<HoldAdvice(GameType type, int coins, const Fiv
 // A game's figures under perfect play at a number of coins.
 struct PerfectPlay {
     double returnRate = 0;                 // expected win per credit bet
-    std::array<double, 14> rankChance{};  // chance of ending a hand in each hand-rank code
+    std::array<double, kRankCodeCount> rankChance{};  // chance of ending a hand in each hand-rank code
 };
 using PerfectPlayAnalyser = std::function<PerfectPlay(GameType type, int coins)>;
 

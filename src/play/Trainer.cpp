@@ -5,6 +5,7 @@
 #include "play/Game.h"
 #include "ports/BackgroundWork.h"
 #include "rules/Cards.h"
+#include "rules/GameVariants.h"
 #include "rules/TextNumbers.h"
 #include "table/TableLayout.h"
 
@@ -155,7 +156,7 @@ const HoldAdvice* TableAdvice(Game& game)
     if (!trainer.advisor || !hand || game.state.iGameState != kDrawPending)
         return nullptr;
     const GameType type = CurrentGameType(game);
-    const int coins = std::clamp<int>(game.state.iCoinsBet, 1, 5);
+    const int coins = std::clamp<int>(game.state.iCoinsBet, 1, kMaxCoins);
     auto& cached = trainer.dealAdvice;
     if (!cached || cached->type != type || cached->coins != coins || cached->hand != *hand) {
         cached.reset();
@@ -241,15 +242,6 @@ void ToggleTrainer(Game& game)
 void RefreshStrategyMenu(Game& game)
 {
     game.menus.StrategyMenu_Hint.enabled = HintAvailable(game);
-}
-
-QString ShownCardName(int16_t code)
-{
-    if (code == kJoker)
-        return QStringLiteral("Joker");
-    static const char* const kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    static const char16_t kSuits[] = {u'\u2665', u'\u2666', u'\u2663', u'\u2660'};  // hearts, diamonds, clubs, spades
-    return QString::fromLatin1(kRanks[FaceValue(code) - 1]) + QChar(kSuits[(code - 1) / 13]);
 }
 
 QString HoldText(const FiveCards& hand, unsigned mask)

@@ -33,8 +33,6 @@ void ToggleTrainer(Game& game);
 // Hint is offered in the menu only while it can be used.
 void RefreshStrategyMenu(Game& game);
 
-// "A♥", "10♣", "Joker".
-QString ShownCardName(int16_t code);
 // The held cards of a hold, left to right, or "none".
 QString HoldText(const FiveCards& hand, unsigned mask);
 

@@ -30,6 +30,8 @@ constexpr int kChartWidth = 540;
 constexpr int kCreditsHeight = 236;
 // Eleven categories of two bars each need about 20 pixels apiece, or their labels are elided.
 constexpr int kHandsHeight = 320;
+// Perfect play's colour in both charts: an amber that no palette's highlight is likely to match.
+constexpr QRgb kPerfectPlayColour = 0xe08a1e;
 
 const QString kStillComputing = QStringLiteral(" \u2026");
 
@@ -142,7 +144,7 @@ QChart* CreditsChart(Game& game, const QPalette& palette)
     chart->setTitle(QStringLiteral("Credits this session"));
 
     const QColor credits = palette.color(QPalette::Highlight);
-    const QColor perfect(0xe0, 0x8a, 0x1e);
+    const QColor perfect(kPerfectPlayColour);
     const QColor longRun = palette.color(QPalette::WindowText);
     chart->addSeries(Line(QStringLiteral("Credits"), ReducedLine(lines.credits, lines.firstHand), QPen(credits, 2)));
     chart->addSeries(Line(QStringLiteral("Perfect play"), ReducedLine(lines.perfect, lines.firstHand), QPen(perfect, 2)));
@@ -195,8 +197,8 @@ QChart* HandsChart(Game& game, const GameStats& stats, const QPalette& palette)
         new QBarSet(QStringLiteral("Expected") + (hands.expectedKnown ? QString() : kStillComputing));
     made->setColor(palette.color(QPalette::Highlight));
     made->setBorderColor(palette.color(QPalette::Highlight));
-    expected->setColor(QColor(0xe0, 0x8a, 0x1e));
-    expected->setBorderColor(QColor(0xe0, 0x8a, 0x1e));
+    expected->setColor(QColor(kPerfectPlayColour));
+    expected->setBorderColor(QColor(kPerfectPlayColour));
     made->setLabelColor(palette.color(QPalette::WindowText));
     expected->setLabelColor(palette.color(QPalette::WindowText));
     QStringList labels;

@@ -271,7 +271,7 @@ void QtTableView::SyncAccessibility()
     }
     // Items whose name changed since the last look (a card turned, a meter moved, a button
     // became available); nothing on the first look, when a reader reads the whole table anyway.
-    const std::vector<AccessibleItem> items = DescribeTable(game_, lastAnnouncement_);
+    const AccessibleItems items = DescribeTable(game_, lastAnnouncement_);
     const bool firstLook = accessibleNames_.size() != items.size();
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!firstLook && static_cast<int>(i) != kAnnouncementItem && accessibleNames_[i] != items[i].name)

@@ -98,7 +98,7 @@ void frmMain::resizeEvent(QResizeEvent* event)
         return;
     const int percent = qRound(table_->Transform().zoom() * 100);
     if (percent != game_.table.zoomPercent && percent != appliedZoom_) {
-        RecordWindowZoom(game_, percent);
+        ChooseTableSize(game_, percent);
         appliedZoom_ = percent;
         menus_->Sync();
     }

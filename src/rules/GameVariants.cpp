@@ -210,7 +210,7 @@ int64_t WinAmount(const HandTable& pays, HandCategory category, int coins)
 {
     if (category < 0 || category >= kHandCategoryCount)
         throw GameError(err::SubscriptOutOfRange);
-    if (category == RoyalFlush && coins >= 5)
+    if (category == RoyalFlush && coins >= kMaxCoins)
         return kRoyalFiveCoinPay;
     return static_cast<int64_t>(coins) * pays[category];
 }

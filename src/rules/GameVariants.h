@@ -123,6 +123,9 @@ QString GameTitle(GameType type);
 // Pay per coin of every category.
 HandTable PayTableFor(GameType type);
 
+// The most coins one hand takes; the pay table has a column for each of 1..kMaxCoins.
+inline constexpr int kMaxCoins = 5;
+
 // Credits won by `coins` coins on a paying category: coins x pay, except a natural royal flush
 // with five coins, which pays 4000 in every game.
 inline constexpr int kRoyalFiveCoinPay = 4000;

@@ -26,6 +26,8 @@ inline constexpr int16_t Nothing = 0, HighPair = 1, TwoPair = 2, ThreeOfAKind = 
                          StraightFlush = 9, FiveOfAKind = 10, WildRoyalFlush = 11, FourDeuces = 12,
                          NaturalRoyalFlush = 13;
 }
+// Arrays indexed by hand-rank code have this many entries.
+inline constexpr int kRankCodeCount = 14;
 
 // In Deuces Wild every deuce (codes 2, 15, 28, 41, or face value 2) first becomes 0; then the
 // five values are sorted ascending.

@@ -12,13 +12,13 @@ namespace {
 class ReturnTable {
 public:
     explicit ReturnTable(const ReturnRate& rate)
-        : rate_(rate), rates_(AllGameVariants().size() * 6), known_(AllGameVariants().size() * 6)
+        : rate_(rate), rates_(AllGameVariants().size() * kBets), known_(AllGameVariants().size() * kBets)
     {
     }
 
     double operator()(GameType type, int coins)
     {
-        const std::size_t i = type.index() * 6 + static_cast<std::size_t>(std::clamp(coins, 0, 5));
+        const std::size_t i = type.index() * kBets + static_cast<std::size_t>(std::clamp(coins, 0, kMaxCoins));
         if (!known_[i])
             rates_[i] = rate_(type, coins);
         known_[i] = true;
@@ -26,6 +26,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t kBets = kMaxCoins + 1;  // 0..kMaxCoins coins
     const ReturnRate& rate_;
     std::vector<double> rates_;
     std::vector<bool> known_;
@@ -129,7 +130,7 @@ HandsBars HandsMadeAndExpected(const SessionHistory& history, GameType type, con
     }
     // Expected hands of each code: per bet, the hands at it times its chance.
     HandsBars result;
-    std::array<double, 14> expectedByCode{};
+    std::array<double, kRankCodeCount> expectedByCode{};
     for (std::size_t bet = 1; bet < kBets; ++bet) {
         if (handsAtBet[bet] == 0)
             continue;

@@ -5,6 +5,7 @@
 
 #include "play/SessionHistory.h"
 #include "rules/GameVariants.h"
+#include "rules/HandEvaluator.h"
 
 #include <QString>
 #include <array>
@@ -60,7 +61,7 @@ struct HandsBars {
 };
 // The chance of ending a hand in each hand-rank code under perfect play at `coins`, or nothing
 // while it is unknown.
-using RankChancesAt = std::function<std::optional<std::array<double, 14>>(int coins)>;
+using RankChancesAt = std::function<std::optional<std::array<double, kRankCodeCount>>(int coins)>;
 // The hands of `type` in the history only, each expected with the chances of its own bet.
 HandsBars HandsMadeAndExpected(const SessionHistory& history, GameType type, const RankChancesAt& chances);
 

@@ -12,8 +12,7 @@ std::optional<GameAnalysisView> AnalyseChosenGame(Game& game)
     const std::optional<GameType> type = CheckedGameType(game.menus, AllGameTypes());
     if (!type || !game.trainer.analyser)
         return std::nullopt;
-    const int16_t bet = game.state.iCoinsBet;
-    const int coins = bet >= 1 && bet <= 5 ? bet : 5;
+    const int coins = PerfectPlayCoins(game.state.iCoinsBet);
     const std::optional<PerfectPlay> play = FindPerfectPlay(game.trainer, *type, coins);
     const QString stillComputing = QStringLiteral("\u2026");
 
@@ -23,12 +22,7 @@ std::optional<GameAnalysisView> AnalyseChosenGame(Game& game)
                       (play ? FormatPercent(play->returnRate) : stillComputing);
     const HandTable pays = PayTableFor(*type);
     for (const StatsRow& row : CategoryRowsOf(type)) {
-        double chance = 0;
-        for (int code = 0; play && code < static_cast<int>(play->rankChance.size()); ++code) {
-            const auto payRow = PayRowFor(*type, code);
-            if (payRow && payRow->category == row.category)
-                chance += play->rankChance[static_cast<size_t>(code)];
-        }
+        const double chance = play ? CategoryChance(*type, row.category, play->rankChance) : 0.0;
         // The statistics' labels capitalise "Or"; the analysis spells hands as the pay table reads.
         const QString label = QString::fromLatin1(row.label).replace(QLatin1String(" Or "), QLatin1String(" or "));
         view.rows.push_back({label, QString::number(WinAmount(pays, row.category, coins)),

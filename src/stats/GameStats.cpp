@@ -58,7 +58,7 @@ GameStats TakeGameStats(Game& game)
         stats.iOddsOne = 1;
 
     stats.score = game.trainer.score;
-    stats.perfectPlayCoins = s.iCoinsBet >= 1 && s.iCoinsBet <= 5 ? s.iCoinsBet : 5;
+    stats.perfectPlayCoins = PerfectPlayCoins(s.iCoinsBet);
     TakePerfectPlayReturn(game, stats);
     return stats;
 }
@@ -100,6 +100,22 @@ std::vector<CategoryLine> CategoryLines(const GameStats& stats)
         lines.push_back({QString::fromLatin1(row.label), QString::number(count), FormatPercent(share)});
     }
     return lines;
+}
+
+int PerfectPlayCoins(int coinsBet)
+{
+    return coinsBet >= 1 && coinsBet <= kMaxCoins ? coinsBet : kMaxCoins;
+}
+
+double CategoryChance(GameType type, HandCategory category, const std::array<double, kRankCodeCount>& rankChance)
+{
+    double chance = 0;
+    for (int code = 0; code < kRankCodeCount; ++code) {
+        const std::optional<PayRow> row = PayRowFor(type, code);
+        if (row && row->category == category)
+            chance += rankChance[static_cast<std::size_t>(code)];
+    }
+    return chance;
 }
 
 }  // namespace qn

@@ -5,9 +5,11 @@
 
 #include "play/TrainerState.h"
 #include "rules/GameVariants.h"
+#include "rules/HandEvaluator.h"
 #include "rules/HandTable.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -35,7 +37,7 @@ struct GameStats {
     double vReturn = 0;    // credits won per credit played; 0 with nothing played
 
     StrategyScore score;
-    int perfectPlayCoins = 5;                // the coins bet, 5 between hands
+    int perfectPlayCoins = kMaxCoins;        // PerfectPlayCoins of the bet
     std::optional<double> perfectPlayReturn;  // nothing without an analyser or while computed
     bool perfectPlayPending = false;          // being computed: shows "…"
 };
@@ -71,5 +73,11 @@ std::vector<CategoryLine> CategoryLines(const GameStats& stats);
 
 // The categories a game type shows, best hand first; none for no game type.
 std::span<const StatsRow> CategoryRowsOf(std::optional<GameType> type);
+
+// The bet the perfect-play figures are taken at: the coins bet, or kMaxCoins between hands.
+int PerfectPlayCoins(int coinsBet);
+
+// The chance of ending a hand in `category` of `type`, from the chance of each hand-rank code.
+double CategoryChance(GameType type, HandCategory category, const std::array<double, kRankCodeCount>& rankChance);
 
 }  // namespace qn

@@ -1,5 +1,6 @@
 #include "strategy/DrawCounts.h"
 
+#include "rules/Cards.h"
 #include "strategy/SplitWork.h"
 
 #include <atomic>
@@ -11,7 +12,7 @@
 namespace qn {
 namespace {
 
-constexpr int kMaxDeck = 53;
+constexpr int kMaxDeck = DeckSize(true);
 constexpr int kHandSize = 5;
 
 struct ChooseTable {
@@ -164,8 +165,8 @@ const DrawCounts& DrawCounts::For(GameType type)
 DrawCounts::DrawCounts(const GameFamily& family)
     : m_deucesWild(family.deucesWild),
       m_jokerPoker(family.joker),
-      m_deckSize(m_jokerPoker ? 53 : 52),
-      m_firstCode(m_jokerPoker ? 0 : 1)
+      m_deckSize(DeckSize(m_jokerPoker)),
+      m_firstCode(FirstCardOfDeck(m_jokerPoker))
 {
     const int n = m_deckSize;
     const int64_t hands = kChoose.value[n][kHandSize];

@@ -18,7 +18,6 @@
 
 namespace qn {
 
-inline constexpr int kRankCodeCount = 14;
 using RankTally = std::array<int32_t, kRankCodeCount>;
 
 class DrawCounts {

@@ -1,5 +1,7 @@
 #include "strategy/HoldValues.h"
 
+#include "rules/ExpectedWin.h"
+
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
@@ -22,7 +24,7 @@ Wide ScaledVariance(const HoldValue& v)
 
 RankWins WinsFor(GameType type, int coins, const HandTable& pays)
 {
-    if (coins < 1 || coins > 5)
+    if (coins < 1 || coins > kMaxCoins)
         throw std::invalid_argument("coins must be 1 to 5");
     RankWins wins{};
     for (int code = 0; code < kRankCodeCount; ++code)
@@ -44,10 +46,8 @@ int HoldValue::HeldCount() const
 
 bool IsBetterHold(const HoldValue& a, const HoldValue& b)
 {
-    const Wide left = static_cast<Wide>(a.winSum) * b.draws;
-    const Wide right = static_cast<Wide>(b.winSum) * a.draws;
-    if (left != right)
-        return left > right;
+    if (const auto win = CompareExpectedWins(a.winSum, a.draws, b.winSum, b.draws); win != 0)
+        return win > 0;
     const Wide varianceA = ScaledVariance(a) * (static_cast<Wide>(b.draws) * b.draws);
     const Wide varianceB = ScaledVariance(b) * (static_cast<Wide>(a.draws) * a.draws);
     if (varianceA != varianceB)

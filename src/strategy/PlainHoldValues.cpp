@@ -1,5 +1,7 @@
 #include "strategy/PlainHoldValues.h"
 
+#include "rules/Cards.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -28,7 +30,7 @@ AllHolds PlainHoldsByMask(GameType type, int coins, const HandTable& pays, const
     const bool deucesWild = type->family->deucesWild;
     const bool jokerPoker = type->family->joker;
     std::vector<int16_t> pool;
-    for (int16_t code = jokerPoker ? 0 : 1; code <= 52; ++code)
+    for (int16_t code = FirstCardOfDeck(jokerPoker); code <= kLastCard; ++code)
         if (std::find(deal.begin(), deal.end(), code) == deal.end())
             pool.push_back(code);
 

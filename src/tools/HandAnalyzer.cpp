@@ -8,11 +8,6 @@
 
 namespace qn {
 
-namespace {
-const QString kRankLetters = QStringLiteral("A23456789TJQK");
-const QString kSuitLetters = QStringLiteral("HDCS");
-}  // namespace
-
 std::optional<int16_t> ParseCard(const QString& text)
 {
     bool isNumber = false;
@@ -20,23 +15,10 @@ std::optional<int16_t> ParseCard(const QString& text)
     if (isNumber)
         return IsCardCode(number) ? std::optional<int16_t>(static_cast<int16_t>(number)) : std::nullopt;
 
-    const QString name = text.toUpper();
-    if (name == QLatin1String("JK"))
-        return kJoker;
-    if (name.size() != 2)
-        return std::nullopt;
-    const auto rank = kRankLetters.indexOf(name.at(0));
-    const auto suit = kSuitLetters.indexOf(name.at(1));
-    if (rank < 0 || suit < 0)
-        return std::nullopt;
-    return static_cast<int16_t>(suit * 13 + rank + 1);
-}
-
-QString CardName(int16_t code)
-{
-    if (code == kJoker)
-        return QStringLiteral("Jk");
-    return QString(kRankLetters.at(FaceValue(code) - 1)) + kSuitLetters.at((code - 1) / 13).toLower();
+    for (int code = kJoker; code <= kLastCard; ++code)
+        if (ShortCardName(code).compare(text, Qt::CaseInsensitive) == 0)
+            return static_cast<int16_t>(code);
+    return std::nullopt;
 }
 
 std::optional<GameType> ReadGameType(const QString& text, QTextStream& err)
@@ -80,8 +62,8 @@ RankCounts DealFrequencies(GameType type)
 {
     const bool deucesWild = type->family->deucesWild;
     const bool jokerPoker = type->family->joker;
-    const int16_t low = jokerPoker ? 0 : 1;
-    const int16_t high = 52;
+    const int16_t low = FirstCardOfDeck(jokerPoker);
+    const int16_t high = kLastCard;
     RankCounts counts{};
     FiveCards hand{};
     for (int16_t a = low; a <= high; ++a)

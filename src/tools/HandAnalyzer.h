@@ -15,11 +15,9 @@ class QTextStream;
 
 namespace qn {
 
-// A card as its code 0..52 or its name: rank A 2..9 T J Q K and suit h d c s ("Th", "2c"), or
-// "Jk" for the Joker. Letter case is ignored.
+// A card as its code 0..52 or its short name as ShortCardName writes it ("Th", "2c", "Jk").
+// Letter case is ignored.
 std::optional<int16_t> ParseCard(const QString& text);
-// The name ParseCard reads: "Th", "2c", "Jk".
-QString CardName(int16_t code);
 
 // The game named by `text`, or nothing after one clear line on `err`.
 std::optional<GameType> ReadGameType(const QString& text, QTextStream& err);
@@ -28,7 +26,7 @@ std::optional<FiveCards> ReadDeal(const QStringList& texts, GameType type, QText
 
 // Counts of hand-rank codes 0..13 over every five-card deal of the game (2,598,960 deals; with
 // the Joker 2,869,685).
-using RankCounts = std::array<int64_t, 14>;
+using RankCounts = std::array<int64_t, kRankCodeCount>;
 RankCounts DealFrequencies(GameType type);
 
 // The command line of quintaro-analyze (arguments without the program name). Writes results to

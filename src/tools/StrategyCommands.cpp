@@ -1,6 +1,7 @@
 #include "tools/StrategyCommands.h"
 
 #include "app/TrainerAdvisor.h"
+#include "rules/Cards.h"
 #include "strategy/GameReturn.h"
 #include "strategy/HoldValues.h"
 #include "tools/HandAnalyzer.h"
@@ -13,7 +14,7 @@ namespace qn {
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr int kDefaultCoins = 5;
+constexpr int kDefaultCoins = kMaxCoins;
 
 // The words of a command with its --coins and --pays options taken out.
 struct CommandLine {
@@ -48,8 +49,8 @@ std::optional<int> ReadCoins(const QString& text, QTextStream& err)
 {
     bool isNumber = false;
     const int coins = text.toInt(&isNumber);
-    if (!isNumber || coins < 1 || coins > 5) {
-        err << "coins must be a number from 1 to 5, not \"" << text << "\"\n";
+    if (!isNumber || coins < 1 || coins > kMaxCoins) {
+        err << "coins must be a number from 1 to " << kMaxCoins << ", not \"" << text << "\"\n";
         return std::nullopt;
     }
     return coins;
@@ -117,7 +118,7 @@ int ListHolds(const CommandLine& line, QTextStream& out, QTextStream& err)
     for (const HoldValue& hold : evaluator.RankedHolds(*deal)) {
         out << QString::number(hold.ExpectedWin(), 'f', 6) << " ";
         for (std::size_t position = 0; position < deal->size(); ++position)
-            out << " " << ((hold.held >> position) & 1u ? CardName((*deal)[position]) : QStringLiteral("--"));
+            out << " " << ((hold.held >> position) & 1u ? ShortCardName((*deal)[position]) : QStringLiteral("--"));
         out << "\n";
     }
     return 0;

@@ -2,6 +2,7 @@
 // every draw. Prints wall and processor time (the processor time of both threads together), so
 // a busy machine shows in the gap between the two. scripts/bench.sh runs it for every game.
 
+#include "rules/Cards.h"
 #include "strategy/DrawCounts.h"
 #include "strategy/GameReturn.h"
 #include "strategy/HoldValues.h"
@@ -42,7 +43,7 @@ Timing Time(Work work)
 std::vector<qn::FiveCards> RandomDeals(GameType type, int count, unsigned seed)
 {
     std::vector<int16_t> deck;
-    for (int16_t code = type->family->joker ? 0 : 1; code <= 52; ++code)
+    for (int16_t code = qn::FirstCardOfDeck(type->family->joker); code <= qn::kLastCard; ++code)
         deck.push_back(code);
     std::mt19937 random(seed);
     std::vector<qn::FiveCards> deals;

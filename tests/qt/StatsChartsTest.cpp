@@ -32,7 +32,7 @@ PerfectPlay MadeUpFigures(GameType, int)
 {
     PerfectPlay figures;
     figures.returnRate = 0.9;
-    for (int code = 0; code < 14; ++code) {
+    for (int code = 0; code < kRankCodeCount; ++code) {
         const std::optional<PayRow> row = PayRowFor(GameTypeWithId(u"jb96"), code);
         if (row && row->category == FourOfAKind)
             figures.rankChance[std::size_t(code)] = 0.0025;

@@ -155,6 +155,15 @@ TEST(TableZoom, ZoomKeysStepThroughTheListedSizes)
     EXPECT_EQ(ZoomStepDown(100), 100);
 }
 
+TEST(TableZoom, ASizeStaysWithinTheZoomLimits)
+{
+    TestGame t;
+    for (const auto& [asked, kept] : {std::pair{40, kTableSizes.front()}, {5000, kLargestTableZoom}, {170, 170}}) {
+        ChooseTableSize(t.game, asked);
+        EXPECT_EQ(t.table.zoomPercent, kept) << asked;
+    }
+}
+
 TEST(TableZoom, ResizingTheWindowMakesAFreeSizeWithoutACheckMark)
 {
     ZoomedWindow w(Stage::BetweenHands, 100);
@@ -240,7 +249,7 @@ TEST(TableZoom, ASizeAboveTheListSurvivesARestart)
     TestGame first;
     first.host.settings.Set("MainWindow", "FirstTime", "False");
     PrepareMainWindow(first.game);
-    RecordWindowZoom(first.game, 350);  // a window dragged large on a large screen
+    ChooseTableSize(first.game, 350);  // a window dragged large on a large screen
     SaveGetRegEntries(first.game, 1);
 
     TestGame second;

@@ -92,7 +92,7 @@ TEST(ChartSeries, TheReducedLineKeepsTheEndsAndEveryBucketsExtremes)
 // The rank code a game scores for a category (any one of them).
 int CodeOf(GameType type, HandCategory category)
 {
-    for (int code = 1; code < 14; ++code)
+    for (int code = 1; code < kRankCodeCount; ++code)
         if (const auto row = PayRowFor(type, code); row && row->category == category)
             return code;
     throw std::logic_error("no such category in the game");

@@ -200,5 +200,30 @@ TEST(GameStats, IsASnapshot)
     EXPECT_EQ(CategoryLines(stats).size(), 9u);
 }
 
+TEST(GameStats, PerfectPlayIsTakenAtTheBetOrFiveCoinsBetweenHands)
+{
+    for (const auto& [bet, coins] : {std::pair{1, 1}, {3, 3}, {5, 5}, {0, 5}, {6, 5}, {-1, 5}}) {
+        SCOPED_TRACE(bet);
+        EXPECT_EQ(PerfectPlayCoins(bet), coins);
+    }
+}
+
+// Each category's chance is the sum of the chances of the hand-rank codes paid in it: in Jacks or
+// Better both straight codes land on Straight, and the nothing code on no row.
+TEST(GameStats, CategoryChanceSumsTheCodesOfTheCategory)
+{
+    std::array<double, kRankCodeCount> chance{};
+    for (int code = 0; code < kRankCodeCount; ++code)
+        chance[static_cast<std::size_t>(code)] = 1 << code;
+    const GameType jacks = GameTypeWithId(u"jb96");
+    EXPECT_EQ(CategoryChance(jacks, Straight, chance), (1 << rank::Straight) + (1 << rank::TenToAceStraight));
+    EXPECT_EQ(CategoryChance(jacks, HighPair, chance), 1 << rank::HighPair);
+    double paid = 0;
+    for (const StatsRow& row : CategoryRowsOf(jacks))
+        paid += CategoryChance(jacks, row.category, chance);
+    EXPECT_EQ(paid, (1 << kRankCodeCount) - 1 - (1 << rank::Nothing) - (1 << rank::FiveOfAKind) -
+                        (1 << rank::WildRoyalFlush) - (1 << rank::FourDeuces));
+}
+
 }  // namespace
 }  // namespace qn::test

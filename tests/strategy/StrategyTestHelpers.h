@@ -1,6 +1,7 @@
 #pragma once
 // Readable deals for the strategy tests: "Ah Kh Qh Jh 2c" as card codes.
 
+#include "rules/Cards.h"
 #include "rules/GameVariants.h"
 #include "tools/HandAnalyzer.h"
 
@@ -37,7 +38,7 @@ inline QString HoldText(const FiveCards& deal, unsigned held)
 {
     QStringList words;
     for (std::size_t position = 0; position < deal.size(); ++position)
-        words.append((held >> position) & 1u ? CardName(deal[position]) : QStringLiteral("--"));
+        words.append((held >> position) & 1u ? ShortCardName(deal[position]) : QStringLiteral("--"));
     return words.join(QLatin1Char(' '));
 }
 
