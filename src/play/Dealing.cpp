@@ -78,7 +78,7 @@ void ReplaceCardsNotInGame(Game& game, OneBased<int16_t, 5>& hand)
     for (int i = 1; i <= 5; ++i) {
         if (deck.Holds(hand(i)))
             continue;
-        hand(i) = kNoCard;
+        // The card replaced is not in the deck, so it needs no place among the cards out.
         hand(i) = deck.Draw([&game] { return game.host.NextRandom(); }, hand);
     }
 }

@@ -21,10 +21,8 @@ struct StatsFigures {
 // Marks the menu item of a game id ("jb85", "jb96", "dw", "jp") and clears the others.
 inline void MarkGameType(Menus& menus, const QString& id)
 {
-    GameMenuItem(menus, GameTypeWithId(u"jb85")).checked = id == QLatin1String("jb85");
-    GameMenuItem(menus, GameTypeWithId(u"jb96")).checked = id == QLatin1String("jb96");
-    GameMenuItem(menus, GameTypeWithId(u"dw")).checked = id == QLatin1String("dw");
-    GameMenuItem(menus, GameTypeWithId(u"jp")).checked = id == QLatin1String("jp");
+    for (GameType type : AllGameTypes())
+        GameMenuItem(menus, type).checked = id == QLatin1String(type->id);
 }
 
 inline void SetFigures(GameState& state, const StatsFigures& f)
