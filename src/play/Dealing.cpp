@@ -7,7 +7,7 @@
 #include "table/SoundNumbers.h"
 #include "table/TableLayout.h"
 
-#include <algorithm>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -33,13 +33,20 @@ int32_t ToMilliseconds(int32_t amount, const QString& unit)
     return static_cast<int32_t>(ms);
 }
 
-// The cards a deal may not give: every card on the table now and every card that was there when
-// the button was pressed, so a new deal never repeats the hand before it.
-std::vector<int16_t> CardsOutOfTheDeck(const OneBased<int16_t, 5>& before, const OneBased<int16_t, 5>& now)
+// The cards a deal may not give: the cards already on the table, and on the draw the five dealt
+// in this hand, so a discard never comes back. A new deal comes from the full deck: the hand
+// before it has no say in it.
+std::vector<int16_t> CardsOutOfTheDeck(bool newDeal, const OneBased<int16_t, 5>& dealt, const OneBased<int16_t, 5>& now)
 {
-    std::vector<int16_t> out(before.begin(), before.end());
-    out.insert(out.end(), now.begin(), now.end());
+    std::vector<int16_t> out(now.begin(), now.end());
+    if (!newDeal)
+        out.insert(out.end(), dealt.begin(), dealt.end());
     return out;
+}
+
+std::function<int(int)> RandomBelowOf(Game& game)
+{
+    return [&game](int bound) { return game.host.RandomBelow(bound); };
 }
 
 }  // namespace
@@ -69,7 +76,8 @@ Deck DeckOf(const Game& game)
 
 int16_t DrawRandomCode(Game& game)
 {
-    return DeckOf(game).CardFor(game.host.NextRandom());
+    const Deck deck = DeckOf(game);
+    return deck.CardAt(game.host.RandomBelow(deck.size()));
 }
 
 void ReplaceCardsNotInGame(Game& game, OneBased<int16_t, 5>& hand)
@@ -79,7 +87,7 @@ void ReplaceCardsNotInGame(Game& game, OneBased<int16_t, 5>& hand)
         if (deck.Holds(hand(i)))
             continue;
         // The card replaced is not in the deck, so it needs no place among the cards out.
-        hand(i) = deck.Draw([&game] { return game.host.NextRandom(); }, hand);
+        hand(i) = deck.Draw(RandomBelowOf(game), hand);
     }
 }
 
@@ -94,7 +102,8 @@ void DealCards(Game& game)
     GameState& s = game.state;
     Table& t = game.table;
 
-    if (s.iGameState == kNoHandInProgress) {
+    const bool newDeal = s.iGameState == kNoHandInProgress;
+    if (newDeal) {
         for (int i = 1; i <= 5; ++i) {
             ShowPicture(t.Hold(i), pic::IndicatorUnlit);
             s.bHeld(i) = false;
@@ -102,7 +111,7 @@ void DealCards(Game& game)
     }
 
     game.host.ProcessEvents();
-    const OneBased<int16_t, 5> before = s.iHand;
+    const OneBased<int16_t, 5> dealt = s.iHand;
 
     for (int i = 1; i <= 5; ++i) {
         if (s.bHeld(i) || s.iHand(i) == kNoCard)
@@ -118,8 +127,7 @@ void DealCards(Game& game)
     const Deck deck = DeckOf(game);
     for (int i = 1; i <= 5; ++i) {
         if (!s.bHeld(i)) {
-            const int16_t card = deck.Draw([&game] { return game.host.NextRandom(); },
-                                           CardsOutOfTheDeck(before, s.iHand));
+            const int16_t card = deck.Draw(RandomBelowOf(game), CardsOutOfTheDeck(newDeal, dealt, s.iHand));
             s.iHand(i) = card;
             ShowCardAt(game, i, card);
         }

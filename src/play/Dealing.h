@@ -1,7 +1,7 @@
 #pragma once
-// Dealing from the game's deck: each card is drawn at random and drawn again until it repeats
-// neither a card now on the table nor one that was there when the button was pressed. Pausing and
-// the card sound pace the animation.
+// Dealing from the game's deck: a new deal comes from the full deck, and the draw replaces the
+// discards from the cards not dealt in this hand; each card is drawn at random and drawn again
+// while it is one of those out. Pausing and the card sound pace the animation.
 
 #include "rules/Deck.h"
 #include "rules/OneBased.h"

@@ -58,8 +58,8 @@ public:
     // Idles for at most `ms` milliseconds without burning a core; the window keeps repainting.
     virtual void WaitMs(uint32_t ms) = 0;
 
-    // One uniform value in [0, 1) from the game's single random source.
-    virtual double NextRandom() = 0;
+    // A uniform whole number in [0, bound), bound >= 1, from the game's single random source.
+    virtual int RandomBelow(int bound) = 0;
 
     // Sound by catalogue number; `wait` returns only when the sound has ended. Both do nothing
     // without a wave-output device.

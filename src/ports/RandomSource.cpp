@@ -5,7 +5,7 @@
 namespace qn {
 namespace {
 
-// splitmix64 finaliser: a bijection, so distinct states give distinct outputs.
+// splitmix64's finaliser: a bijection, so the 2^64 states of the counter give 2^64 distinct outputs.
 uint64_t Mix(uint64_t z)
 {
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -23,12 +23,22 @@ RandomSource::RandomSource()
 
 RandomSource::RandomSource(uint64_t seed) : state_(seed) {}
 
-double RandomSource::Next(uint64_t clockTicks)
+uint64_t RandomSource::NextBits()
 {
-    // The clock only perturbs the state through Mix; the golden-ratio step keeps the sequence
-    // moving even when the clock stands still.
-    state_ += 0x9e3779b97f4a7c15ULL ^ Mix(clockTicks);
-    return static_cast<double>(Mix(state_) >> 11) * 0x1.0p-53;
+    state_ += 0x9e3779b97f4a7c15ULL;
+    return Mix(state_);
+}
+
+uint32_t RandomSource::Below(uint32_t bound)
+{
+    // Multiply-and-shift maps 32 random bits onto [0, bound); the low word tells which of the
+    // 2^32 inputs fall in the few buckets that would get one input more, and those are drawn again.
+    const uint64_t rejectBelow = (uint64_t{1} << 32) % bound;
+    for (;;) {
+        const uint64_t product = (NextBits() >> 32) * bound;
+        if ((product & 0xffffffffULL) >= rejectBelow)
+            return static_cast<uint32_t>(product >> 32);
+    }
 }
 
 }  // namespace qn

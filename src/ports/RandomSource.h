@@ -1,7 +1,7 @@
 #pragma once
-// The game's random generator: seeded once from the system's entropy. Before each draw the clock
-// is mixed into its state (never replacing it), so two draws in one clock tick still differ and
-// a deal is not a function of the time.
+// The game's random generator. The game seeds it once per run from the operating system; the soak
+// and the tests seed it with a number, so a seed replays a run. Nothing else feeds it: no clock.
+// Whole numbers below a bound come without modulo bias.
 
 #include <cstdint>
 
@@ -9,11 +9,13 @@ namespace qn {
 
 class RandomSource {
 public:
-    RandomSource();                     // seeded from std::random_device
+    RandomSource();  // seeded from the operating system (std::random_device)
     explicit RandomSource(uint64_t seed);
 
-    // A uniform value in [0, 1), with `clockTicks` stirred into the state first.
-    double Next(uint64_t clockTicks);
+    // 64 uniform bits.
+    uint64_t NextBits();
+    // A uniform whole number in [0, bound); bound must be at least 1.
+    uint32_t Below(uint32_t bound);
 
 private:
     uint64_t state_;

@@ -93,9 +93,9 @@ void QtHost::WaitMs(uint32_t ms)
     loop.exec();
 }
 
-double QtHost::NextRandom()
+int QtHost::RandomBelow(int bound)
 {
-    return random_.Next(static_cast<uint64_t>(clock_.nsecsElapsed()));
+    return static_cast<int>(random_.Below(static_cast<uint32_t>(bound)));
 }
 
 int QtHost::WaveOutDeviceCount()

@@ -40,7 +40,7 @@ public:
     void ProcessEvents() override;
     uint32_t TickCount() override;
     void WaitMs(uint32_t ms) override;
-    double NextRandom() override;
+    int RandomBelow(int bound) override;
     int WaveOutDeviceCount() override;
     void PlayWave(int16_t sound, bool wait) override;
     void StopWave() override;

@@ -6,6 +6,9 @@
 #include "play/PlayerInput.h"
 #include "play/SetGame.h"
 #include "table/TableLayout.h"
+#include "rules/Cards.h"
+#include "rules/Deck.h"
+#include "tools/ChiSquare.h"
 #include "tools/SoakHost.h"
 
 #include <QElapsedTimer>
@@ -45,6 +48,7 @@ public:
     {
         ResetTableControls(game_.table, game_.state.iDeckBase);
         ChooseGame(game_, options_.type);
+        figures_.deckSize = Deck(*options_.type->family).size();
         if (!game_.state.bDoubleUp)
             ToggleDoubleUp(game_);
         return Messages();
@@ -106,6 +110,9 @@ std::optional<QString> SoakTable::Bet()
             ClickControl(game_, TableControl::Deal);
     }
     coins_ = s.iCoinsBet;
+    for (int i = 1; i <= 5; ++i)
+        if (IsCardCode(s.iHand(i)))
+            ++figures_.newDealCards[static_cast<std::size_t>(s.iHand(i))];
     if (coins_ != std::min<int64_t>(wanted, before))
         return QStringLiteral("%1 coins bet where %2 were asked for with %3 credits").arg(coins_).arg(wanted).arg(before);
     if (s.vPoints != before - coins_)
@@ -276,6 +283,24 @@ double ReturnStandardError(const SoakFigures& f)
     return std::sqrt(variance / hands) / betPerHand;
 }
 
+CardChiSquare NewDealChiSquare(const SoakFigures& f)
+{
+    const int cards = f.deckSize;
+    const int firstCode = cards == 53 ? 0 : 1;
+    int64_t dealt = 0;
+    for (int code = firstCode; code <= 52; ++code)
+        dealt += f.newDealCards[static_cast<std::size_t>(code)];
+    if (dealt == 0)
+        return {0.0, cards - 1};
+    const double expected = double(dealt) / cards;
+    double sum = 0;
+    for (int code = firstCode; code <= 52; ++code) {
+        const double gap = double(f.newDealCards[static_cast<std::size_t>(code)]) - expected;
+        sum += gap * gap / expected;
+    }
+    return {sum * (cards - 1) / (cards - 5), cards - 1};
+}
+
 QStringList SoakReport(const SoakOptions& options, const SoakFigures& f)
 {
     const double returned = f.creditsBet > 0 ? 100.0 * double(f.creditsWon) / double(f.creditsBet) : 0.0;
@@ -292,6 +317,10 @@ QStringList SoakReport(const SoakOptions& options, const SoakFigures& f)
     };
     if (options.bestHolds)
         lines += QStringLiteral("hands held the best way: %1").arg(f.bestHoldHands);
+    const CardChiSquare cards = NewDealChiSquare(f);
+    lines += QStringLiteral("cards chi-square %1 (%2 degrees of freedom)")
+                 .arg(cards.statistic, 0, 'f', 2)
+                 .arg(cards.degreesOfFreedom);
     if (options.perfectPlay)
         lines += QStringLiteral("standard error of the return: %1%").arg(100.0 * ReturnStandardError(f), 0, 'f', 3);
     return lines;
@@ -334,16 +363,27 @@ int RunSoakCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     for (const QString& line : SoakReport(options, figures))
         out << line << "\n";
     out << "hands per second: " << qRound64(double(figures.hands) / seconds) << "\n";
+    int status = 0;
+    const CardChiSquare cards = NewDealChiSquare(figures);
+    if (ChiSquareUpperTail(cards.statistic, cards.degreesOfFreedom) < kCardCheckTail) {
+        err << "soak " << args[1] << ": the cards of new deals are uneven beyond chance (replay with --seed "
+            << options.seed << ")\n";
+        status = kBrokenRule;
+    }
     if (!options.perfectPlay)
-        return 0;
-    // Perfect play's wins measure what the game's deal really returns, beside the exact return
-    // of a deal from a full deck.
+        return status;
+    // Perfect play's wins measure what the game's deal really returns, beside its exact return.
     const double exact = perfect->returnRate(options.type);
     const double observed = double(figures.creditsWon) / double(figures.creditsBet);
     const double deviations = (observed - exact) / std::max(ReturnStandardError(figures), 1e-12);
-    out << "perfect-play return of a full deck: " << QString::number(100.0 * exact, 'f', 3) << "%\n";
+    out << "perfect-play return: " << QString::number(100.0 * exact, 'f', 3) << "%\n";
     out << "standard errors from it: " << QString::number(deviations, 'f', 2) << "\n";
-    return 0;
+    if (std::fabs(deviations) > kReturnCheckStandardErrors) {
+        err << "soak " << args[1] << ": the return lies more than " << kReturnCheckStandardErrors
+            << " standard errors from the perfect-play return (replay with --seed " << options.seed << ")\n";
+        status = kBrokenRule;
+    }
+    return status;
 }
 
 }  // namespace qn

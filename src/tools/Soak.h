@@ -47,7 +47,23 @@ struct SoakFigures {
     int64_t doubleUpsTaken = 0;
     int64_t bestHoldHands = 0;
     double creditsWonSquared = 0;  // the sum of each hand's win squared, for the return's spread
+    int deckSize = 52;
+    std::array<int64_t, 53> newDealCards{};  // how often each card code came up in a new deal
 };
+
+// Pearson's statistic of the new deals' card counts against an even deck, and its degrees of
+// freedom. Five different cards a deal vary less than five independent draws, so the sum is
+// scaled by (N - 1) / (N - 5) to follow the chi-square law with N - 1 degrees of freedom.
+struct CardChiSquare {
+    double statistic = 0;
+    int degreesOfFreedom = 0;
+};
+CardChiSquare NewDealChiSquare(const SoakFigures& figures);
+// A fair deck gives a statistic beyond this upper tail once in 10,000 runs.
+inline constexpr double kCardCheckTail = 0.0001;
+// A perfect-play soak whose return lies further than this many standard errors from the exact
+// one fails.
+inline constexpr double kReturnCheckStandardErrors = 4.0;
 
 // The first broken rule: which hand (1-based) and what was wrong.
 struct SoakFault {
@@ -72,10 +88,10 @@ double ReturnStandardError(const SoakFigures& figures);
 
 // quintaro-analyze soak GAME HANDS [--seed S] [--perfect-play]: prints the figures and the hands
 // per second and returns 0, or prints the first broken rule with the seed and hand to replay it
-// and returns 1; bad arguments return 2. With --perfect-play (which needs `perfect`) the soak plays
-// perfectly and also prints the exact return of a deal from a full deck and how many standard
-// errors the observed return lies from it. The game's deal keeps the last hand's cards out of the
-// next one, which a perfect player's holds make felt in the wild-card games.
+// and returns 1; bad arguments return 2. It also returns 1 when the new deals' card counts are
+// beyond the chi-square check's tail. With --perfect-play (which needs `perfect`) the soak plays
+// perfectly, prints the exact return and how many standard errors the observed return lies from
+// it, and returns 1 beyond kReturnCheckStandardErrors.
 int RunSoakCommand(const QStringList& args, QTextStream& out, QTextStream& err,
                    const PerfectPlayer* perfect = nullptr);
 

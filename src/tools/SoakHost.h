@@ -28,7 +28,7 @@ public:
     void ProcessEvents() override {}
     uint32_t TickCount() override { return now_; }
     void WaitMs(uint32_t ms) override { now_ += ms; }
-    double NextRandom() override { return random_.Next(now_); }
+    int RandomBelow(int bound) override { return static_cast<int>(random_.Below(static_cast<uint32_t>(bound))); }
     int WaveOutDeviceCount() override { return 0; }
     void PlayWave(int16_t, bool) override {}
     void StopWave() override {}

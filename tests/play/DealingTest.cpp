@@ -6,6 +6,7 @@
 #include "support/TestGame.h"
 #include "table/TableLayout.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -81,26 +82,46 @@ TEST(Dealing, AllHeldDrawTurnsAndDrawsNothingButStillPauses)
     EXPECT_EQ(t.host.totalWaited, 250u);
 }
 
-TEST(Dealing, RandomDealsAreFiveDifferentCardsNeverFromTheOldHand)
+// A new deal comes from the full deck, so the last hand's five cards come back as often as any
+// others (5 x 5 / N a deal); the draw replaces discards from the cards this hand did not deal.
+TEST(Dealing, NewDealsComeFromTheFullDeckAndDrawsNeverRepeatADealtCard)
 {
     for (const char* id : {"jb85", "dw", "jp"}) {
         TestGame t;
         UseGame(t.game, QString::fromLatin1(id));
-        for (int round = 0; round < 300; ++round) {
-            std::set<int> old;
-            for (int i = 1; i <= 5; ++i)
-                old.insert(t.state.iHand(i));
+        const double deckSize = DeckOf(t.game).size();
+        const int deals = 4000;
+        int cardsBack = 0;
+        std::set<int> last;
+        for (int round = 0; round < deals; ++round) {
             t.state.iGameState = kNoHandInProgress;
             DealCards(t.game);
             std::set<int> dealt;
             for (int i = 1; i <= 5; ++i) {
-                const int code = t.state.iHand(i);
-                EXPECT_TRUE(IsCardCode(code));
-                EXPECT_FALSE(old.count(code)) << id << " repeated " << code;
-                dealt.insert(code);
+                ASSERT_TRUE(IsCardCode(t.state.iHand(i)));
+                dealt.insert(t.state.iHand(i));
+                cardsBack += last.count(t.state.iHand(i)) > 0;
             }
-            EXPECT_EQ(dealt.size(), 5u);
+            ASSERT_EQ(dealt.size(), 5u);
+
+            t.state.iGameState = kDrawPending;
+            for (int i = 1; i <= 5; ++i)
+                t.state.bHeld(i) = (round >> i) % 2 == 1;
+            DealCards(t.game);
+            std::set<int> after;
+            for (int i = 1; i <= 5; ++i) {
+                after.insert(t.state.iHand(i));
+                if (!t.state.bHeld(i)) {
+                    ASSERT_FALSE(dealt.count(t.state.iHand(i))) << id << " drew a dealt card back";
+                }
+            }
+            ASSERT_EQ(after.size(), 5u);
+            last = after;
         }
+        // The cards back per deal follow a hypergeometric law: mean 25 / N, variance about 0.4.
+        const double expected = deals * 25.0 / deckSize;
+        const double spread = std::sqrt(deals * 5 * (5 / deckSize) * (1 - 5 / deckSize) * (deckSize - 5) / (deckSize - 1));
+        EXPECT_NEAR(cardsBack, expected, 4 * spread) << id;
     }
 }
 

@@ -57,35 +57,44 @@ TEST(HandCount, SaturatesInsteadOfWrapping)
     EXPECT_EQ(counts[Flush], 32767);
 }
 
-TEST(RandomSource, StaysInRangeAndNeverRepeatsWithinOneTick)
+TEST(RandomSource, ASeedReplaysItsSequenceAndOtherSeedsDiffer)
 {
-    RandomSource random(42);
-    std::set<double> seen;
+    RandomSource a(42), again(42), other(43);
+    std::set<uint64_t> seen;
+    int same = 0;
     for (int i = 0; i < 100000; ++i) {
-        const double r = random.Next(7);  // the clock stands still
-        ASSERT_GE(r, 0.0);
-        ASSERT_LT(r, 1.0);
-        seen.insert(r);
+        const uint64_t bits = a.NextBits();
+        ASSERT_EQ(bits, again.NextBits());
+        same += bits == other.NextBits();
+        seen.insert(bits);
     }
     EXPECT_EQ(seen.size(), 100000u);
-
-    // Two generators at the same clock reading deal differently: the clock is mixed in, not
-    // a replacement for the seed.
-    RandomSource a(1), b(2);
-    EXPECT_NE(a.Next(1000), b.Next(1000));
+    EXPECT_EQ(same, 0);
 }
 
-TEST(RandomSource, DealsEveryCardAboutEquallyOften)
+TEST(RandomSource, WholeNumbersBelowABoundAreEven)
 {
     RandomSource random(99);
     std::array<int, 52> counts{};
-    const int draws = 52 * 2000;
-    for (int i = 0; i < draws; ++i)
-        ++counts[static_cast<std::size_t>(random.Next(static_cast<uint64_t>(i / 50)) * 52)];
+    for (int i = 0; i < 52 * 2000; ++i) {
+        const uint32_t card = random.Below(52);
+        ASSERT_LT(card, 52u);
+        ++counts[card];
+    }
     for (int n : counts) {
         EXPECT_GT(n, 1750);
         EXPECT_LT(n, 2250);
     }
+    EXPECT_EQ(random.Below(1), 0u);
+
+    // 32 random bits taken modulo 3 * 2^30 would land below 2^30 half the time; an even choice
+    // does a third of the time.
+    const uint32_t bound = 3u << 30;
+    int low = 0;
+    const int draws = 30000;
+    for (int i = 0; i < draws; ++i)
+        low += random.Below(bound) < (1u << 30);
+    EXPECT_NEAR(double(low) / draws, 1.0 / 3, 0.02);
 }
 
 struct AnalyzerRun {

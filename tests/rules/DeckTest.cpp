@@ -33,29 +33,32 @@ TEST(Deck, HoldsTheJokerOnlyWhereTheFamilyDealsIt)
         EXPECT_FALSE(joker.Holds(code)) << code;
 }
 
-TEST(Deck, ARandomNumberPicksACardItHolds)
+TEST(Deck, AnIndexPicksACardItHolds)
 {
     struct Case {
         const char* game;
-        double r;
+        int index;
         int16_t card;
     };
     const Case cases[] = {
-        {"jb85", 0.0, 1},   {"jb85", 0.99999, 52}, {"jb85", 0.5, 27},  {"jb85", 1.0, 1},
-        {"jb85", -0.25, 1}, {"jp", 0.0, kJoker},    {"jp", 0.99999, 52}, {"jp", 2.0, kJoker},
+        {"jb85", 0, 1},  {"jb85", 51, 52}, {"jb85", 26, 27},     {"jb85", 52, 1},
+        {"jb85", -1, 1}, {"jp", 0, kJoker}, {"jp", 52, 52},       {"jp", 53, kJoker},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Deck(FamilyOf(c.game)).CardFor(c.r), c.card) << c.game << " r " << c.r;
+        EXPECT_EQ(Deck(FamilyOf(c.game)).CardAt(c.index), c.card) << c.game << " index " << c.index;
 }
 
 TEST(Deck, DrawsAgainWhileTheCardIsOut)
 {
     const Deck deck(FamilyOf("dw"));
-    std::vector<double> numbers{0.0, 0.0, 1.0 / 52, 2.0 / 52};  // 1, 1, 2, 3
+    std::vector<int> indices{0, 0, 1, 2};  // cards 1, 1, 2, 3
     std::size_t next = 0;
     const std::vector<int16_t> out{1, 2};
-    EXPECT_EQ(deck.Draw([&] { return numbers.at(next++); }, out), 3);
-    EXPECT_EQ(next, numbers.size());
+    EXPECT_EQ(deck.Draw([&](int bound) {
+        EXPECT_EQ(bound, 52);
+        return indices.at(next++);
+    }, out), 3);
+    EXPECT_EQ(next, indices.size());
 }
 
 }  // namespace

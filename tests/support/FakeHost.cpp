@@ -1,5 +1,7 @@
 #include "support/FakeHost.h"
 
+#include <cmath>
+
 namespace qn::test {
 
 void FakeHost::QueueCard(int code, bool jokerPoker)
@@ -50,13 +52,14 @@ void FakeHost::WaitMs(uint32_t ms)
     Yield();
 }
 
-double FakeHost::NextRandom()
+int FakeHost::RandomBelow(int bound)
 {
     if (randoms.empty())
-        return fallback_.Next(now);
+        return static_cast<int>(fallback_.Below(static_cast<uint32_t>(bound)));
     const double value = randoms.front();
     randoms.pop_front();
-    return value;
+    const double index = std::floor(value * bound);
+    return index >= 0 && index < bound ? static_cast<int>(index) : 0;
 }
 
 void FakeHost::PlayWave(int16_t sound, bool wait)

@@ -43,7 +43,8 @@ public:
     uint32_t totalWaited = 0;
     int processEventsCalls = 0;
 
-    // Random values handed out in order; a seeded generator takes over when they run out.
+    // Scripted random draws, each a fraction of the bound asked for (0.5 of 52 draws 26), handed
+    // out in order; a seeded generator takes over when they run out.
     std::deque<double> randoms;
     // Queues the value that deals card `code` in a game with or without the Joker.
     void QueueCard(int code, bool jokerPoker = false);
@@ -73,7 +74,7 @@ public:
     void ProcessEvents() override;
     uint32_t TickCount() override { return now; }
     void WaitMs(uint32_t ms) override;
-    double NextRandom() override;
+    int RandomBelow(int bound) override;
     int WaveOutDeviceCount() override { return waveDevices; }
     void PlayWave(int16_t sound, bool wait) override;
     void StopWave() override { ++stopCalls; }

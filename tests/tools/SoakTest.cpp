@@ -2,7 +2,9 @@
 // same hands from the same seed, lets a hold strategy take the share of hands it is given, and
 // refuses bad arguments.
 
+#include "rules/Deck.h"
 #include "rules/GameVariants.h"
+#include "tools/ChiSquare.h"
 #include "tools/Soak.h"
 
 #include <QTextStream>
@@ -86,6 +88,51 @@ TEST(Soak, ReturnStandardErrorComesFromTheSpreadOfTheWins)
     f.creditsWonSquared = 100;  // every hand won 5: no spread
     EXPECT_DOUBLE_EQ(ReturnStandardError(f), 0.0);
     EXPECT_DOUBLE_EQ(ReturnStandardError(SoakFigures{}), 0.0);
+}
+
+TEST(Soak, NewDealCardCountsGiveTheScaledChiSquare)
+{
+    SoakFigures even;
+    even.deckSize = 52;
+    for (int code = 1; code <= 52; ++code)
+        even.newDealCards[static_cast<std::size_t>(code)] = 100;
+    EXPECT_DOUBLE_EQ(NewDealChiSquare(even).statistic, 0.0);
+    EXPECT_EQ(NewDealChiSquare(even).degreesOfFreedom, 51);
+
+    SoakFigures skewed = even;  // 5200 cards: one card 20 over, another 20 under
+    skewed.newDealCards[1] = 120;
+    skewed.newDealCards[2] = 80;
+    EXPECT_NEAR(NewDealChiSquare(skewed).statistic, (400.0 / 100 + 400.0 / 100) * 51 / 47, 1e-9);
+
+    SoakFigures joker;
+    joker.deckSize = 53;
+    joker.newDealCards[0] = 53;  // every card dealt from the Joker's place: as uneven as can be
+    EXPECT_EQ(NewDealChiSquare(joker).degreesOfFreedom, 52);
+    EXPECT_NEAR(NewDealChiSquare(joker).statistic, (52.0 * 52 / 1 + 52 * 1.0) * 52 / 48, 1e-9);
+
+    // A seeded soak of every family deals evenly enough to pass, and prints the line.
+    for (const char* id : {"jb85", "dw", "jp"}) {
+        SoakOptions options{GameTypeWithId(QString::fromLatin1(id)), 3000, 21, {}, 0.0};
+        const SoakFigures f = SoakWithoutFault(options);
+        EXPECT_EQ(f.deckSize, Deck(*options.type->family).size()) << id;
+        const CardChiSquare cards = NewDealChiSquare(f);
+        EXPECT_GT(ChiSquareUpperTail(cards.statistic, cards.degreesOfFreedom), kCardCheckTail) << id;
+        EXPECT_TRUE(SoakReport(options, f).contains(QStringLiteral("cards chi-square %1 (%2 degrees of freedom)")
+                                                        .arg(cards.statistic, 0, 'f', 2)
+                                                        .arg(cards.degreesOfFreedom)));
+    }
+}
+
+TEST(Soak, PerfectPlayFailsWhenTheReturnStraysFromTheExactOne)
+{
+    const PerfectPlayer hasty{[](const FiveCards&, GameType) { return Holds{}; },
+                              [](GameType) { return 0.9; }};
+    QString printed, errors;
+    QTextStream out(&printed), err(&errors);
+    // Drawing five every time returns far less than 90 %.
+    EXPECT_EQ(RunSoakCommand({"soak", "jb96", "2000", "--seed", "5", "--perfect-play"}, out, err, &hasty), 1);
+    err.flush();
+    EXPECT_TRUE(errors.contains(QStringLiteral("standard errors from the perfect-play return"))) << errors.toStdString();
 }
 
 TEST(Soak, CommandPrintsTheFiguresAndRefusesBadArguments)

@@ -66,7 +66,7 @@ TEST(SoakCommand, PerfectPlayHoldsEveryHandTheEnginesWayAndPrintsTheExactReturn)
     EXPECT_TRUE(run.out.contains(QStringLiteral("hands held the best way: 300")));
     EXPECT_TRUE(run.out.contains(QStringLiteral("double ups taken: 0")));
     EXPECT_TRUE(run.out.contains(QStringLiteral("credits bet: 1500")));
-    EXPECT_TRUE(run.out.contains(QStringLiteral("perfect-play return of a full deck: 99.544%")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("perfect-play return: 99.544%")));
     EXPECT_TRUE(run.out.filter(QStringLiteral("standard errors from it: ")).size() == 1);
 }
 
