@@ -49,9 +49,14 @@ cp tests/fuzz/corpus/* "$corpus"/
 grep -E "^(Done|stat::number_of_executed_units)" build-fuzz/fuzz.log
 
 # The soak plays 100,000 hands of each game under the sanitizers; a broken rule names its hand and
-# seed.
+# seed. Then as many hands played perfectly: the deal is fair when the cards of new deals pass the
+# chi-square check and the return lies within 4 standard errors of the exact perfect-play return.
 for game in jb85 jb96 dw jp; do
     ./build-sanitize/quintaro-analyze soak "$game" 100000 --seed 2026
+done
+for game in jb85 jb96 dw jp; do
+    ./build-sanitize/quintaro-analyze soak "$game" 100000 --seed 2027 --perfect-play |
+        grep -E "^(game|observed return|cards chi-square|perfect-play return|standard errors from it|hands per second)"
 done
 
 # ctest's summary closes the run. The sound, print, desktop-file and screen-reader tests skip only
