@@ -42,7 +42,7 @@ bool CouldBeDealtIn(const OneBased<int16_t, 5>& hand, std::optional<GameType> ty
     for (int i = 1; i <= 5; ++i)
         if (std::count(hand.begin(), hand.end(), hand(i)) > 1)
             return false;
-    return !type || (*type)->family->joker || std::count(hand.begin(), hand.end(), kJoker) == 0;
+    return !type || (*type)->family->rules.joker || std::count(hand.begin(), hand.end(), kJoker) == 0;
 }
 
 // "Won 40" shows 40; a line that does not start with "Won" shows 0.
@@ -129,7 +129,7 @@ GameFileRecord ParseGameFile(const QStringList& lines)
         r.held(i) = IsHeldText(line(24 + i));
     if (count >= kGameFileLines) {
         HandTable counts{};
-        for (int i = 0; i < kHandCategoryCount; ++i)
+        for (int i = 0; i < kClassicCategoryCount; ++i)
             counts[i] = ToInteger16(line(30 + i));
         r.handCounts = counts;
     }
@@ -183,8 +183,8 @@ QStringList GameFileLinesOf(const Game& game)
     };
     for (bool held : s.bHeld)
         lines << BooleanText(held);
-    for (int16_t count : s.udtHandCount)
-        lines << HandCountText(count);
+    for (int i = 0; i < kClassicCategoryCount; ++i)
+        lines << HandCountText(s.udtHandCount[i]);
     lines << ScoreLinesOf(game.trainer.score);
     return lines;
 }

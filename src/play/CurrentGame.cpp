@@ -9,8 +9,8 @@ namespace qn {
 
 void ApplyGameFlags(GameState& state, GameType type)
 {
-    state.bDeucesWild = type->family->deucesWild;
-    state.bJokerPoker = type->family->joker;
+    state.bDeucesWild = type->family->rules.deucesWild;
+    state.bJokerPoker = type->family->rules.joker;
     state.iWildOffset = state.bDeucesWild ? kDeucesWildPictureOffset : 0;
 }
 
@@ -19,7 +19,7 @@ GameType CurrentGameType(const Game& game)
     // The checked game item names the game; the flags tell the families apart should the marks be
     // missing. Among several checked items of the family the last in menu order wins.
     const auto plays = [&game](GameType type) {
-        return type->family->deucesWild == game.state.bDeucesWild && type->family->joker == game.state.bJokerPoker;
+        return type->family->rules.deucesWild == game.state.bDeucesWild && type->family->rules.joker == game.state.bJokerPoker;
     };
     std::optional<GameType> current;
     for (GameType type : AllGameTypes())

@@ -1,5 +1,6 @@
 #include "play/TableHandScore.h"
 
+#include "play/CurrentGame.h"
 #include "play/Game.h"
 #include "rules/HandEvaluator.h"
 
@@ -11,7 +12,11 @@ int16_t ScoreTableHand(Game& game)
     FiveCards codes{};
     for (int i = 1; i <= 5; ++i)
         codes[static_cast<std::size_t>(i - 1)] = s.iHand(i);
-    const Evaluation e = EvaluateHand(codes, s.bDeucesWild, s.bJokerPoker);
+    // The game's rules, with the wild cards the table's flags say are wild.
+    HandRules rules = CurrentGameType(game)->family->rules;
+    rules.deucesWild = s.bDeucesWild;
+    rules.joker = s.bJokerPoker;
+    const Evaluation e = EvaluateHand(codes, rules);
     if (s.bDeucesWild)
         s.iCardValue(0) = 2;
     else if (s.bJokerPoker)

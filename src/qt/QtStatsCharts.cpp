@@ -67,7 +67,7 @@ RankChancesAt ChancesOf(Game& game, GameType type)
 {
     if (!game.trainer.analyser)
         return {};
-    return [&game, type](int coins) -> std::optional<std::array<double, 14>> {
+    return [&game, type](int coins) -> std::optional<std::array<double, kRankCodeCount>> {
         if (const auto figures = FindPerfectPlay(game.trainer, type, coins))
             return figures->rankChance;
         return std::nullopt;

@@ -14,7 +14,7 @@ namespace qn {
 
 class Deck {
 public:
-    explicit Deck(const GameFamily& family) : joker_(family.joker) {}
+    explicit Deck(const GameFamily& family) : joker_(family.rules.joker) {}
 
     int size() const { return joker_ ? 53 : 52; }
     bool Holds(int code) const;

@@ -65,47 +65,47 @@ constexpr StatsRow kJokerStatsRows[] = {
 constexpr int16_t kNothingPays[] = {0};
 constexpr int16_t kNothingBelowTripsPays[] = {0, 1, 2};
 
-constexpr GameFamily kJacksFamily{"jacks", false, false, kNothingPays, "Jacks Or Better", "Options Menu - Jacks or Better",
+constexpr GameFamily kJacksFamily{"jacks", {false, false, 11, false}, kNothingPays, "Jacks Or Better", "Options Menu - Jacks or Better",
                                   kJacksStatsRows, kJacksDefinitions};
-constexpr GameFamily kDeucesFamily{"deuces", true, false, kNothingBelowTripsPays, "Deuces Wild", "Options Menu - Deuces Wild",
+constexpr GameFamily kDeucesFamily{"deuces", {true, false, 11, false}, kNothingBelowTripsPays, "Deuces Wild", "Options Menu - Deuces Wild",
                                    kDeucesStatsRows, kDeucesDefinitions};
-constexpr GameFamily kJokerFamily{"joker", false, true, kNothingPays, "Joker Poker", "Options Menu - Joker Poker",
+constexpr GameFamily kJokerFamily{"joker", {false, true, 13, false}, kNothingPays, "Joker Poker", "Options Menu - Joker Poker",
                                   kJokerStatsRows, kJokerDefinitions};
 
 // ---- Pay-table rows ---------------------------------------------------------------------------
 
 // Top to bottom. Codes 4 and 5 (a straight, a ten-to-ace straight) share the straight row.
 constexpr PayRow kJacksRows[] = {
-    {13, RoyalFlush, 3000, 35, 19, "ROYAL FLUSH"},      {9, StraightFlush, 3005, 48, 17, "STRAIGHT FLUSH"},
-    {8, FourOfAKind, 3006, 62, 18, "FOUR OF A KIND"},   {7, FullHouse, 3008, 76, 16, "FULL HOUSE"},
-    {6, Flush, 3009, 90, 14, "FLUSH"},                  {4, Straight, 3010, 104, 13, "STRAIGHT"},
-    {3, ThreeOfAKind, 3007, 118, 15, "THREE OF A KIND"}, {2, TwoPair, 3011, 132, 12, "TWO PAIR"},
-    {1, HighPair, 3013, 146, 11, "JACKS OR BETTER"},
+    {CodesOf({13}), RoyalFlush, 3000, 35, 19, "ROYAL FLUSH"},      {CodesOf({9}), StraightFlush, 3005, 48, 17, "STRAIGHT FLUSH"},
+    {CodesOf({8}), FourOfAKind, 3006, 62, 18, "FOUR OF A KIND"},   {CodesOf({7}), FullHouse, 3008, 76, 16, "FULL HOUSE"},
+    {CodesOf({6}), Flush, 3009, 90, 14, "FLUSH"},                  {CodesOf({4, 5}), Straight, 3010, 104, 13, "STRAIGHT"},
+    {CodesOf({3}), ThreeOfAKind, 3007, 118, 15, "THREE OF A KIND"}, {CodesOf({2}), TwoPair, 3011, 132, 12, "TWO PAIR"},
+    {CodesOf({1}), HighPair, 3013, 146, 11, "JACKS OR BETTER"},
 };
 constexpr PayRow kDeucesRows[] = {
-    {13, RoyalFlush, 3000, 35, 19, "ROYAL FLUSH"},
-    {12, FourDeuces, 3001, 48, 17, "FOUR DEUCES"},
-    {11, RoyalWithDeuces, 3003, 62, 18, "WILD ROYAL FLUSH"},
-    {10, FiveOfAKind, 3002, 76, 16, "FIVE OF A KIND"},
-    {9, StraightFlush, 3005, 90, 14, "STRAIGHT FLUSH"},
-    {8, FourOfAKind, 3006, 104, 13, "FOUR OF A KIND"},
-    {7, FullHouse, 3008, 118, 15, "FULL HOUSE"},
-    {6, Flush, 3009, 132, 12, "FLUSH"},
-    {4, Straight, 3010, 146, 12, "STRAIGHT"},
-    {3, ThreeOfAKind, 3007, 160, 11, "THREE OF A KIND"},
+    {CodesOf({13}), RoyalFlush, 3000, 35, 19, "ROYAL FLUSH"},
+    {CodesOf({12}), FourDeuces, 3001, 48, 17, "FOUR DEUCES"},
+    {CodesOf({11}), RoyalWithDeuces, 3003, 62, 18, "WILD ROYAL FLUSH"},
+    {CodesOf({10}), FiveOfAKind, 3002, 76, 16, "FIVE OF A KIND"},
+    {CodesOf({9}), StraightFlush, 3005, 90, 14, "STRAIGHT FLUSH"},
+    {CodesOf({8}), FourOfAKind, 3006, 104, 13, "FOUR OF A KIND"},
+    {CodesOf({7}), FullHouse, 3008, 118, 15, "FULL HOUSE"},
+    {CodesOf({6}), Flush, 3009, 132, 12, "FLUSH"},
+    {CodesOf({4, 5}), Straight, 3010, 146, 12, "STRAIGHT"},
+    {CodesOf({3}), ThreeOfAKind, 3007, 160, 11, "THREE OF A KIND"},
 };
 constexpr PayRow kJokerRows[] = {
-    {13, RoyalFlush, 3000, 35, 19, "ROYAL FLUSH"},
-    {10, FiveOfAKind, 3002, 48, 17, "FIVE OF A KIND"},
-    {11, RoyalWithJoker, 3004, 62, 18, "JOKER ROYAL FLUSH"},
-    {9, StraightFlush, 3005, 76, 16, "STRAIGHT FLUSH"},
-    {8, FourOfAKind, 3006, 90, 14, "FOUR OF A KIND"},
-    {7, FullHouse, 3008, 104, 13, "FULL HOUSE"},
-    {6, Flush, 3009, 118, 15, "FLUSH"},
-    {4, Straight, 3010, 132, 12, "STRAIGHT"},
-    {3, ThreeOfAKind, 3007, 146, 12, "THREE OF A KIND"},
-    {2, TwoPair, 3011, 160, 11, "TWO PAIR"},
-    {1, HighPair, 3012, 174, 11, "KINGS OR BETTER"},
+    {CodesOf({13}), RoyalFlush, 3000, 35, 19, "ROYAL FLUSH"},
+    {CodesOf({10}), FiveOfAKind, 3002, 48, 17, "FIVE OF A KIND"},
+    {CodesOf({11}), RoyalWithJoker, 3004, 62, 18, "JOKER ROYAL FLUSH"},
+    {CodesOf({9}), StraightFlush, 3005, 76, 16, "STRAIGHT FLUSH"},
+    {CodesOf({8}), FourOfAKind, 3006, 90, 14, "FOUR OF A KIND"},
+    {CodesOf({7}), FullHouse, 3008, 104, 13, "FULL HOUSE"},
+    {CodesOf({6}), Flush, 3009, 118, 15, "FLUSH"},
+    {CodesOf({4, 5}), Straight, 3010, 132, 12, "STRAIGHT"},
+    {CodesOf({3}), ThreeOfAKind, 3007, 146, 12, "THREE OF A KIND"},
+    {CodesOf({2}), TwoPair, 3011, 160, 11, "TWO PAIR"},
+    {CodesOf({1}), HighPair, 3012, 174, 11, "KINGS OR BETTER"},
 };
 
 // ---- The games --------------------------------------------------------------------------------
@@ -217,9 +217,10 @@ int64_t WinAmount(const HandTable& pays, HandCategory category, int coins)
 
 std::optional<PayRow> PayRowFor(GameType type, int rankCode)
 {
-    const int code = rankCode == 5 ? 4 : rankCode;
+    if (rankCode < 0 || rankCode >= kRankCodeCount)
+        return std::nullopt;
     for (const PayRow& row : type->rows)
-        if (row.rankCode == code)
+        if (row.codes & (RankCodes{1} << rankCode))
             return row;
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 //
 // A GameType names one record; it compares and copies like a number.
 
+#include "rules/HandEvaluator.h"
 #include "rules/HandTable.h"
 #include "rules/TableRect.h"
 
@@ -14,6 +15,7 @@
 #include <QStringView>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -36,8 +38,7 @@ struct HandDefinition {
 // What the games of one family share: the evaluator's rules and how the hands are named.
 struct GameFamily {
     const char* id;  // "jacks", "deuces", "joker"
-    bool deucesWild;  // the four deuces are wild
-    bool joker;       // a 53rd card, the Joker, is in the deck and wild
+    HandRules rules;  // wild cards, the lowest high pair, four of a kind split or not
     std::span<const int16_t> unpaidCodes;  // the hand-rank codes it deals that its games never pay
     const char* handsDefinedName;   // "Jacks Or Better", in the Hands Defined title
     const char* optionsErrorTitle;  // title of an error while choosing the game
@@ -46,8 +47,18 @@ struct GameFamily {
 };
 
 // One row of a game's pay table, top to bottom.
+// A set of hand-rank codes, one bit each.
+using RankCodes = uint32_t;
+constexpr RankCodes CodesOf(std::initializer_list<int> codes)
+{
+    RankCodes set = 0;
+    for (int code : codes)
+        set |= RankCodes{1} << code;
+    return set;
+}
+
 struct PayRow {
-    int16_t rankCode;       // the hand-rank code that lands here (a straight also takes code 5)
+    RankCodes codes;        // the hand-rank codes that land here
     HandCategory category;  // the pay-table index of its pay and count
     int labelPicture;       // 3000..3013, shown in WinHighlight
     int top;                // row top in table pixels

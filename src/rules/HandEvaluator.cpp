@@ -61,8 +61,7 @@ int16_t PairScore(const FiveCards& a, const EvalRules& rules)
         count = rank::FourOfAKind;
 
     if (count == 1 && wild == 0) {
-        const int lowestPaying = rules.jokerPoker ? 13 : 11;
-        if (value < lowestPaying && value != 1)
+        if (value < rules.lowestPair && value != 1)
             count = 0;
     }
     if (wild > 0) {
@@ -124,10 +123,21 @@ int16_t StraightScore(const FiveCards& a, const EvalRules& rules)
     return spreadAceHigh <= 4 ? rank::TenToAceStraight : 0;
 }
 
-Evaluation EvaluateHand(const FiveCards& codes, bool deucesWild, bool jokerPoker)
+int16_t SplitFourCode(int fourValue, int kickerValue)
+{
+    const bool lowKicker = kickerValue >= 1 && kickerValue <= 4;
+    if (fourValue == 1)
+        return kickerValue >= 2 && kickerValue <= 4 ? rank::FourAcesLowKicker : rank::FourAces;
+    if (fourValue <= 4)
+        return lowKicker ? rank::FourLowLowKicker : rank::FourLow;
+    return fourValue <= 10 ? rank::FourFivesToTens : rank::FourJacksToKings;
+}
+
+Evaluation EvaluateHand(const FiveCards& codes, const HandRules& handRules)
 {
     Evaluation result;
-    EvalRules rules{deucesWild, jokerPoker, 0};
+    const bool deucesWild = handRules.deucesWild;
+    EvalRules rules{deucesWild, handRules.joker, 0, handRules.lowestPair};
     FiveCards a = codes;
     SortHand(a, deucesWild);
     if (deucesWild)
@@ -152,6 +162,10 @@ Evaluation EvaluateHand(const FiveCards& codes, bool deucesWild, bool jokerPoker
         rankCode = rank::NaturalRoyalFlush;
     if (pair > rankCode)
         rankCode = pair;
+    // Sorted face values of four of a kind without a wild card: the middle card is one of the four,
+    // and the kicker sits at one end.
+    if (handRules.splitFours && rankCode == rank::FourOfAKind && rules.wildCount == 0 && a[0] != 0)
+        rankCode = SplitFourCode(a[2], a[0] == a[2] ? a[4] : a[0]);
 
     result.rank = rankCode;
     result.wildCount = rules.wildCount;

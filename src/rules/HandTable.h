@@ -21,8 +21,18 @@ enum HandCategory : int {
     ThreeOfAKind,
     TwoPair,
     HighPair,
+    // Four of a kind paid by rank and kicker, in the families that split it.
+    FourAcesWithKicker,  // four aces with a 2, 3 or 4
+    FourLowWithKicker,   // four 2s, 3s or 4s with an ace, 2, 3 or 4
+    FourAces,
+    FourTwosToFours,
+    FourFivesToKings,
+    FourJacksToKings,
+    FourTwosToTens,
 };
-inline constexpr int kHandCategoryCount = 13;
+inline constexpr int kHandCategoryCount = 20;
+// The categories of the four first games, the ones a game file counts.
+inline constexpr int kClassicCategoryCount = 13;
 
 using HandTable = std::array<int16_t, kHandCategoryCount>;
 

@@ -163,8 +163,9 @@ const DrawCounts& DrawCounts::For(GameType type)
 }
 
 DrawCounts::DrawCounts(const GameFamily& family)
-    : m_deucesWild(family.deucesWild),
-      m_jokerPoker(family.joker),
+    : m_rules(family.rules),
+      m_deucesWild(family.rules.deucesWild),
+      m_jokerPoker(family.rules.joker),
       m_deckSize(DeckSize(m_jokerPoker)),
       m_firstCode(FirstCardOfDeck(m_jokerPoker))
 {
@@ -177,7 +178,7 @@ DrawCounts::DrawCounts(const GameFamily& family)
             for (int i = 0; i < kHandSize; ++i)
                 codes[static_cast<std::size_t>(i)] = static_cast<int16_t>(cards[i] + m_firstCode);
             m_rankOfHand[static_cast<std::size_t>(index)] =
-                static_cast<uint8_t>(EvaluateHand(codes, m_deucesWild, m_jokerPoker).rank);
+                static_cast<uint8_t>(EvaluateHand(codes, m_rules).rank);
         });
     });
 

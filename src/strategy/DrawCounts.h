@@ -39,6 +39,7 @@ public:
     RankTally HandsContaining(const int* cards, int size) const;
 
 private:
+    HandRules m_rules;
     bool m_deucesWild;
     bool m_jokerPoker;
     int m_deckSize;

@@ -54,7 +54,7 @@ double GameReturn::RankProbability(int code) const
 GameReturn ComputeReturn(GameType type, int coins, const HandTable& pays, int threads)
 {
     const HoldEvaluator evaluator(type, coins, pays);
-    const bool joker = type->family->joker;
+    const bool joker = type->family->rules.joker;
     const std::vector<DealClass> classes = DealClasses(joker);
 
     threads = std::max(threads, 1);

@@ -27,10 +27,9 @@ void ForEachDraw(FiveCards& hand, std::size_t next, const std::vector<int16_t>& 
 
 AllHolds PlainHoldsByMask(GameType type, int coins, const HandTable& pays, const FiveCards& deal)
 {
-    const bool deucesWild = type->family->deucesWild;
-    const bool jokerPoker = type->family->joker;
+    const HandRules& rules = type->family->rules;
     std::vector<int16_t> pool;
-    for (int16_t code = FirstCardOfDeck(jokerPoker); code <= kLastCard; ++code)
+    for (int16_t code = FirstCardOfDeck(rules.joker); code <= kLastCard; ++code)
         if (std::find(deal.begin(), deal.end(), code) == deal.end())
             pool.push_back(code);
 
@@ -44,7 +43,7 @@ AllHolds PlainHoldsByMask(GameType type, int coins, const HandTable& pays, const
             if (held & (1u << position))
                 hand[kept++] = deal[position];
         auto visit = [&] {
-            const int16_t rank = EvaluateHand(hand, deucesWild, jokerPoker).rank;
+            const int16_t rank = EvaluateHand(hand, rules).rank;
             const auto row = PayRowFor(type, rank);
             const int64_t win = row ? WinAmount(pays, row->category, coins) : 0;
             ++v.draws;

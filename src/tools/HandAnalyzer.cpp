@@ -44,7 +44,7 @@ std::optional<FiveCards> ReadDeal(const QStringList& texts, GameType type, QText
             err << "unknown card \"" << text << "\"\n";
             return std::nullopt;
         }
-        if (*card == kJoker && !type->family->joker) {
+        if (*card == kJoker && !type->family->rules.joker) {
             err << "the Joker is only dealt in Joker Poker\n";
             return std::nullopt;
         }
@@ -60,9 +60,8 @@ std::optional<FiveCards> ReadDeal(const QStringList& texts, GameType type, QText
 
 RankCounts DealFrequencies(GameType type)
 {
-    const bool deucesWild = type->family->deucesWild;
-    const bool jokerPoker = type->family->joker;
-    const int16_t low = FirstCardOfDeck(jokerPoker);
+    const HandRules& rules = type->family->rules;
+    const int16_t low = FirstCardOfDeck(rules.joker);
     const int16_t high = kLastCard;
     RankCounts counts{};
     FiveCards hand{};
@@ -73,7 +72,7 @@ RankCounts DealFrequencies(GameType type)
                     for (int16_t e = d + 1; e <= high; ++e) {
                         hand = {a, b, c, d, e};
                         ++counts[static_cast<std::size_t>(
-                            EvaluateHand(hand, deucesWild, jokerPoker).rank)];
+                            EvaluateHand(hand, rules).rank)];
                     }
     return counts;
 }
@@ -103,7 +102,7 @@ int Rank(const QStringList& args, QTextStream& out, QTextStream& err)
     const auto hand = ReadDeal(args.mid(2), *type, err);
     if (!hand)
         return kBadInput;
-    out << EvaluateHand(*hand, (*type)->family->deucesWild, (*type)->family->joker).rank << "\n";
+    out << EvaluateHand(*hand, (*type)->family->rules).rank << "\n";
     return 0;
 }
 
@@ -117,8 +116,10 @@ int Frequencies(const QStringList& args, QTextStream& out, QTextStream& err)
     if (!type)
         return kBadInput;
     const RankCounts counts = DealFrequencies(*type);
+    // The split four-of-a-kind codes only where the family makes them.
+    const std::size_t codes = (*type)->family->rules.splitFours ? counts.size() : rank::NaturalRoyalFlush + 1;
     int64_t total = 0;
-    for (std::size_t code = 0; code < counts.size(); ++code) {
+    for (std::size_t code = 0; code < codes; ++code) {
         out << code << " " << counts[code] << "\n";
         total += counts[code];
     }

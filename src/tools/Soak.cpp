@@ -232,7 +232,7 @@ std::optional<QString> SoakTable::PlayHand()
     FiveCards drawn{};
     for (int i = 1; i <= 5; ++i)
         drawn[static_cast<std::size_t>(i - 1)] = s.iHand(i);
-    const auto row = PayRowFor(options_.type, EvaluateHand(drawn, s.bDeucesWild, s.bJokerPoker).rank);
+    const auto row = PayRowFor(options_.type, EvaluateHand(drawn, options_.type->family->rules).rank);
     const int64_t paid = row ? WinAmount(PayTableFor(options_.type), row->category, coins_) : 0;
     if (s.vAmtPaid != paid)
         return QStringLiteral("the draw paid %1 where the pay table says %2").arg(s.vAmtPaid).arg(paid);

@@ -89,7 +89,7 @@ TEST(SessionHistory, RecordsEveryFinishedHandWithTheValueOfItsDeal)
     t.WinDoubledUp();
     ExpectHistory(t.history(), {{100, 5, 5, 1.5f}, {99, 1, 0, 2.5f}, {104, 5, 10, 3.5f}});
     // The hand each draw made: Jacks, nothing, Jacks.
-    const int jacks = EvaluateHand(Hand(QStringLiteral("Jh Jd 4c 7s 9h")), false, false).rank;
+    const int jacks = EvaluateHand(Hand(QStringLiteral("Jh Jd 4c 7s 9h")), HandRules{}).rank;
     EXPECT_EQ(t.history()[0].rankCode, jacks);
     EXPECT_EQ(t.history()[1].rankCode, 0);
     EXPECT_EQ(t.history()[2].rankCode, jacks);

@@ -30,8 +30,7 @@ TEST_P(RankTest, EvaluatesToItsCode)
     const RankCase& c = GetParam();
     const GameType type = *GameTypeFromId(QString::fromLatin1(c.game));
     const FiveCards hand = Hand(QString::fromLatin1(c.cards));
-    EXPECT_EQ(EvaluateHand(hand, type == GameTypeWithId(u"dw"), type == GameTypeWithId(u"jp")).rank,
-              c.expected)
+    EXPECT_EQ(EvaluateHand(hand, type->family->rules).rank, c.expected)
         << c.game << " " << c.cards;
 }
 
@@ -62,8 +61,35 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HandEvaluator, HigherCategoryWins)
 {
     // A wild three of a kind that is also a flush scores the flush; four deuces beat a wild royal.
-    EXPECT_EQ(EvaluateHand(Hand("2h 2d 5h 9h Kh"), true, false).rank, 6);
-    EXPECT_EQ(EvaluateHand(Hand("2h 2d 2c 2s Ah"), true, false).rank, 12);
+    const HandRules deuces{.deucesWild = true};
+    EXPECT_EQ(EvaluateHand(Hand("2h 2d 5h 9h Kh"), deuces).rank, 6);
+    EXPECT_EQ(EvaluateHand(Hand("2h 2d 2c 2s Ah"), deuces).rank, 12);
+}
+
+// A family can pay four of a kind by rank and kicker, and set its lowest high pair.
+TEST(HandEvaluator, FamilyRulesSplitFoursAndSetTheLowestPair)
+{
+    const HandRules bonus{.splitFours = true};
+    const HandRules tens{.lowestPair = 10};
+    struct Case {
+        const char* cards;
+        const HandRules& rules;
+        int16_t code;
+    };
+    const Case cases[] = {
+        {"Ah Ad Ac As 2h", bonus, rank::FourAcesLowKicker}, {"Ah Ad Ac As 4h", bonus, rank::FourAcesLowKicker},
+        {"Ah Ad Ac As 5h", bonus, rank::FourAces},          {"Ah Ad Ac As Kh", bonus, rank::FourAces},
+        {"2h 2d 2c 2s Ah", bonus, rank::FourLowLowKicker},  {"4h 4d 4c 4s 3h", bonus, rank::FourLowLowKicker},
+        {"3h 3d 3c 3s 2h", bonus, rank::FourLowLowKicker},  {"2h 2d 2c 2s 5h", bonus, rank::FourLow},
+        {"4h 4d 4c 4s Kh", bonus, rank::FourLow},           {"5h 5d 5c 5s Ah", bonus, rank::FourFivesToTens},
+        {"Th Td Tc Ts 2h", bonus, rank::FourFivesToTens},   {"Jh Jd Jc Js Ah", bonus, rank::FourJacksToKings},
+        {"Kh Kd Kc Ks 2h", bonus, rank::FourJacksToKings},  {"Kh Kd Kc 5s 5h", bonus, rank::FullHouse},
+        {"Th Jh Qh Kh Ah", bonus, rank::NaturalRoyalFlush}, {"Ah Ad Ac As 2h", HandRules{}, rank::FourOfAKind},
+        {"Th Td 4c 7s 9h", tens, rank::HighPair},           {"9h 9d 4c 7s Th", tens, rank::Nothing},
+        {"Ah Ad 4c 7s 9h", tens, rank::HighPair},           {"Th Td 4c 7s 9h", HandRules{}, rank::Nothing},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EvaluateHand(Hand(c.cards), c.rules).rank, c.code) << c.cards;
 }
 
 TEST(HandEvaluator, TableHandLeavesWorkValuesInTheState)

@@ -99,9 +99,9 @@ int CodeOf(GameType type, HandCategory category)
 }
 
 // Made-up chances that differ by bet: four of a kind 0.001 x coins, a high pair 0.2.
-std::optional<std::array<double, 14>> ChancesAt(GameType type, int coins)
+std::optional<std::array<double, kRankCodeCount>> ChancesAt(GameType type, int coins)
 {
-    std::array<double, 14> chance{};
+    std::array<double, kRankCodeCount> chance{};
     chance[std::size_t(CodeOf(type, FourOfAKind))] = 0.001 * coins;
     if (type != GameTypeWithId(u"dw"))
         chance[std::size_t(CodeOf(type, HighPair))] = 0.2;

@@ -221,7 +221,8 @@ TEST(GameStats, CategoryChanceSumsTheCodesOfTheCategory)
     double paid = 0;
     for (const StatsRow& row : CategoryRowsOf(jacks))
         paid += CategoryChance(jacks, row.category, chance);
-    EXPECT_EQ(paid, (1 << kRankCodeCount) - 1 - (1 << rank::Nothing) - (1 << rank::FiveOfAKind) -
+    // Codes 0..13 but those Jacks does not pay; the split fours are not its codes.
+    EXPECT_EQ(paid, (1 << (rank::NaturalRoyalFlush + 1)) - 1 - (1 << rank::Nothing) - (1 << rank::FiveOfAKind) -
                         (1 << rank::WildRoyalFlush) - (1 << rank::FourDeuces));
 }
 

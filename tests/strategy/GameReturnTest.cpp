@@ -107,8 +107,7 @@ TEST(SuitClasses, SwappingSuitsKeepsEveryRank)
     std::mt19937 random(5);
     std::array<int, 4> suits{0, 1, 2, 3};
     for (GameType type : AllGameTypes()) {
-        const bool deucesWild = type == GameTypeWithId(u"dw");
-        const bool jokerPoker = type == GameTypeWithId(u"jp");
+        const HandRules& rules = type->family->rules;
         for (int trial = 0; trial < 20000; ++trial) {
             const FiveCards deal = RandomDeal(type, random);
             std::shuffle(suits.begin(), suits.end(), random);
@@ -117,8 +116,7 @@ TEST(SuitClasses, SwappingSuitsKeepsEveryRank)
                 if (code != kJoker)
                     code = static_cast<int16_t>(suits[static_cast<std::size_t>((code - 1) / 13)] * 13 +
                                                 (code - 1) % 13 + 1);
-            ASSERT_EQ(EvaluateHand(deal, deucesWild, jokerPoker).rank,
-                      EvaluateHand(swapped, deucesWild, jokerPoker).rank)
+            ASSERT_EQ(EvaluateHand(deal, rules).rank, EvaluateHand(swapped, rules).rank)
                 << GameTypeId(type).toStdString() << " " << HoldText(deal, 0b11111).toStdString();
         }
     }
