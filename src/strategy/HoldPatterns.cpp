@@ -191,7 +191,7 @@ HoldPattern AtLevel(HoldPattern fine, PatternLevel level)
     if (level == PatternLevel::Beginner) {
         keep &= ~kWilds;
         if (fine.kind() == HoldKind::DrawFive || fine.kind() == HoldKind::WildsOnly)
-            return HoldPattern{static_cast<uint64_t>(HoldKind::WildsOnly) | levelBits};
+            return HoldPattern{static_cast<uint64_t>(HoldKind::DrawFive) | levelBits};
     }
     return HoldPattern{(fine.bits & keep) | levelBits};
 }
@@ -314,12 +314,12 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
     case HoldKind::None:
         return {};
     case HoldKind::DrawFive:
+        if (p.level() == PatternLevel::Beginner && rules.joker())
+            return QStringLiteral("the Joker alone (without it, discard everything)");
+        if (p.level() == PatternLevel::Beginner && rules.deucesWild())
+            return QStringLiteral("the deuces alone (without any, discard everything)");
         return section + QStringLiteral("discard everything");
     case HoldKind::WildsOnly:
-        if (p.level() == PatternLevel::Beginner)
-            return rules.joker()        ? QStringLiteral("the Joker alone (without it, discard everything)")
-                   : rules.deucesWild() ? QStringLiteral("the deuces alone (without any, discard everything)")
-                                        : QStringLiteral("discard everything");
         if (rules.joker())
             return section + QStringLiteral("the Joker alone");
         return section + (p.wilds() == 4 ? QStringLiteral("four deuces") : QStringLiteral("the deuces alone"));
