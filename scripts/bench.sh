@@ -13,7 +13,9 @@ configure() {
 
 # The strategy engine for every game: the one-time start-up (the draw tables), `return` with and
 # without it, the mean `holds` time over 10,000 random deals, the plain evaluation of every draw
-# for comparison, and peak memory; last, each game's `return` command end to end.
+# for comparison, the strategy tables (generating all three, one played over every deal, beside the
+# return's plain evaluation of every deal), and peak memory; last, each game's `return` command end
+# to end.
 bench_strategy() {
     configure
     cmake --build build-bench --target quintaro-bench quintaro-analyze > /dev/null

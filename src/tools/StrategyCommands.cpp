@@ -4,6 +4,7 @@
 #include "rules/Cards.h"
 #include "strategy/GameReturn.h"
 #include "strategy/HoldValues.h"
+#include "strategy/StrategyGenerator.h"
 #include "tools/HandAnalyzer.h"
 #include "tools/Soak.h"
 
@@ -138,6 +139,63 @@ int Return(const CommandLine& line, QTextStream& out, QTextStream& err)
     return 0;
 }
 
+// strategy GAME [--tier T] [--hold C C C C C]: the table, or the hold it makes for one deal.
+int Strategy(const CommandLine& line, QTextStream& out, QTextStream& err)
+{
+    CommandLine settingsLine = line;
+    settingsLine.words = line.words.mid(0, 2);
+    QString tierName = QStringLiteral("standard");
+    std::optional<QStringList> held;
+    for (qsizetype i = 2; i < line.words.size(); ++i) {
+        const QString& word = line.words.at(i);
+        if (word == QLatin1String("--tier") && i + 1 < line.words.size()) {
+            tierName = line.words.at(++i);
+        } else if (word == QLatin1String("--hold") && !held) {
+            held = line.words.mid(i + 1, 5);
+            i += 5;
+        } else {
+            settingsLine.words.append(word);  // makes the count wrong: reported below
+        }
+    }
+    const auto settings = ReadSettings(settingsLine, 2, "a game, and --tier T or --hold with five cards", err);
+    if (!settings)
+        return kBadInput;
+    const auto tier = TierFromName(tierName);
+    if (!tier) {
+        err << "the tier must be beginner, standard or expert, not \"" << tierName << "\"\n";
+        return kBadInput;
+    }
+    std::optional<FiveCards> deal;
+    if (held) {
+        if (held->size() != 5) {
+            err << "--hold needs exactly five cards\n";
+            return kBadInput;
+        }
+        deal = ReadDeal(*held, settings->type, err);
+        if (!deal)
+            return kBadInput;
+    }
+
+    const StrategyTable table = GenerateStrategy(settings->type, settings->pays, *tier, settings->coins);
+    if (deal) {
+        const auto hold = LineFor(table, *deal);
+        if (!hold) {
+            err << "no line of the table matches the deal\n";
+            return kBadInput;
+        }
+        for (std::size_t position = 0; position < deal->size(); ++position)
+            out << (position > 0 ? " " : "")
+                << ((hold->held >> position) & 1u ? ShortCardName((*deal)[position]) : QStringLiteral("--"));
+        out << "  line " << hold->line << "\n";
+        return 0;
+    }
+    for (std::size_t i = 0; i < table.lines.size(); ++i)
+        out << (i + 1) << "  " << table.lines[i].text << "  loss " << QString::number(table.lines[i].loss, 'f', 8) << "\n";
+    out << "return " << QString::number(table.returnRate, 'f', 8) << "\n";
+    out << "loss " << QString::number(table.loss, 'f', 8) << "\n";
+    return 0;
+}
+
 // The strategy engine as the perfect-play soak's player, at five coins.
 PerfectPlayer StrategyPlayer()
 {
@@ -165,11 +223,14 @@ int RunStrategyAnalyzer(const QStringList& args, QTextStream& out, QTextStream& 
         return RunSoakCommand(args, out, err, &player);
     }
     const bool holds = command == QLatin1String("holds");
-    if (!holds && command != QLatin1String("return"))
+    const bool strategy = command == QLatin1String("strategy");
+    if (!holds && !strategy && command != QLatin1String("return"))
         return RunAnalyzer(args, out, err);
     const auto line = SplitOptions(args, err);
     if (!line)
         return kBadInput;
+    if (strategy)
+        return Strategy(*line, out, err);
     return holds ? ListHolds(*line, out, err) : Return(*line, out, err);
 }
 

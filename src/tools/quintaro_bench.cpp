@@ -7,6 +7,7 @@
 #include "strategy/GameReturn.h"
 #include "strategy/HoldValues.h"
 #include "strategy/PlainHoldValues.h"
+#include "strategy/StrategyGenerator.h"
 #include "strategy/SuitClasses.h"
 
 #include <sys/resource.h>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -106,6 +108,27 @@ int main(int argc, char** argv)
                 "    every deal: %.0f deals x %.3f s = %.1f h; suit classes only: %.0f x %.3f s = %.1f h\n",
                 allDeals, plainHolds.cpu, allDeals * plainHolds.cpu / 3600, classes, plainHolds.cpu,
                 classes * plainHolds.cpu / 3600);
+
+    // Strategy tables: the deals' values and patterns once, each tier's generation, then one
+    // table played exactly over every deal, beside the return above (every deal's best hold).
+    std::unique_ptr<qn::StrategyDeals> tableDeals;
+    const Timing dealsTime = Time([&] { tableDeals = std::make_unique<qn::StrategyDeals>(type, 5, pays); });
+    Print("strategy deals (values, patterns)", dealsTime);
+    Timing generation{};
+    qn::StrategyTable standard;
+    for (int tier = 0; tier < qn::kStrategyTiers; ++tier) {
+        qn::StrategyTable table;
+        const Timing t = Time([&] { table = qn::GenerateStrategy(*tableDeals, static_cast<qn::StrategyTier>(tier)); });
+        generation.wall += t.wall;
+        generation.cpu += t.cpu;
+        std::printf("  %-8s table: %2zu lines, loss %.8f, generated in %.3f s wall\n", qn::TierName(table.tier),
+                    table.lines.size(), table.loss, t.wall);
+        if (table.tier == qn::StrategyTier::Standard)
+            standard = table;
+    }
+    Print("strategy, all three tiers", {generation.wall + dealsTime.wall, generation.cpu + dealsTime.cpu});
+    const Timing evaluation = Time([&] { checksum += qn::EvaluateStrategy(standard, *tableDeals).undecidedDeals; });
+    Print("one table over every deal", evaluation);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

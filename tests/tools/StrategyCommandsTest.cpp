@@ -88,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "holds jb96 Ah Kh Qh Jh 2c --pays 250,50,25,9,6,4,3,2",
                       "holds jb96 Ah Kh Qh Jh 2c --pays 250,50,25,9,6,4,3,2,1,1",
                       "holds jb96 Ah Kh Qh Jh 2c --pays 250,50,25,9,6,4,3,2,-1",
-                      "return jp --pays 400,200,100,50,20,7,5,3,2,1,x", "return jb96 extra"));
+                      "return jp --pays 400,200,100,50,20,7,5,3,2,1,x", "return jb96 extra", "strategy xx",
+                      "strategy jb96 --tier master", "strategy jb96 --tier", "strategy jb96 --hold Ah Kh Qh Jh",
+                      "strategy jb96 --hold Ah Kh Qh Jh 1x", "strategy dw --tier expert --hold Jk Kh Qh Jh 2c",
+                      "strategy jb96 --pays 250,50,25", "strategy jb96 extra"));
 
 }  // namespace
 }  // namespace qn::test

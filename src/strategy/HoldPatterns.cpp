@@ -1,0 +1,381 @@
+#include "strategy/HoldPatterns.h"
+
+#include "rules/Cards.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace qn {
+namespace {
+
+constexpr int kHandSize = 5;
+constexpr unsigned kHoldCount = 32;
+constexpr unsigned kRoyalRanks = 0x7C00;  // ranks 10..14
+// The lowest card of each straight, Ace-low first: A-5, 2-6, ..., 10-A.
+constexpr int kStraightCount = 10;
+
+int SuitOf(int16_t code)
+{
+    return (code - 1) / 13;
+}
+
+int16_t CardCode(int rank, int suit)
+{
+    return static_cast<int16_t>(suit * 13 + (rank == 14 ? 1 : rank));
+}
+
+// Rank mask of the cards of straight `low` (1 = the Ace-low straight), Ace as bit 14.
+unsigned StraightRanks(int low)
+{
+    return low == 1 ? 0x3Cu | (1u << 14) : 0x1Fu << low;
+}
+
+// How many straights hold every rank of `ranks`.
+int StraightsHolding(unsigned ranks)
+{
+    int ways = 0;
+    for (int low = 1; low <= kStraightCount; ++low)
+        if ((ranks & ~StraightRanks(low)) == 0)
+            ++ways;
+    return ways;
+}
+
+// The deal read once: each card's rank, suit and whether it is wild.
+struct DealFacts {
+    std::array<int, kHandSize> rank{};
+    std::array<int, kHandSize> suit{};
+    unsigned wildPositions = 0;
+};
+
+DealFacts ReadDeal(const PatternRules& rules, const FiveCards& deal)
+{
+    DealFacts facts;
+    for (int i = 0; i < kHandSize; ++i) {
+        const int16_t code = deal[static_cast<std::size_t>(i)];
+        facts.rank[i] = PatternRank(code);
+        facts.suit[i] = code == kJoker ? -1 : SuitOf(code);
+        if (rules.IsWild(code))
+            facts.wildPositions |= 1u << i;
+    }
+    return facts;
+}
+
+constexpr uint64_t Field(uint64_t value, int shift)
+{
+    return value << shift;
+}
+
+// The pattern at the finest level; coarser levels clear fields of it.
+HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, const DealFacts& facts, unsigned held)
+{
+    const unsigned wildsHeld = held & facts.wildPositions;
+    if (wildsHeld != facts.wildPositions)
+        return {};  // a wild card thrown away
+    const int wilds = std::popcount(wildsHeld);
+    const int kept = std::popcount(held);
+    const unsigned naturals = held & ~facts.wildPositions;
+    const int naturalCount = std::popcount(naturals);
+
+    uint64_t bits = Field(static_cast<uint64_t>(wilds), 4) | Field(static_cast<uint64_t>(kept), 7);
+    const auto with = [&](HoldKind kind) { return HoldPattern{bits | static_cast<uint64_t>(kind)}; };
+    if (kept == 0)
+        return with(HoldKind::DrawFive);
+    if (naturalCount == 0)
+        return with(HoldKind::WildsOnly);
+    if (kept == kHandSize) {
+        int code = EvaluateHand(deal, rules.deucesWild(), rules.joker()).rank;
+        if (code == rank::TenToAceStraight)
+            code = rank::Straight;
+        if (code < rank::Straight)
+            return {};
+        bits |= Field(static_cast<uint64_t>(code), 10);
+        return with(HoldKind::MadeHand);
+    }
+
+    unsigned ranks = 0;
+    int highs = 0;
+    bool suited = true;
+    bool repeated = false;
+    int firstSuit = -1;
+    std::array<int, 15> perRank{};
+    for (int i = 0; i < kHandSize; ++i) {
+        if (!((naturals >> i) & 1u))
+            continue;
+        const int r = facts.rank[i];
+        repeated = repeated || (ranks & (1u << r)) != 0;
+        ranks |= 1u << r;
+        ++perRank[static_cast<std::size_t>(r)];
+        highs += rules.IsHighRank(r) ? 1 : 0;
+        if (firstSuit < 0)
+            firstSuit = facts.suit[i];
+        suited = suited && facts.suit[i] == firstSuit;
+    }
+    if (std::popcount(ranks) == 1) {
+        const int r = std::countr_zero(ranks);
+        if (kept == 1)
+            return rules.IsHighRank(r) ? HoldPattern{with(HoldKind::HighCards).bits | Field(ranks, 23)} : HoldPattern{};
+        if (kept == 2 && rules.IsHighRank(r))
+            bits |= Field(1, 14);
+        return with(HoldKind::OfAKind);
+    }
+    if (repeated) {
+        const bool twoPair = wilds == 0 && naturalCount == 4 &&
+                             std::ranges::count(perRank, 2) == 2;
+        return twoPair ? with(HoldKind::TwoPair) : HoldPattern{};
+    }
+
+    // Distinct natural ranks, two or more of them: a draw or high cards.
+    const int ways = StraightsHolding(ranks);
+    const bool allHigh = highs == naturalCount;
+    HoldKind kind = HoldKind::None;
+    if (suited && (ranks & ~kRoyalRanks) == 0)
+        kind = HoldKind::RoyalDraw;
+    else if (suited && ways > 0 && kept >= 3)
+        kind = HoldKind::StraightFlushDraw;
+    else if (suited && kept >= 3)
+        kind = HoldKind::FlushDraw;
+    else if (!suited && wilds == 0 && allHigh && naturalCount <= 3)
+        kind = HoldKind::HighCards;
+    else if (ways > 0 && kept >= 3)
+        kind = HoldKind::StraightDraw;
+    if (kind == HoldKind::None)
+        return {};
+    // Royal draws need no count of straights: every one of them fits the ten-to-ace straight.
+    if (kind == HoldKind::StraightFlushDraw || kind == HoldKind::StraightDraw)
+        bits |= Field(static_cast<uint64_t>(ways), 15);
+    bits |= Field(static_cast<uint64_t>(highs), 18);
+
+    // Penalty cards: discards that would have helped the same draw.
+    if (naturalCount <= 3) {
+        bool flushPenalty = false;
+        bool straightPenalty = false;
+        for (int i = 0; i < kHandSize; ++i) {
+            if ((held >> i) & 1u)
+                continue;
+            flushPenalty = flushPenalty || (suited && facts.suit[i] == firstSuit);
+            const unsigned r = 1u << facts.rank[i];
+            straightPenalty = straightPenalty || ((ranks & r) == 0 && StraightsHolding(ranks | r) > 0);
+        }
+        bits |= Field(flushPenalty ? 1 : 0, 21) | Field(straightPenalty ? 1 : 0, 22);
+        if ((kind == HoldKind::RoyalDraw || kind == HoldKind::HighCards) && wilds == 0)
+            bits |= Field(ranks, 23);
+    }
+    return with(kind);
+}
+
+// Clears the fields a level leaves out.
+HoldPattern AtLevel(HoldPattern fine, PatternLevel level)
+{
+    if (fine.kind() == HoldKind::None)
+        return fine;
+    const uint64_t levelBits = Field(static_cast<uint64_t>(level), 38);
+    if (level == PatternLevel::Expert)
+        return HoldPattern{fine.bits | levelBits};
+    constexpr uint64_t kFixed = 0x7FFF;  // kind, wilds, cards, made rank, high pair
+    constexpr uint64_t kWays = Field(0x7, 15);
+    constexpr uint64_t kHighs = Field(0x7, 18);
+    uint64_t keep = kFixed;
+    if (level == PatternLevel::Standard)
+        keep |= kWays | kHighs;
+    else if (fine.kind() == HoldKind::StraightDraw)
+        keep |= kWays;
+    if (fine.kind() == HoldKind::HighCards)
+        keep &= ~kHighs & ~kWays;  // all of them are high; the count is the cards kept
+    // A beginner keeps every made hand but the natural royal flush on one line.
+    constexpr uint64_t kMadeRank = Field(0xF, 10);
+    if (level == PatternLevel::Beginner && fine.kind() == HoldKind::MadeHand && fine.madeRank() != rank::NaturalRoyalFlush)
+        keep &= ~kMadeRank;
+    // A beginner counts wild cards as the cards they stand for: the lines hold for any number of
+    // them, and keeping the wild cards alone is one line with discarding everything.
+    constexpr uint64_t kWilds = Field(0x7, 4);
+    if (level == PatternLevel::Beginner) {
+        keep &= ~kWilds;
+        if (fine.kind() == HoldKind::DrawFive || fine.kind() == HoldKind::WildsOnly)
+            return HoldPattern{static_cast<uint64_t>(HoldKind::DrawFive) | levelBits};
+    }
+    return HoldPattern{(fine.bits & keep) | levelBits};
+}
+
+QString RankLetters(unsigned ranks)
+{
+    static const char* const kLetters = "??23456789TJQKA";
+    QString text;
+    for (int r = 14; r >= 2; --r)
+        if ((ranks >> r) & 1u)
+            text += QLatin1Char(kLetters[r]);
+    return text;
+}
+
+QString MadeHandName(int code)
+{
+    switch (code) {
+    case 0: return QStringLiteral("a straight or better (all five cards)");
+    case rank::FourOfAKind: return QStringLiteral("four of a kind (all five cards)");
+    case rank::FourDeuces: return QStringLiteral("four deuces (all five cards)");
+    case rank::NaturalRoyalFlush: return QStringLiteral("royal flush");
+    case rank::WildRoyalFlush: return QStringLiteral("royal flush with a wild card");
+    case rank::FiveOfAKind: return QStringLiteral("five of a kind");
+    case rank::StraightFlush: return QStringLiteral("straight flush");
+    case rank::FullHouse: return QStringLiteral("full house");
+    case rank::Flush: return QStringLiteral("flush");
+    default: return QStringLiteral("straight");
+    }
+}
+
+// The count of high cards, from the Standard level on, where pairs pay.
+QString HighsText(const PatternRules& rules, HoldPattern p)
+{
+    if (!rules.IsHighRank(14) || p.level() == PatternLevel::Beginner)
+        return {};
+    return p.highCards() == 1 ? QStringLiteral(", 1 high card") : QStringLiteral(", %1 high cards").arg(p.highCards());
+}
+
+QString PenaltyText(HoldPattern p)
+{
+    if (p.flushPenalty() && p.straightPenalty())
+        return QStringLiteral(", flush and straight penalty");
+    if (p.flushPenalty())
+        return QStringLiteral(", flush penalty");
+    if (p.straightPenalty())
+        return QStringLiteral(", straight penalty");
+    return QStringLiteral(", no penalty");
+}
+
+QString WildSection(const PatternRules& rules, HoldPattern p)
+{
+    const int wilds = p.wilds();
+    if ((!rules.deucesWild() && !rules.joker()) || p.level() == PatternLevel::Beginner)
+        return {};
+    if (rules.joker())
+        return wilds > 0 ? QStringLiteral("Joker: ") : QStringLiteral("No Joker: ");
+    if (wilds == 0)
+        return QStringLiteral("No deuce: ");
+    return wilds == 1 ? QStringLiteral("1 deuce: ") : QStringLiteral("%1 deuces: ").arg(wilds);
+}
+
+}  // namespace
+
+int PatternRank(int16_t code)
+{
+    if (code == kJoker)
+        return 0;
+    const int face = FaceValue(code);
+    return face == 1 ? 14 : face;
+}
+
+PatternRules::PatternRules(GameType type, const RankWins& wins)
+    : m_deucesWild(type->family->deucesWild), m_joker(type->family->joker)
+{
+    // A rank is high when a pair of it with three unrelated cards is a paying hand.
+    for (int r = 2; r <= 14; ++r) {
+        FiveCards hand{CardCode(r, 0), CardCode(r, 1), 0, 0, 0};
+        std::size_t next = 2;
+        for (const int junk : {4, 8, 13, 6, 10})
+            if (junk != r && next < hand.size()) {
+                hand[next] = CardCode(junk, static_cast<int>(next % 4));
+                ++next;
+            }
+        const int16_t code = EvaluateHand(hand, m_deucesWild, m_joker).rank;
+        if (code == rank::HighPair && wins[static_cast<std::size_t>(code)] > 0)
+            m_highRanks |= 1u << r;
+    }
+}
+
+HoldPattern PatternOf(const PatternRules& rules, const FiveCards& deal, unsigned held, PatternLevel level)
+{
+    return AtLevel(ExpertPattern(rules, deal, ReadDeal(rules, deal), held), level);
+}
+
+DealPatterns PatternsOf(const PatternRules& rules, const FiveCards& deal)
+{
+    const DealFacts facts = ReadDeal(rules, deal);
+    DealPatterns patterns{};
+    for (unsigned held = 0; held < kHoldCount; ++held) {
+        const HoldPattern fine = ExpertPattern(rules, deal, facts, held);
+        for (int level = 0; level < kPatternLevels; ++level)
+            patterns[static_cast<std::size_t>(level)][held] = AtLevel(fine, static_cast<PatternLevel>(level));
+    }
+    return patterns;
+}
+
+QString PatternText(const PatternRules& rules, HoldPattern p)
+{
+    const QString section = WildSection(rules, p);
+    const int naturals = p.cards() - p.wilds();
+    const bool exactRanks = p.rankMask() != 0;
+    const bool beginner = p.level() == PatternLevel::Beginner;
+    // Ways are the straights that hold the cards: 4 cards fill open with 2, inside with 1.
+    const QString ways = beginner && p.kind() != HoldKind::StraightDraw ? QString()
+                         : p.cards() == 4 ? (p.ways() >= 2 ? QStringLiteral(", open") : QStringLiteral(", inside"))
+                         : p.ways() == 1  ? QStringLiteral(", 1 way")
+                                          : QStringLiteral(", %1 ways").arg(p.ways());
+    QString text;
+    switch (p.kind()) {
+    case HoldKind::None:
+        return {};
+    case HoldKind::DrawFive:
+        if (p.level() == PatternLevel::Beginner && rules.joker())
+            return QStringLiteral("the Joker alone (without it, discard everything)");
+        if (p.level() == PatternLevel::Beginner && rules.deucesWild())
+            return QStringLiteral("the deuces alone (without any, discard everything)");
+        return section + QStringLiteral("discard everything");
+    case HoldKind::WildsOnly:
+        if (rules.joker())
+            return section + QStringLiteral("the Joker alone");
+        return section + (p.wilds() == 4 ? QStringLiteral("four deuces") : QStringLiteral("the deuces alone"));
+    case HoldKind::MadeHand:
+        return section + MadeHandName(p.madeRank());
+    case HoldKind::TwoPair:
+        return section + QStringLiteral("two pair");
+    case HoldKind::OfAKind:
+        if (p.cards() == 2 && p.wilds() == 1)
+            text = p.highPair() ? QStringLiteral("one high card") : QStringLiteral("one low card");
+        else if (p.cards() == 2)
+            text = !rules.IsHighRank(14) ? QStringLiteral("pair") : p.highPair() ? QStringLiteral("high pair") : QStringLiteral("low pair");
+        else
+            text = p.cards() == 3 ? QStringLiteral("three of a kind") : QStringLiteral("four of a kind");
+        return section + text;
+    case HoldKind::HighCards:
+        if (exactRanks)
+            text = naturals == 1 ? QStringLiteral("%1 alone").arg(RankLetters(p.rankMask()))
+                                 : QStringLiteral("%1 unsuited").arg(RankLetters(p.rankMask()));
+        else
+            text = naturals == 1 ? QStringLiteral("one high card") : QStringLiteral("%1 unsuited high cards").arg(naturals);
+        break;
+    case HoldKind::RoyalDraw:
+        text = exactRanks ? QStringLiteral("%1 suited").arg(RankLetters(p.rankMask()))
+                          : QStringLiteral("%1 to a royal flush").arg(p.cards()) + HighsText(rules, p);
+        break;
+    case HoldKind::StraightFlushDraw:
+        text = QStringLiteral("%1 to a straight flush").arg(p.cards()) + ways + HighsText(rules, p);
+        break;
+    case HoldKind::FlushDraw:
+        text = QStringLiteral("%1 to a flush").arg(p.cards()) + HighsText(rules, p);
+        break;
+    case HoldKind::StraightDraw:
+        text = p.cards() == 4 ? (p.ways() >= 2 ? QStringLiteral("4 to an open straight") : QStringLiteral("4 to an inside straight"))
+                              : QStringLiteral("%1 to a straight").arg(p.cards()) + ways;
+        text += HighsText(rules, p);
+        break;
+    }
+    if (p.level() == PatternLevel::Expert && naturals >= 2 && naturals <= 3)
+        text += PenaltyText(p);
+    return section + text;
+}
+
+bool ComesFirstAmongEqualPatterns(const FiveCards& deal, unsigned a, unsigned b, bool keepLowest)
+{
+    const auto ranksOf = [&](unsigned held) {
+        std::array<int, kHandSize> ranks{};
+        for (int i = 0; i < kHandSize; ++i)
+            if ((held >> i) & 1u)
+                ranks[static_cast<std::size_t>(i)] = PatternRank(deal[static_cast<std::size_t>(i)]);
+        std::ranges::sort(ranks, std::greater<>());
+        return ranks;
+    };
+    const auto ra = ranksOf(a);
+    const auto rb = ranksOf(b);
+    return keepLowest ? ra < rb : rb < ra;
+}
+
+}  // namespace qn

@@ -1,0 +1,97 @@
+#pragma once
+// The words of a strategy table: every hold of a deal described as a pattern a player can
+// recognise ("4 to an open straight", "QJ suited", "2 deuces + 3 to a royal flush"). A pattern is
+// read from the held cards and, at the finest level, from the discards that change a draw (the
+// penalty cards). Three levels of detail, one per table size: coarser levels leave out fields, so
+// every pattern of a finer level falls inside exactly one pattern of a coarser one.
+//
+// Holds that throw a wild card away, and holds no player would name (a pair with a kicker, two
+// unrelated low cards), have no pattern: a table never makes them.
+//
+// Everything comes from the game's family (which cards are wild) and its pays (which pairs pay),
+// never from the game's id.
+
+#include "rules/Cards.h"
+#include "rules/GameVariants.h"
+#include "rules/HandEvaluator.h"
+#include "strategy/HoldValues.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace qn {
+
+enum class PatternLevel : uint8_t { Beginner, Standard, Expert };
+inline constexpr int kPatternLevels = 3;
+
+enum class HoldKind : uint8_t {
+    None,            // no pattern: never held by a table
+    DrawFive,        // nothing kept
+    WildsOnly,       // only the wild cards kept
+    MadeHand,        // all five kept: a straight or better, or a full house
+    OfAKind,         // a pair, three or four of a kind (wild cards included)
+    TwoPair,
+    RoyalDraw,       // suited royal cards
+    StraightFlushDraw,
+    FlushDraw,
+    StraightDraw,
+    HighCards,       // unsuited cards that each make a paying pair
+};
+
+// One pattern, its fields packed into a number so that it compares, hashes and stores cheaply.
+struct HoldPattern {
+    uint64_t bits = 0;
+
+    HoldKind kind() const { return static_cast<HoldKind>(bits & 0xF); }
+    int wilds() const { return static_cast<int>((bits >> 4) & 0x7); }
+    int cards() const { return static_cast<int>((bits >> 7) & 0x7); }  // kept, wild cards included
+    int madeRank() const { return static_cast<int>((bits >> 10) & 0xF); }
+    bool highPair() const { return ((bits >> 14) & 1) != 0; }
+    int ways() const { return static_cast<int>((bits >> 15) & 0x7); }  // straights that contain it
+    int highCards() const { return static_cast<int>((bits >> 18) & 0x7); }
+    bool flushPenalty() const { return ((bits >> 21) & 1) != 0; }
+    bool straightPenalty() const { return ((bits >> 22) & 1) != 0; }
+    unsigned rankMask() const { return static_cast<unsigned>((bits >> 23) & 0x7FFF); }  // bit r: rank r kept, 2..14
+    PatternLevel level() const { return static_cast<PatternLevel>((bits >> 38) & 0x3); }
+    bool operator==(const HoldPattern&) const = default;
+};
+
+// What a deal's patterns depend on besides its cards: the family's wild cards and the ranks
+// whose pair pays.
+class PatternRules {
+public:
+    PatternRules(GameType type, const RankWins& wins);
+
+    bool deucesWild() const { return m_deucesWild; }
+    bool joker() const { return m_joker; }
+    bool IsWild(int16_t code) const { return code == kJoker ? m_joker : m_deucesWild && IsDeuce(code); }
+    // Rank 2..14 (Ace 14) makes a paying pair.
+    bool IsHighRank(int rank) const { return ((m_highRanks >> rank) & 1u) != 0; }
+    const char* wildName() const { return m_joker ? "Joker" : "deuce"; }
+
+private:
+    bool m_deucesWild;
+    bool m_joker;
+    unsigned m_highRanks = 0;
+};
+
+// The pattern of keeping the positions in `held` (bits 0..4) of `deal` at `level`.
+HoldPattern PatternOf(const PatternRules& rules, const FiveCards& deal, unsigned held, PatternLevel level);
+
+// All 32 holds' patterns at every level, sharing the work of reading the deal.
+using DealPatterns = std::array<std::array<HoldPattern, 32>, kPatternLevels>;
+DealPatterns PatternsOf(const PatternRules& rules, const FiveCards& deal);
+
+// The pattern in a player's words: "4 to a royal flush", "2 deuces + 4 to a straight flush",
+// "KQJ unsuited", "3 to a flush, 2 high cards, no straight penalty".
+QString PatternText(const PatternRules& rules, HoldPattern pattern);
+
+// Among holds of one pattern, which to keep: the one whose kept ranks, highest first, are higher
+// (Ace high), or lower. Returns true when `a` comes before `b` under `keepLowest`.
+bool ComesFirstAmongEqualPatterns(const FiveCards& deal, unsigned a, unsigned b, bool keepLowest);
+
+// Rank of a card for patterns: 2..14, Ace 14; 0 for the Joker.
+int PatternRank(int16_t code);
+
+}  // namespace qn

@@ -1,0 +1,361 @@
+#include "strategy/StrategyGenerator.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <unordered_set>
+
+namespace qn {
+namespace {
+
+constexpr int kAbsent = -1;
+constexpr int64_t kNeeded = std::numeric_limits<int64_t>::max();  // the cost of dropping a last resort
+constexpr int kMaxPasses = 12;
+
+// The table being searched: pattern numbers of one level, top line first.
+class TableSearch {
+public:
+    // Lines may be patterns of any level from `coarsest` to `finest`: a coarse line where the
+    // details do not matter, fine ones where they do.
+    TableSearch(const StrategyDeals& deals, PatternLevel coarsest, PatternLevel finest) : m_deals(deals)
+    {
+        m_firsts.push_back(0);
+        // A finer level's pattern that a coarser level already has (a made hand, a pair) is
+        // searched once, at the coarser level.
+        constexpr uint64_t kWithoutLevel = ~(uint64_t{3} << 38);
+        std::unordered_set<uint64_t> seen;
+        std::vector<std::vector<int>> numbers;  // by level and pattern: the searched number, or kAbsent
+        for (int level = 0; level <= static_cast<int>(finest); ++level) {
+            numbers.emplace_back();
+            if (level < static_cast<int>(coarsest)) {
+                numbers.back().assign(deals.level(static_cast<PatternLevel>(level)).patterns.size(), kAbsent);
+                continue;
+            }
+            for (const HoldPattern p : deals.level(static_cast<PatternLevel>(level)).patterns) {
+                const bool added = seen.insert(p.bits & kWithoutLevel).second;
+                numbers.back().push_back(added ? static_cast<int>(m_patterns.size()) : kAbsent);
+                if (added)
+                    m_patterns.push_back(p);
+            }
+        }
+        for (std::size_t d = 0; d < deals.size(); ++d) {
+            for (std::size_t level = 0; level < numbers.size(); ++level) {
+                const StrategyDeals::Level& l = deals.level(static_cast<PatternLevel>(level));
+                for (uint32_t c = l.firsts[d]; c < l.firsts[d + 1]; ++c) {
+                    PatternChoice choice = l.choices[c];
+                    const int number = numbers[level][choice.pattern];
+                    if (number == kAbsent)
+                        continue;
+                    choice.pattern = static_cast<uint16_t>(number);
+                    m_choices.push_back(choice);
+                }
+            }
+            m_firsts.push_back(static_cast<uint32_t>(m_choices.size()));
+        }
+        m_position.assign(m_patterns.size(), kAbsent);
+        m_keepLowest.assign(m_patterns.size(), false);
+        m_dealsWith.resize(m_patterns.size());
+
+        std::vector<double> weighted(m_patterns.size());
+        std::vector<double> weights(m_patterns.size());
+        for (std::size_t d = 0; d < m_deals.size(); ++d)
+            for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c) {
+                const PatternChoice& choice = m_choices[c];
+                m_dealsWith[choice.pattern].push_back(static_cast<uint32_t>(d));
+                weighted[choice.pattern] += static_cast<double>(m_deals.value(d, choice.highest)) * m_deals.deal(d).deals;
+                weights[choice.pattern] += m_deals.deal(d).deals;
+            }
+        m_order.resize(m_patterns.size());
+        std::iota(m_order.begin(), m_order.end(), 0);
+        std::ranges::stable_sort(m_order, std::greater<>(), [&](int p) { return weighted[static_cast<std::size_t>(p)] / weights[static_cast<std::size_t>(p)]; });
+        Renumber();
+    }
+
+    // The lines every deal of a wild-card section falls back on; never dropped.
+    bool IsLastResort(int p) const
+    {
+        const HoldKind kind = m_patterns[static_cast<std::size_t>(p)].kind();
+        return kind == HoldKind::DrawFive || kind == HoldKind::WildsOnly;
+    }
+
+    void Improve(int passes)
+    {
+        for (int pass = 0; pass < passes; ++pass) {
+            bool moved = false;
+            for (const int p : std::vector<int>(m_order))
+                moved = MoveToBestPlace(p) || moved;
+            if (!moved)
+                return;
+        }
+    }
+
+    // Sets each line's rule for several matches to the one that loses less; true when one changed.
+    bool ChooseRules()
+    {
+        std::vector<int64_t> lowerGains(m_patterns.size());
+        ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
+            lowerGains[top.pattern] += (m_deals.value(d, top.lowest) - m_deals.value(d, top.highest)) * m_deals.deal(d).deals;
+        });
+        bool changed = false;
+        for (std::size_t p = 0; p < lowerGains.size(); ++p) {
+            const bool lowest = lowerGains[p] > 0;
+            changed = changed || lowest != m_keepLowest[p];
+            m_keepLowest[p] = lowest;
+        }
+        return changed;
+    }
+
+    void Shrink(int maxLines)
+    {
+        DropUnused();
+        while (true) {
+            const std::vector<int64_t> costs = DropCosts();
+            const auto cheapest = std::ranges::min_element(costs);
+            if (*cheapest >= 0 && static_cast<int>(m_order.size()) <= maxLines)
+                return;
+            if (*cheapest == kNeeded)
+                return;  // only the last resorts are left
+            // Far above the limit, several of the cheapest go at once; each batch is followed by
+            // one pass of moves.
+            const std::size_t excess = m_order.size() > static_cast<std::size_t>(maxLines) ? m_order.size() - static_cast<std::size_t>(maxLines) : 0;
+            const std::size_t batch = *cheapest < 0 ? 1 : std::max<std::size_t>(1, excess / 5);
+            std::vector<std::size_t> places(costs.size());
+            std::iota(places.begin(), places.end(), 0);
+            std::ranges::partial_sort(places, places.begin() + static_cast<std::ptrdiff_t>(batch), {}, [&](std::size_t i) { return costs[i]; });
+            std::vector<int> dropped;
+            for (std::size_t i = 0; i < batch; ++i)
+                dropped.push_back(m_order[places[i]]);
+            for (const int p : dropped)
+                Drop(p);
+            Improve(1);
+            DropUnused();
+        }
+    }
+
+    // Lets each pattern outside the table in where it gains more than the cheapest line costs
+    // (or, below the size limit, where it gains at all); true when one came in.
+    bool SwapIn(int maxLines)
+    {
+        bool swapped = false;
+        std::vector<int64_t> costs = DropCosts();
+        for (std::size_t p = 0; p < m_patterns.size(); ++p) {
+            if (m_position[p] != kAbsent || m_dealsWith[p].empty())
+                continue;
+            const auto [place, gain] = BestPlace(static_cast<int>(p));
+            const bool room = static_cast<int>(m_order.size()) < maxLines;
+            const auto cheapest = std::ranges::min_element(costs);
+            if (room ? gain <= 0 : (*cheapest == kNeeded || gain <= *cheapest))
+                continue;
+            Insert(static_cast<int>(p), place);
+            if (!room)
+                Drop(m_order[static_cast<std::size_t>(cheapest - costs.begin()) + (cheapest - costs.begin() >= place ? 1 : 0)]);
+            costs = DropCosts();
+            swapped = true;
+        }
+        return swapped;
+    }
+
+    const std::vector<int>& order() const { return m_order; }
+    bool keepLowest(int p) const { return m_keepLowest[static_cast<std::size_t>(p)]; }
+    HoldPattern pattern(int p) const { return m_patterns[static_cast<std::size_t>(p)]; }
+
+private:
+    void Renumber()
+    {
+        std::ranges::fill(m_position, kAbsent);
+        for (std::size_t i = 0; i < m_order.size(); ++i)
+            m_position[static_cast<std::size_t>(m_order[i])] = static_cast<int>(i);
+    }
+
+    int64_t ValueOf(std::size_t d, const PatternChoice& choice) const
+    {
+        return m_deals.value(d, m_keepLowest[choice.pattern] ? choice.lowest : choice.highest);
+    }
+
+    // Calls visit(deal, top choice, second choice or null) for every deal the table decides.
+    template <typename Visit>
+    void ForEachPlayedDeal(Visit visit) const
+    {
+        for (std::size_t d = 0; d < m_deals.size(); ++d) {
+            const PatternChoice* top = nullptr;
+            const PatternChoice* second = nullptr;
+            for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c) {
+                const PatternChoice& choice = m_choices[c];
+                const int position = m_position[choice.pattern];
+                if (position == kAbsent)
+                    continue;
+                if (!top || position < m_position[top->pattern]) {
+                    second = top;
+                    top = &choice;
+                } else if (!second || position < m_position[second->pattern]) {
+                    second = &choice;
+                }
+            }
+            if (top)
+                visit(d, *top, second);
+        }
+    }
+
+    // The place of `p` (an index into the table without it) where the table loses least, and
+    // what it gains there over leaving `p` out.
+    std::pair<int, int64_t> BestPlace(int p) const
+    {
+        const int own = m_position[static_cast<std::size_t>(p)];
+        const int size = static_cast<int>(m_order.size()) - (own == kAbsent ? 0 : 1);
+        std::vector<int64_t> gains(static_cast<std::size_t>(size) + 1);
+        for (const uint32_t d : m_dealsWith[static_cast<std::size_t>(p)]) {
+            const PatternChoice* mine = nullptr;
+            const PatternChoice* rival = nullptr;
+            int rivalPlace = size;
+            for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c) {
+                const PatternChoice& choice = m_choices[c];
+                if (choice.pattern == p) {
+                    mine = &choice;
+                    continue;
+                }
+                int position = m_position[choice.pattern];
+                if (position == kAbsent)
+                    continue;
+                if (own != kAbsent && position > own)
+                    --position;
+                if (position < rivalPlace) {
+                    rivalPlace = position;
+                    rival = &choice;
+                }
+            }
+            if (!rival)
+                continue;  // the pattern decides this deal wherever it stands
+            gains[static_cast<std::size_t>(rivalPlace)] += (ValueOf(d, *mine) - ValueOf(d, *rival)) * m_deals.deal(d).deals;
+        }
+        // Standing at place q, the pattern wins every deal whose best rival stands at q or below.
+        int bestPlace = own == kAbsent ? size : own;
+        int64_t running = 0;
+        int64_t best = std::numeric_limits<int64_t>::min();
+        std::vector<int64_t> atPlace(static_cast<std::size_t>(size) + 1);
+        for (int q = size; q >= 0; --q) {
+            running += gains[static_cast<std::size_t>(q)];
+            atPlace[static_cast<std::size_t>(q)] = running;
+        }
+        const int64_t stay = atPlace[static_cast<std::size_t>(bestPlace)];
+        best = stay;
+        for (int q = 0; q <= size; ++q)
+            if (atPlace[static_cast<std::size_t>(q)] > best) {
+                best = atPlace[static_cast<std::size_t>(q)];
+                bestPlace = q;
+            }
+        return {bestPlace, best};
+    }
+
+    bool MoveToBestPlace(int p)
+    {
+        const int own = m_position[static_cast<std::size_t>(p)];
+        const int place = BestPlace(p).first;
+        if (place == own)
+            return false;
+        m_order.erase(m_order.begin() + own);
+        Insert(p, place);
+        return true;
+    }
+
+    void Insert(int p, int place)
+    {
+        m_order.insert(m_order.begin() + place, p);
+        Renumber();
+    }
+
+    void Drop(int p)
+    {
+        m_order.erase(m_order.begin() + m_position[static_cast<std::size_t>(p)]);
+        Renumber();
+    }
+
+    // What dropping each line (by place) would cost: the loss of its deals going to their next
+    // line; negative where the next line plays them better.
+    std::vector<int64_t> DropCosts() const
+    {
+        std::vector<int64_t> costs(m_order.size());
+        ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice* second) {
+            int64_t& cost = costs[static_cast<std::size_t>(m_position[top.pattern])];
+            if (!second)
+                cost = kNeeded;
+            else if (cost != kNeeded)
+                cost += (ValueOf(d, top) - ValueOf(d, *second)) * m_deals.deal(d).deals;
+        });
+        for (std::size_t i = 0; i < m_order.size(); ++i)
+            if (IsLastResort(m_order[i]))
+                costs[i] = kNeeded;
+        return costs;
+    }
+
+    // Drops every line that decides no deal: nothing changes for any deal.
+    void DropUnused()
+    {
+        std::vector<bool> used(m_patterns.size());
+        ForEachPlayedDeal([&](std::size_t, const PatternChoice& top, const PatternChoice*) { used[top.pattern] = true; });
+        std::erase_if(m_order, [&](int p) { return !used[static_cast<std::size_t>(p)] && !IsLastResort(p); });
+        Renumber();
+    }
+
+    const StrategyDeals& m_deals;
+    std::vector<HoldPattern> m_patterns;  // those of every level searched, coarsest first
+    std::vector<uint32_t> m_firsts;       // deal d's choices: m_choices[m_firsts[d] .. m_firsts[d + 1])
+    std::vector<PatternChoice> m_choices;
+    std::vector<int> m_order;
+    std::vector<int> m_position;  // by pattern: its line, or kAbsent
+    std::vector<bool> m_keepLowest;
+    std::vector<std::vector<uint32_t>> m_dealsWith;  // by pattern: the deals containing it
+};
+
+}  // namespace
+
+StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier)
+{
+    // Beginner lines count wild cards as what they stand for, across sections; the longer tables
+    // of a wild-card game keep to sections, as such tables are learnt.
+    const PatternLevel level = LevelOf(tier);
+    const bool wild = deals.rules().deucesWild() || deals.rules().joker();
+    TableSearch search(deals, wild && tier != StrategyTier::Beginner ? PatternLevel::Standard : PatternLevel::Beginner, level);
+    search.Improve(kMaxPasses);
+    search.ChooseRules();
+    search.Improve(kMaxPasses);
+    search.Shrink(MaxLines(tier));
+    for (int round = 0; round < kMaxPasses; ++round) {
+        const bool swapped = search.SwapIn(MaxLines(tier));
+        search.Improve(kMaxPasses);
+        const bool ruled = search.ChooseRules();
+        if (!swapped && !ruled)
+            break;
+        search.Shrink(MaxLines(tier));
+    }
+
+    StrategyTable table;
+    table.type = deals.type();
+    table.coins = deals.coins();
+    table.pays = deals.pays();
+    table.tier = tier;
+    for (const int p : search.order()) {
+        StrategyLine line;
+        line.pattern = search.pattern(p);
+        line.keepLowest = search.keepLowest(p);
+        line.text = LineText(deals.rules(), line.pattern, line.keepLowest);
+        table.lines.push_back(line);
+    }
+    // A deal holding wild cards keeps them all, so lines of different wild counts never meet in
+    // one deal: grouping them into sections, most wild cards first, changes no decision.
+    std::ranges::stable_sort(table.lines, std::greater<>(), [](const StrategyLine& l) { return l.pattern.wilds(); });
+
+    const StrategyResult result = EvaluateStrategy(table, deals);
+    table.perfectReturn = result.perfectReturn;
+    table.returnRate = result.returnRate;
+    table.loss = result.loss;
+    for (std::size_t i = 0; i < table.lines.size(); ++i)
+        table.lines[i].loss = result.lineLoss[i];
+    return table;
+}
+
+StrategyTable GenerateStrategy(GameType type, const HandTable& pays, StrategyTier tier, int coins)
+{
+    return GenerateStrategy(StrategyDeals(type, coins, pays), tier);
+}
+
+}  // namespace qn

@@ -1,0 +1,19 @@
+#pragma once
+// Generates a game's strategy tables from the exact value of every hold of every deal: the
+// patterns of the tier's level, first ordered by the mean value of the holds they make, then
+// improved by moving each line to the place where the table loses least, choosing each line's
+// rule for several matches, and dropping the lines that cost least until the tier's size is
+// kept. Every step is measured exactly over every deal, so the table's loss is the true one.
+
+#include "rules/GameVariants.h"
+#include "strategy/StrategyDeals.h"
+#include "strategy/StrategyTable.h"
+
+namespace qn {
+
+StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier);
+
+// Builds the deals of the game first (about as long as the game's perfect-play return).
+StrategyTable GenerateStrategy(GameType type, const HandTable& pays, StrategyTier tier, int coins = kMaxCoins);
+
+}  // namespace qn

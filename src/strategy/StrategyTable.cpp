@@ -1,0 +1,151 @@
+#include "strategy/StrategyTable.h"
+
+#include "strategy/HoldValues.h"
+
+#include <limits>
+#include <unordered_map>
+
+namespace qn {
+namespace {
+
+constexpr unsigned kHoldCount = 32;
+
+struct TierFacts {
+    const char* name;
+    int maxLines;
+    PatternLevel level;
+};
+
+constexpr std::array<TierFacts, kStrategyTiers> kTiers{{
+    {"beginner", 12, PatternLevel::Beginner},
+    {"standard", 30, PatternLevel::Standard},
+    {"expert", 60, PatternLevel::Expert},
+}};
+
+const TierFacts& FactsOf(StrategyTier tier)
+{
+    return kTiers[static_cast<std::size_t>(tier)];
+}
+
+// Patterns that can fit more than one hold of a deal: those a rule must settle.
+bool CanFitSeveralHolds(HoldPattern p)
+{
+    switch (p.kind()) {
+    case HoldKind::OfAKind:
+        return p.cards() - p.wilds() < 3;
+    case HoldKind::HighCards:
+    case HoldKind::RoyalDraw:
+    case HoldKind::StraightFlushDraw:
+    case HoldKind::FlushDraw:
+    case HoldKind::StraightDraw:
+        return p.cards() - p.wilds() < 4;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+int MaxLines(StrategyTier tier)
+{
+    return FactsOf(tier).maxLines;
+}
+
+PatternLevel LevelOf(StrategyTier tier)
+{
+    return FactsOf(tier).level;
+}
+
+const char* TierName(StrategyTier tier)
+{
+    return FactsOf(tier).name;
+}
+
+std::optional<StrategyTier> TierFromName(const QString& name)
+{
+    for (int t = 0; t < kStrategyTiers; ++t)
+        if (name.compare(QLatin1String(kTiers[static_cast<std::size_t>(t)].name), Qt::CaseInsensitive) == 0)
+            return static_cast<StrategyTier>(t);
+    return std::nullopt;
+}
+
+QString LineText(const PatternRules& rules, HoldPattern pattern, bool keepLowest)
+{
+    QString text = PatternText(rules, pattern);
+    if (CanFitSeveralHolds(pattern))
+        text += keepLowest ? QStringLiteral(" (if several, the lowest)") : QStringLiteral(" (if several, the highest)");
+    return text;
+}
+
+std::optional<TableHold> LineFor(const StrategyTable& table, const FiveCards& deal)
+{
+    const PatternRules rules(table.type, WinsFor(table.type, table.coins, table.pays));
+    const DealPatterns patterns = PatternsOf(rules, deal);
+    for (std::size_t line = 0; line < table.lines.size(); ++line) {
+        const StrategyLine& l = table.lines[line];
+        const auto& atLevel = patterns[static_cast<std::size_t>(l.pattern.level())];
+        std::optional<unsigned> chosen;
+        for (unsigned held = 0; held < kHoldCount; ++held)
+            if (atLevel[held] == l.pattern && (!chosen || ComesFirstAmongEqualPatterns(deal, held, *chosen, l.keepLowest)))
+                chosen = held;
+        if (chosen)
+            return TableHold{*chosen, static_cast<int>(line) + 1};
+    }
+    return std::nullopt;
+}
+
+StrategyResult EvaluateStrategy(const StrategyTable& table, const StrategyDeals& deals)
+{
+    // The table's line of each pattern the deals contain, level by level.
+    constexpr int kNoLine = std::numeric_limits<int>::max();
+    std::unordered_map<uint64_t, int> lineOfBits;
+    for (std::size_t line = 0; line < table.lines.size(); ++line)
+        lineOfBits.try_emplace(table.lines[line].pattern.bits, static_cast<int>(line));
+    std::array<std::vector<int>, kPatternLevels> lineOf;
+    for (std::size_t level = 0; level < kPatternLevels; ++level) {
+        const auto& patterns = deals.level(static_cast<PatternLevel>(level)).patterns;
+        lineOf[level].assign(patterns.size(), kNoLine);
+        for (std::size_t p = 0; p < patterns.size(); ++p)
+            if (const auto it = lineOfBits.find(patterns[p].bits); it != lineOfBits.end())
+                lineOf[level][p] = it->second;
+    }
+
+    StrategyResult result;
+    std::vector<int64_t> lineLoss(table.lines.size());
+    int64_t played = 0;
+    for (std::size_t d = 0; d < deals.size(); ++d) {
+        const int32_t weight = deals.deal(d).deals;
+        const PatternChoice* first = nullptr;
+        int firstLine = kNoLine;
+        for (std::size_t level = 0; level < kPatternLevels; ++level) {
+            const StrategyDeals::Level& l = deals.level(static_cast<PatternLevel>(level));
+            for (uint32_t c = l.firsts[d]; c < l.firsts[d + 1]; ++c)
+                if (lineOf[level][l.choices[c].pattern] < firstLine) {
+                    first = &l.choices[c];
+                    firstLine = lineOf[level][first->pattern];
+                }
+        }
+        if (!first) {
+            result.undecidedDeals += weight;
+            continue;
+        }
+        const bool keepLowest = table.lines[static_cast<std::size_t>(firstLine)].keepLowest;
+        const unsigned held = keepLowest ? first->lowest : first->highest;
+        if (keepLowest ? first->unresolvedLowest : first->unresolvedHighest)
+            result.unresolvedDeals += weight;
+        const int64_t value = deals.value(d, held);
+        played += value * weight;
+        lineLoss[static_cast<std::size_t>(firstLine)] += (deals.best(d) - value) * weight;
+    }
+    result.perfectReturn = deals.PerfectRate();
+    result.returnRate = deals.Rate(played);
+    int64_t totalLoss = 0;
+    for (const int64_t loss : lineLoss) {
+        result.lineLoss.push_back(deals.Rate(loss));
+        totalLoss += loss;
+    }
+    result.loss = deals.Rate(totalLoss);
+    return result;
+}
+
+}  // namespace qn
