@@ -83,7 +83,7 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
     if (naturalCount == 0)
         return with(HoldKind::WildsOnly);
     if (kept == kHandSize) {
-        int code = EvaluateHand(deal, rules.deucesWild(), rules.joker()).rank;
+        int code = EvaluateHand(deal, rules.handRules()).rank;
         if (code == rank::TenToAceStraight)
             code = rank::Straight;
         if (code < rank::Straight)
@@ -264,7 +264,7 @@ int PatternRank(int16_t code)
 }
 
 PatternRules::PatternRules(GameType type, const RankWins& wins)
-    : m_deucesWild(type->family->deucesWild), m_joker(type->family->joker)
+    : m_handRules(type->family->rules)
 {
     // A rank is high when a pair of it with three unrelated cards is a paying hand.
     for (int r = 2; r <= 14; ++r) {
@@ -275,7 +275,7 @@ PatternRules::PatternRules(GameType type, const RankWins& wins)
                 hand[next] = CardCode(junk, static_cast<int>(next % 4));
                 ++next;
             }
-        const int16_t code = EvaluateHand(hand, m_deucesWild, m_joker).rank;
+        const int16_t code = EvaluateHand(hand, m_handRules).rank;
         if (code == rank::HighPair && wins[static_cast<std::size_t>(code)] > 0)
             m_highRanks |= 1u << r;
     }

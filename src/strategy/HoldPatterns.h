@@ -63,16 +63,16 @@ class PatternRules {
 public:
     PatternRules(GameType type, const RankWins& wins);
 
-    bool deucesWild() const { return m_deucesWild; }
-    bool joker() const { return m_joker; }
-    bool IsWild(int16_t code) const { return code == kJoker ? m_joker : m_deucesWild && IsDeuce(code); }
+    const HandRules& handRules() const { return m_handRules; }
+    bool deucesWild() const { return m_handRules.deucesWild; }
+    bool joker() const { return m_handRules.joker; }
+    bool IsWild(int16_t code) const { return code == kJoker ? joker() : deucesWild() && IsDeuce(code); }
     // Rank 2..14 (Ace 14) makes a paying pair.
     bool IsHighRank(int rank) const { return ((m_highRanks >> rank) & 1u) != 0; }
-    const char* wildName() const { return m_joker ? "Joker" : "deuce"; }
+    const char* wildName() const { return joker() ? "Joker" : "deuce"; }
 
 private:
-    bool m_deucesWild;
-    bool m_joker;
+    HandRules m_handRules;
     unsigned m_highRanks = 0;
 };
 

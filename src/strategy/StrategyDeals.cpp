@@ -76,7 +76,7 @@ StrategyDeals::StrategyDeals(GameType type, int coins, const HandTable& pays, in
     : m_type(type), m_coins(coins), m_pays(pays), m_rules(type, WinsFor(type, coins, pays))
 {
     const HoldEvaluator evaluator(type, coins, pays);
-    const bool joker = type->family->joker;
+    const bool joker = type->family->rules.joker;
     m_classes = DealClasses(joker);
     const int drawDeck = DeckSize(joker) - kHandSize;
     for (int drawn = 0; drawn <= kHandSize; ++drawn)

@@ -54,7 +54,7 @@ TEST_P(EveryDealTest, GetsAHoldFromEachTableAndTheLossIsThePerDealValuesLoss)
     const GameType type = GameTypeWithId(QString::fromLatin1(GetParam()));
     const GameTables& g = TablesOf(GetParam());
     const HoldEvaluator evaluator(type, kMaxCoins);
-    const std::vector<DealClass> classes = DealClasses(type->family->joker);
+    const std::vector<DealClass> classes = DealClasses(type->family->rules.joker);
     for (const StrategyTable& table : g.tables) {
         SCOPED_TRACE(TierName(table.tier));
         ASSERT_LE(static_cast<int>(table.lines.size()), MaxLines(table.tier));
