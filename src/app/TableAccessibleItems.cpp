@@ -97,13 +97,15 @@ AccessibleItem PayTableItem(const Game& game)
     if (coinsLit >= 1 && coinsLit <= kMaxCoins)
         name += QStringLiteral(", %1 coin column lit").arg(coinsLit);
     if (t.WinHighlight.visible)
-        name += QStringLiteral(", %1 lit").arg(SpokenHandName(t.WinHighlight.picture));
+        for (const PayRow& row : type->rows)
+            if (row.labelPicture == t.WinHighlight.picture)
+                name += QStringLiteral(", %1 lit").arg(SpokenHandName(row));
     // The pays of the lit column (one coin before any bet), row by row.
     const int coins = coinsLit >= 1 && coinsLit <= kMaxCoins ? coinsLit : 1;
     QStringList rows;
     const HandTable pays = PayTableFor(type);
     for (const PayRow& row : PayRowsOf(type))
-        rows << SpokenHandName(row.labelPicture) + QLatin1Char(' ') + FormatThousands(WinAmount(pays, row.category, coins));
+        rows << SpokenHandName(row) + QLatin1Char(' ') + FormatThousands(WinAmount(pays, row.category, coins));
     const QString description = QStringLiteral("Pays for %1 %2: ").arg(coins).arg(coins == 1 ? "coin" : "coins") +
                                 rows.join(QStringLiteral(", "));
     return {ItemRole::PayTable, name, description, t.GridLabel.geometry, t.GridLabel.visible};

@@ -22,10 +22,10 @@ QString PaidText(int64_t amount)
 
 }  // namespace
 
-QString SpokenHandName(int labelPicture)
+QString SpokenHandName(const PayRow& row)
 {
     // The pay table prints the names in capitals; spoken they read as titles.
-    QStringList words = HandName(labelPicture).toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList words = QString::fromLatin1(row.handName).toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int i = 0; i < words.size(); ++i) {
         const bool small = i > 0 && (words[i] == u"or" || words[i] == u"of" || words[i] == u"a");
         if (!small)
@@ -54,7 +54,7 @@ void AnnounceResult(Game& game, const std::optional<PayRow>& row)
     if (!row || paid <= 0)
         Queue(game, QStringLiteral("No win"));
     else
-        Queue(game, SpokenHandName(row->labelPicture) + QStringLiteral(", ") + PaidText(paid));
+        Queue(game, SpokenHandName(*row) + QStringLiteral(", ") + PaidText(paid));
 }
 
 void AnnounceDoubleUpOffer(Game& game)

@@ -14,7 +14,7 @@ namespace qn {
 struct Game;
 
 // The hand name of a win-highlight picture (3000..3013) as spoken: "Full House", "Jacks or Better".
-QString SpokenHandName(int labelPicture);
+QString SpokenHandName(const PayRow& row);
 
 // "Dealt: Ace of Spades, King of Hearts, ..." or "Drew: ..." with the five cards of the hand.
 void AnnounceHand(Game& game, bool drawn);

@@ -2,6 +2,7 @@
 
 #include "play/CurrentGame.h"
 #include "play/Game.h"
+#include "play/TableHand.h"
 #include "rules/HandEvaluator.h"
 
 namespace qn {
@@ -9,9 +10,7 @@ namespace qn {
 int16_t ScoreTableHand(Game& game)
 {
     GameState& s = game.state;
-    FiveCards codes{};
-    for (int i = 1; i <= 5; ++i)
-        codes[static_cast<std::size_t>(i - 1)] = s.iHand(i);
+    const FiveCards codes = HandOnTable(s).cards;
     // The game's rules, with the wild cards the table's flags say are wild.
     HandRules rules = CurrentGameType(game)->family->rules;
     rules.deucesWild = s.bDeucesWild;

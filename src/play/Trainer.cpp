@@ -3,6 +3,7 @@
 #include "play/Announcements.h"
 #include "play/CurrentGame.h"
 #include "play/Game.h"
+#include "play/TableHand.h"
 #include "ports/BackgroundWork.h"
 #include "rules/Cards.h"
 #include "rules/GameVariants.h"
@@ -20,22 +21,15 @@ const QString kTrainerTitle = QStringLiteral("Trainer");
 
 std::optional<FiveCards> CardsOnTable(const GameState& s)
 {
-    FiveCards hand{};
-    for (int i = 1; i <= 5; ++i) {
-        if (!IsCardCode(s.iHand(i)))
-            return std::nullopt;
-        hand[static_cast<size_t>(i - 1)] = s.iHand(i);
-    }
-    return hand;
+    const Hand hand = HandOnTable(s);
+    if (!std::all_of(hand.cards.begin(), hand.cards.end(), [](int16_t code) { return IsCardCode(code); }))
+        return std::nullopt;
+    return hand.cards;
 }
 
 unsigned HeldMask(const GameState& s)
 {
-    unsigned mask = 0;
-    for (int i = 1; i <= 5; ++i)
-        if (s.bHeld(i))
-            mask |= 1u << (i - 1);
-    return mask;
+    return HandOnTable(s).held;
 }
 
 void HoldMask(Game& game, unsigned mask)

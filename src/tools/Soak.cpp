@@ -5,6 +5,7 @@
 #include "play/Game.h"
 #include "play/PlayerInput.h"
 #include "play/SetGame.h"
+#include "play/TableHand.h"
 #include "table/TableLayout.h"
 #include "rules/Cards.h"
 #include "rules/Deck.h"
@@ -128,9 +129,7 @@ std::optional<QString> SoakTable::Bet()
 std::optional<QString> SoakTable::Hold()
 {
     GameState& s = game_.state;
-    FiveCards dealt{};
-    for (int i = 1; i <= 5; ++i)
-        dealt[static_cast<std::size_t>(i - 1)] = s.iHand(i);
+    const FiveCards dealt = HandOnTable(s).cards;
     Holds holds{};
     if (options_.bestHolds &&
         (options_.perfectPlay || std::generate_canonical<double, 53>(choices_) < options_.bestHoldShare)) {
@@ -229,9 +228,7 @@ std::optional<QString> SoakTable::PlayHand()
     if (auto fault = Hold())
         return fault;
 
-    FiveCards drawn{};
-    for (int i = 1; i <= 5; ++i)
-        drawn[static_cast<std::size_t>(i - 1)] = s.iHand(i);
+    const FiveCards drawn = HandOnTable(s).cards;
     const auto row = PayRowFor(options_.type, EvaluateHand(drawn, options_.type->family->rules).rank);
     const int64_t paid = row ? WinAmount(PayTableFor(options_.type), row->category, coins_) : 0;
     if (s.vAmtPaid != paid)
