@@ -87,7 +87,8 @@ int Usage(QTextStream& err)
     err << "usage: quintaro-analyze rank GAME CARD CARD CARD CARD CARD | "
            "quintaro-analyze deal-frequencies GAME | "
            "quintaro-analyze holds GAME CARD CARD CARD CARD CARD [--coins N] [--pays P,P,...] | "
-           "quintaro-analyze return GAME [--coins N] [--pays P,P,...]  (GAME: jb85, jb96, dw, jp)\n";
+           "quintaro-analyze return GAME [--coins N] [--pays P,P,...] | "
+           "quintaro-analyze ruin GAME CREDITS HANDS [--coins N] [--pays P,P,...]  (GAME: jb85, jb96, dw, jp)\n";
     return kBadInput;
 }
 
