@@ -70,6 +70,14 @@ HandOutcomes OutcomesOf(const std::array<int64_t, kRankCodeCount>& wins,
     return outcomes;
 }
 
+HandOutcomes OutcomesOf(const GameReturn& game)
+{
+    std::array<double, kRankCodeCount> rankChance{};
+    for (int code = 0; code < kRankCodeCount; ++code)
+        rankChance[static_cast<std::size_t>(code)] = game.RankProbability(code);
+    return OutcomesOf(game.wins, rankChance);
+}
+
 RuinTable::RuinTable(const HandOutcomes& outcomes, int64_t bet, int hands) : m_bet(bet), m_hands(hands)
 {
     if (bet < 1 || bet > kMaxCoins)

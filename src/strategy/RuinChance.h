@@ -15,6 +15,7 @@
 // that much, and by at most 1e-13 more for the far tail dropped on the way.
 
 #include "rules/HandEvaluator.h"
+#include "strategy/GameReturn.h"
 
 #include <array>
 #include <cstdint>
@@ -33,6 +34,8 @@ using HandOutcomes = std::vector<HandOutcome>;
 // code wins and the chance of ending a hand in each code.
 HandOutcomes OutcomesOf(const std::array<int64_t, kRankCodeCount>& wins,
                         const std::array<double, kRankCodeCount>& rankChance);
+// The outcomes of one hand of a game played perfectly.
+HandOutcomes OutcomesOf(const GameReturn& game);
 
 // A starting amount above the table's top goes broke with at most this chance.
 inline constexpr double kRuinNeglected = 1e-12;

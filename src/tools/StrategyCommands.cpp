@@ -131,7 +131,7 @@ int Return(const CommandLine& line, QTextStream& out, QTextStream& err)
     if (!settings)
         return kBadInput;
     const GameReturn result = ComputeReturn(settings->type, settings->coins, settings->pays);
-    const RankWins wins = WinsFor(settings->type, settings->coins, settings->pays);
+    const RankWins& wins = result.wins;
     out << "return " << QString::number(result.Rate(), 'f', 8) << "\n";
     out << "sd " << QString::number(result.StandardDeviation(), 'f', 6) << "\n";
     for (int code = kRankCodeCount - 1; code > 0; --code)
@@ -170,10 +170,7 @@ int Ruin(const CommandLine& line, QTextStream& out, QTextStream& err)
     if (!hands)
         return kBadInput;
     const GameReturn result = ComputeReturn(settings->type, settings->coins, settings->pays);
-    std::array<double, kRankCodeCount> rankChance{};
-    for (int code = 0; code < kRankCodeCount; ++code)
-        rankChance[static_cast<std::size_t>(code)] = result.RankProbability(code);
-    const RuinTable table(OutcomesOf(result.wins, rankChance), settings->coins, static_cast<int>(*hands));
+    const RuinTable table(OutcomesOf(result), settings->coins, static_cast<int>(*hands));
     const BankrollRisk risk = RiskOf(table, *credits);
     out << "ruin " << QString::number(risk.ruin, 'f', 8) << "\n";
     for (std::size_t i = 0; i < kBankrollChances.size(); ++i)

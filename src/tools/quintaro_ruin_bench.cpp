@@ -67,12 +67,14 @@ Estimate PlaySessions(const qn::HandOutcomes& outcomes, int64_t credits, int han
 void PrintPlainWay(const char* what, const Estimate& e, double exact)
 {
     const double p = e.Chance();
-    const double error = std::sqrt(std::max(p * (1 - p), 1e-300) / static_cast<double>(e.sessions));
+    std::printf("  plain way, %s: %lld sessions in %.1f s, %lld broke: %.8f", what, static_cast<long long>(e.sessions),
+                e.seconds, static_cast<long long>(e.broke), p);
+    if (e.broke > 0)
+        std::printf(", standard error %.2g", std::sqrt(p * (1 - p) / static_cast<double>(e.sessions)));
+    std::printf(" (exact %.8f)\n", exact);
     // The sessions a standard error of kPrintedPrecision needs, from the exact chance.
     const double needed = exact * (1 - exact) / (kPrintedPrecision * kPrintedPrecision);
     const double perSession = e.seconds / static_cast<double>(e.sessions);
-    std::printf("  plain way, %s: %lld sessions in %.1f s, %lld broke: %.8f, standard error %.2g (exact %.8f)\n",
-                what, static_cast<long long>(e.sessions), e.seconds, static_cast<long long>(e.broke), p, error, exact);
     if (needed >= 1)
         std::printf("    for a standard error of %.1g: %.3g sessions, about %.3g s (%.3g years)\n", kPrintedPrecision,
                     needed, needed * perSession, needed * perSession / (365.25 * 24 * 3600));
@@ -95,10 +97,7 @@ int main(int argc, char** argv)
 
     qn::GameReturn game;
     const Timing outcomesTime = Time([&] { game = qn::ComputeReturn(*type, kCoins, qn::PayTableFor(*type)); });
-    std::array<double, qn::kRankCodeCount> chances{};
-    for (int code = 0; code < qn::kRankCodeCount; ++code)
-        chances[static_cast<std::size_t>(code)] = game.RankProbability(code);
-    const qn::HandOutcomes outcomes = qn::OutcomesOf(game.wins, chances);
+    const qn::HandOutcomes outcomes = qn::OutcomesOf(game);
     std::printf("  one hand's outcomes under perfect play (the return): %.3f s wall, %.3f s cpu\n", outcomesTime.wall,
                 outcomesTime.cpu);
 

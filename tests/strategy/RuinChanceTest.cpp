@@ -92,11 +92,7 @@ TEST(RuinTable, MatchesTheReflectionFormulaOfAFairWalk)
 TEST(RuinTable, FallsWithCreditsGrowsWithHandsAndGivesTheFewestCredits)
 {
     const GameType type = GameTypeWithId(u"jb96");
-    const GameReturn game = ComputeReturn(type, 5, PayTableFor(type));
-    std::array<double, kRankCodeCount> chances{};
-    for (int code = 0; code < kRankCodeCount; ++code)
-        chances[static_cast<std::size_t>(code)] = game.RankProbability(code);
-    const HandOutcomes outcomes = OutcomesOf(game.wins, chances);
+    const HandOutcomes outcomes = OutcomesOf(ComputeReturn(type, 5, PayTableFor(type)));
     const RuinTable shorter(outcomes, 5, 500);
     const RuinTable longer(outcomes, 5, 1000);
     for (int64_t credits = 5; credits <= longer.top() + 1; ++credits) {
