@@ -2,7 +2,7 @@
 # Speed and memory measurements, one function per area. Each builds what it needs in build-bench/
 # (an optimised tree of its own) and prints its figures. Wall times suffer when other work shares
 # the cores; the processor times beside them do not.
-# Usage: scripts/bench.sh [area ...]   areas: strategy table_zoom soak stats_dialog ui_stall (none: all of them)
+# Usage: scripts/bench.sh [area ...]   areas: strategy ruin table_zoom soak stats_dialog ui_stall (none: all of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -27,6 +27,24 @@ bench_strategy() {
     for game in jb85 jb96 dw jp; do
         /usr/bin/time -f "  $game: %e s wall, %U s user + %S s system, peak memory %M KB" \
             ./build-bench/quintaro-analyze return "$game" > /dev/null
+    done
+}
+
+# The chance of going broke over 10,000 hands from 10,000 credits at five coins, worked out exactly
+# (goal 1 s, aim 0.2 s), next to the plain way: sessions played from the same one-hand outcomes for
+# 5 s each, with the sessions and time the plain way would need for the printed precision.
+bench_ruin() {
+    configure
+    cmake --build build-bench --target quintaro-ruin-bench quintaro-analyze > /dev/null
+    echo "== ruin: 10,000 hands from 10,000 credits =="
+    local game
+    for game in jb96 dw; do
+        ./build-bench/quintaro-ruin-bench "$game" 10000 10000
+    done
+    echo "quintaro-analyze ruin GAME 10000 10000, end to end (the return included):"
+    for game in jb85 jb96 dw jp; do
+        echo "  $game: $({ /usr/bin/time -f "%e s wall, %U s user + %S s system, peak memory %M KB" \
+            ./build-bench/quintaro-analyze ruin "$game" 10000 10000; } 2>&1 | tr '\n' ' ')"
     done
 }
 
@@ -86,7 +104,7 @@ bench_ui_stall() {
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 areas=("$@")
-[ ${#areas[@]} -eq 0 ] && areas=(strategy table_zoom soak stats_dialog ui_stall)
+[ ${#areas[@]} -eq 0 ] && areas=(strategy ruin table_zoom soak stats_dialog ui_stall)
 for area in "${areas[@]}"; do
     "bench_${area}"
 done

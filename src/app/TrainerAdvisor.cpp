@@ -7,6 +7,7 @@
 #include "strategy/DrawCounts.h"
 #include "strategy/GameReturn.h"
 #include "strategy/HoldValues.h"
+#include "strategy/RuinChance.h"
 
 
 namespace qn {
@@ -29,8 +30,25 @@ PerfectPlayAnalyser StrategyPerfectPlay()
         play.returnRate = figures.Rate();
         for (int code = 0; code < static_cast<int>(play.rankChance.size()); ++code)
             play.rankChance[static_cast<size_t>(code)] = figures.RankProbability(code);
+        play.deviation = figures.StandardDeviation();
         return play;
     };
+}
+
+BankrollAnalyser StrategyBankroll()
+{
+    BankrollAnalyser analyser;
+    analyser.maxHands = kMaxRuinHands;
+    analyser.figures = [](GameType type, int coins, const PerfectPlay& play, int64_t credits, int hands) {
+        const HandOutcomes outcomes = OutcomesOf(WinsFor(type, coins, PayTableFor(type)), play.rankChance);
+        const BankrollRisk risk = RiskOf(RuinTable(outcomes, coins, hands), credits);
+        BankrollFigures figures;
+        figures.ruin = risk.ruin;
+        for (std::size_t i = 0; i < kBankrollChances.size(); ++i)
+            figures.bankrolls.push_back({kBankrollChances[i], risk.bankrolls[i]});
+        return figures;
+    };
+    return analyser;
 }
 
 void InstallStrategy(Game& game, BackgroundWork* background)
@@ -38,6 +56,7 @@ void InstallStrategy(Game& game, BackgroundWork* background)
     TrainerState& trainer = game.trainer;
     trainer.advisor = StrategyHoldAdvisor();
     trainer.analyser = StrategyPerfectPlay();
+    trainer.bankroll = StrategyBankroll();
     trainer.adviceReady = DrawCounts::IsBuilt;
     trainer.background = background;
     for (int coins = 5; coins >= 1; --coins)

@@ -16,6 +16,10 @@ HoldAdvisor StrategyHoldAdvisor();
 // game keeps what it was told, per game and bet). Safe to call from any thread.
 PerfectPlayAnalyser StrategyPerfectPlay();
 
+// The chance of going broke and the bankrolls for it, from a game's perfect-play figures. Safe to
+// call from any thread; a fraction of a second for 10,000 hands, seconds for the most hands.
+BankrollAnalyser StrategyBankroll();
+
 // Plugs the strategy engine into the game's trainer with its slow work on `background`, and starts
 // the chosen game's figures at every bet there, so the statistics rarely need to wait for them.
 void InstallStrategy(Game& game, BackgroundWork* background);

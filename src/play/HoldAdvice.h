@@ -43,7 +43,26 @@ using HoldAdvisor = std::function<HoldAdvice(GameType type, int coins, const Fiv
 struct PerfectPlay {
     double returnRate = 0;                 // expected win per credit bet
     std::array<double, kRankCodeCount> rankChance{};  // chance of ending a hand in each hand-rank code
+    double deviation = 0;                  // standard deviation of one hand's result, in bets
 };
 using PerfectPlayAnalyser = std::function<PerfectPlay(GameType type, int coins)>;
+
+// What a bankroll needs, for a player who bets the same coins on every hand, plays perfectly and
+// never takes Double Up: the chance of being left with less than the bet within some hands, and
+// for a few chances the fewest starting credits that keep going broke at most that likely.
+struct BankrollFigures {
+    struct Bankroll {
+        double chance = 0;
+        int64_t credits = 0;
+    };
+    double ruin = 0;
+    std::vector<Bankroll> bankrolls;  // the smallest chance first
+};
+struct BankrollAnalyser {
+    int maxHands = 0;  // the most hands it works out
+    // From the game's perfect-play figures at the coins; credits at least the coins, hands 1..maxHands.
+    std::function<BankrollFigures(GameType type, int coins, const PerfectPlay& play, int64_t credits, int hands)>
+        figures;
+};
 
 }  // namespace qn

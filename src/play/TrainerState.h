@@ -23,6 +23,7 @@ struct StrategyScore {
 struct TrainerState {
     HoldAdvisor advisor;           // none: no advice, no score
     PerfectPlayAnalyser analyser;  // none: no perfect-play figures
+    BankrollAnalyser bankroll;     // no figures function: no bankroll figures
     // Whether the advisor answers a game at once; none: always. When it would take long, the
     // advice is made on `background` while the game goes on.
     std::function<bool(GameType)> adviceReady;

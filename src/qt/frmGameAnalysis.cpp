@@ -3,8 +3,12 @@
 #include "play/Game.h"
 
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qn {
@@ -27,6 +31,10 @@ frmGameAnalysis::frmGameAnalysis(Game& game, const GameAnalysisView& view, QWidg
     returnLine_->setObjectName(QStringLiteral("lblReturn"));
     returnLine_->setAlignment(Qt::AlignHCenter);
     layout->addWidget(returnLine_);
+    deviationLine_ = new QLabel(this);
+    deviationLine_->setObjectName(QStringLiteral("lblDeviation"));
+    deviationLine_->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(deviationLine_);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(18);
@@ -49,6 +57,7 @@ frmGameAnalysis::frmGameAnalysis(Game& game, const GameAnalysisView& view, QWidg
         ++row;
     }
     layout->addLayout(grid);
+    layout->addWidget(MakeBankrollPart(game));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -58,12 +67,45 @@ frmGameAnalysis::frmGameAnalysis(Game& game, const GameAnalysisView& view, QWidg
     listener_ = std::make_unique<FiguresListener>(game.trainer.figures, [this, &game] {
         if (const std::optional<GameAnalysisView> arrived = AnalyseChosenGame(game))
             Show(*arrived);
+        bankroll_->FiguresArrived();
     });
+}
+
+QWidget* frmGameAnalysis::MakeBankrollPart(Game& game)
+{
+    auto* part = new QGroupBox(QStringLiteral("Bankroll"), this);
+    part->setObjectName(QStringLiteral("grpBankroll"));
+    auto* form = new QFormLayout(part);
+    credits_ = new QLineEdit(QStringLiteral("1,000"), part);
+    credits_->setObjectName(QStringLiteral("txtBankrollCredits"));
+    hands_ = new QLineEdit(QStringLiteral("1,000"), part);
+    hands_->setObjectName(QStringLiteral("txtBankrollHands"));
+    form->addRow(QStringLiteral("Starting credits:"), credits_);
+    form->addRow(QStringLiteral("Hands:"), hands_);
+    auto* workOut = new QPushButton(QStringLiteral("Work Out"), part);
+    workOut->setObjectName(QStringLiteral("cmdBankroll"));
+    // Enter in the amounts works the figures out rather than closing the dialog.
+    workOut->setDefault(true);
+    form->addRow(workOut);
+    bankrollLines_ = new QLabel(part);
+    bankrollLines_->setObjectName(QStringLiteral("lblBankroll"));
+    bankrollLines_->setWordWrap(true);
+    form->addRow(bankrollLines_);
+
+    bankroll_ = std::make_unique<BankrollQuestion>(game, [this](const BankrollView& view) { ShowBankroll(view); });
+    connect(workOut, &QPushButton::clicked, this, [this] { bankroll_->Ask(credits_->text(), hands_->text()); });
+    return part;
+}
+
+void frmGameAnalysis::ShowBankroll(const BankrollView& view)
+{
+    bankrollLines_->setText(view.message.isEmpty() ? view.lines.join(QLatin1Char('\n')) : view.message);
 }
 
 void frmGameAnalysis::Show(const GameAnalysisView& view)
 {
     returnLine_->setText(view.returnLine);
+    deviationLine_->setText(view.deviationLine);
     for (std::size_t i = 0; i < chances_.size() && i < view.rows.size(); ++i)
         chances_[i]->setText(view.rows[i].chance);
 }

@@ -20,6 +20,8 @@ std::optional<GameAnalysisView> AnalyseChosenGame(Game& game)
     view.heading = GameTitle(*type) + QStringLiteral(", %1 coin%2").arg(coins).arg(coins == 1 ? "" : "s");
     view.returnLine = QStringLiteral("Perfect-play return: ") +
                       (play ? FormatPercent(play->returnRate) : stillComputing);
+    view.deviationLine = QStringLiteral("Standard deviation of a hand: ") +
+                         (play ? QString::number(play->deviation, 'f', 4) + QStringLiteral(" bets") : stillComputing);
     const HandTable pays = PayTableFor(*type);
     for (const StatsRow& row : CategoryRowsOf(type)) {
         const double chance = play ? CategoryChance(*type, row.category, play->rankChance) : 0.0;

@@ -22,6 +22,7 @@ struct AnalysisRow {
 struct GameAnalysisView {
     QString heading;     // "Jacks or Better 9/6, 5 coins"
     QString returnLine;  // "Return under perfect play: 99.54%"
+    QString deviationLine;  // "Standard deviation of a hand: 4.4175 bets"
     std::vector<AnalysisRow> rows;
 };
 

@@ -3,6 +3,8 @@
 #include "strategy/SplitWork.h"
 #include "strategy/SuitClasses.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <stdexcept>
 #include <vector>
@@ -51,6 +53,20 @@ double GameReturn::RankProbability(int code) const
     return SumOverDraws(*this, [&](std::size_t drawn) { return endings[drawn][c]; }, deals);
 }
 
+double GameReturn::StandardDeviation() const
+{
+    // The squared wins summed exactly; with the largest pays they outgrow 64 bits.
+    const auto squareSum = [&](std::size_t drawn) {
+        Wide sum = 0;
+        for (std::size_t r = 0; r < kRankCodeCount; ++r)
+            sum += static_cast<Wide>(endings[drawn][r]) * (static_cast<Wide>(wins[r]) * wins[r]);
+        return sum;
+    };
+    const double meanSquare = SumOverDraws(*this, squareSum, deals * coins * coins);
+    const double mean = Rate();
+    return std::sqrt(std::max(meanSquare - mean * mean, 0.0));
+}
+
 GameReturn ComputeReturn(GameType type, int coins, const HandTable& pays, int threads)
 {
     const HoldEvaluator evaluator(type, coins, pays);
@@ -70,6 +86,7 @@ GameReturn ComputeReturn(GameType type, int coins, const HandTable& pays, int th
     GameReturn total;
     total.coins = coins;
     total.drawDeckSize = joker ? 48 : 47;
+    total.wins = evaluator.wins();
     for (const DealClass& c : classes)
         total.deals += c.deals;
     for (const GameReturn& part : parts)

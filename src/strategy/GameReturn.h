@@ -16,6 +16,7 @@ struct GameReturn {
     int coins = 0;
     int drawDeckSize = 0;  // cards left to draw from: 47, or 48 with the Joker
     int64_t deals = 0;     // every deal of the game
+    RankWins wins{};       // credits each hand-rank code wins at this bet and pay table
     // Summed over every deal with its best hold, grouped by the number of cards drawn (which
     // fixes the number of equally likely draws): the win over every draw, and the draws ending
     // in each hand-rank code.
@@ -26,6 +27,8 @@ struct GameReturn {
     double Rate() const;
     // Probability that a hand ends in the code.
     double RankProbability(int code) const;
+    // Standard deviation of one hand's result, in bets.
+    double StandardDeviation() const;
 };
 
 // Throws std::invalid_argument when coins is outside 1..5; threads of 1 or more.

@@ -88,7 +88,8 @@ int Usage(QTextStream& err)
            "quintaro-analyze holds GAME CARD CARD CARD CARD CARD [--coins N] [--pays P,P,...] | "
            "quintaro-analyze return GAME [--coins N] [--pays P,P,...] | "
            "quintaro-analyze strategy GAME [--tier beginner|standard|expert] [--hold CARD CARD CARD CARD CARD] "
-           "[--coins N] [--pays P,P,...]  (GAME: jb85, jb96, dw, jp)\n";
+           "[--coins N] [--pays P,P,...] | "
+           "quintaro-analyze ruin GAME CREDITS HANDS [--coins N] [--pays P,P,...]  (GAME: jb85, jb96, dw, jp)\n";
     return kBadInput;
 }
 

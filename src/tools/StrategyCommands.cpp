@@ -4,6 +4,7 @@
 #include "rules/Cards.h"
 #include "strategy/GameReturn.h"
 #include "strategy/HoldValues.h"
+#include "strategy/RuinChance.h"
 #include "strategy/StrategyGenerator.h"
 #include "tools/HandAnalyzer.h"
 #include "tools/Soak.h"
@@ -131,8 +132,9 @@ int Return(const CommandLine& line, QTextStream& out, QTextStream& err)
     if (!settings)
         return kBadInput;
     const GameReturn result = ComputeReturn(settings->type, settings->coins, settings->pays);
-    const RankWins wins = WinsFor(settings->type, settings->coins, settings->pays);
+    const RankWins& wins = result.wins;
     out << "return " << QString::number(result.Rate(), 'f', 8) << "\n";
+    out << "sd " << QString::number(result.StandardDeviation(), 'f', 6) << "\n";
     for (int code = kRankCodeCount - 1; code > 0; --code)
         if (wins[static_cast<std::size_t>(code)] > 0)
             out << code << " " << QString::number(result.RankProbability(code), 'f', 8) << "\n";
@@ -196,6 +198,44 @@ int Strategy(const CommandLine& line, QTextStream& out, QTextStream& err)
     return 0;
 }
 
+// A whole number of at least `least` (and at most `most` when given), or nothing after one line
+// on `err` naming `what`.
+std::optional<int64_t> ReadCount(const QString& text, int64_t least, std::optional<int64_t> most, const char* what,
+                                 QTextStream& err)
+{
+    bool isNumber = false;
+    const qlonglong value = text.toLongLong(&isNumber);
+    if (isNumber && value >= least && (!most || value <= *most))
+        return value;
+    err << what << " must be a whole number ";
+    if (most)
+        err << "from " << least << " to " << *most;
+    else
+        err << "of at least " << least;
+    err << ", not \"" << text << "\"\n";
+    return std::nullopt;
+}
+
+int Ruin(const CommandLine& line, QTextStream& out, QTextStream& err)
+{
+    const auto settings = ReadSettings(line, 4, "a game, the starting credits and the number of hands", err);
+    if (!settings)
+        return kBadInput;
+    const auto credits = ReadCount(line.words.at(2), settings->coins, std::nullopt, "the starting credits", err);
+    if (!credits)
+        return kBadInput;
+    const auto hands = ReadCount(line.words.at(3), 1, kMaxRuinHands, "the number of hands", err);
+    if (!hands)
+        return kBadInput;
+    const GameReturn result = ComputeReturn(settings->type, settings->coins, settings->pays);
+    const RuinTable table(OutcomesOf(result), settings->coins, static_cast<int>(*hands));
+    const BankrollRisk risk = RiskOf(table, *credits);
+    out << "ruin " << QString::number(risk.ruin, 'f', 8) << "\n";
+    for (std::size_t i = 0; i < kBankrollChances.size(); ++i)
+        out << "bankroll " << QString::number(100 * kBankrollChances[i]) << "% " << risk.bankrolls[i] << "\n";
+    return 0;
+}
+
 // The strategy engine as the perfect-play soak's player, at five coins.
 PerfectPlayer StrategyPlayer()
 {
@@ -224,13 +264,16 @@ int RunStrategyAnalyzer(const QStringList& args, QTextStream& out, QTextStream& 
     }
     const bool holds = command == QLatin1String("holds");
     const bool strategy = command == QLatin1String("strategy");
-    if (!holds && !strategy && command != QLatin1String("return"))
+    const bool ruin = command == QLatin1String("ruin");
+    if (!holds && !strategy && !ruin && command != QLatin1String("return"))
         return RunAnalyzer(args, out, err);
     const auto line = SplitOptions(args, err);
     if (!line)
         return kBadInput;
     if (strategy)
         return Strategy(*line, out, err);
+    if (ruin)
+        return Ruin(*line, out, err);
     return holds ? ListHolds(*line, out, err) : Return(*line, out, err);
 }
 

@@ -2,6 +2,7 @@
 // every draw. Prints wall and processor time (the processor time of both threads together), so
 // a busy machine shows in the gap between the two. scripts/bench.sh runs it for every game.
 
+#include "BenchTiming.h"
 #include "rules/Cards.h"
 #include "strategy/DrawCounts.h"
 #include "strategy/GameReturn.h"
@@ -13,34 +14,18 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+using qn::Time;
+using qn::Timing;
+
 namespace {
 
 using qn::GameType;
-
-struct Timing {
-    double wall = 0;  // seconds
-    double cpu = 0;   // seconds, all threads
-};
-
-template <typename Work>
-Timing Time(Work work)
-{
-    const auto wallStart = std::chrono::steady_clock::now();
-    const std::clock_t cpuStart = std::clock();
-    work();
-    Timing t;
-    t.cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    t.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    return t;
-}
 
 std::vector<qn::FiveCards> RandomDeals(GameType type, int count, unsigned seed)
 {

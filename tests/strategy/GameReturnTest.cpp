@@ -1,6 +1,6 @@
-// Each game's return under perfect play is the published figure, the deal classes cover every
-// deal once, the suits are interchangeable in every game's evaluator, and the threads do not
-// change the result.
+// Each game's return and deviation under perfect play are the published figures, the deal classes
+// cover every deal once, the suits are interchangeable in every game's evaluator, and the threads
+// do not change the result.
 
 #include "rules/Cards.h"
 #include "rules/GameVariants.h"
@@ -11,6 +11,7 @@
 
 #include <QTextStream>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <set>
 
 namespace qn::test {
@@ -18,7 +19,9 @@ namespace {
 
 struct ReturnCase {
     const char* game;
-    double percent;  // published, four decimals
+    double percent;    // published, four decimals
+    double deviation;  // standard deviation of a hand in bets, as published; 0: none published
+    double decimals;   // of the published deviation
 };
 
 void PrintTo(const ReturnCase& c, std::ostream* os)
@@ -42,20 +45,33 @@ TEST_P(PublishedReturnTest, PrintsAsPublishedWithTheProbabilityOfEveryPayingHand
     ASSERT_FALSE(lines.isEmpty());
     ASSERT_TRUE(lines[0].startsWith(QLatin1String("return ")));
     EXPECT_NEAR(lines[0].mid(7).toDouble() * 100, c.percent, 0.00005) << lines[0].toStdString();
+    ASSERT_GT(lines.size(), 1);
+    ASSERT_TRUE(lines[1].startsWith(QLatin1String("sd "))) << lines[1].toStdString();
+    const double deviation = lines[1].mid(3).toDouble();
+    if (c.deviation > 0) {
+        EXPECT_NEAR(deviation, c.deviation, 0.5 * std::pow(10.0, -c.decimals)) << lines[1].toStdString();
+    }
 
     // One line per paying code, top row first, with probabilities that leave room for the
-    // hands that pay nothing.
+    // hands that pay nothing; the deviation follows from them and the pays.
     const std::vector<PayRow> rows = PayRowsOf(type);
+    const HandTable pays = PayTableFor(type);
     QStringList codes;
     double paying = 0;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
+    double meanSquare = 0;  // of the win in bets
+    for (qsizetype i = 2; i < lines.size(); ++i) {
         const QStringList words = lines[i].split(QLatin1Char(' '));
         ASSERT_EQ(words.size(), 2) << lines[i].toStdString();
         const auto row = PayRowFor(type, words[0].toInt());
         ASSERT_TRUE(row) << lines[i].toStdString();
         codes.append(words[0]);
         paying += words[1].toDouble();
+        const double win = WinAmount(pays, row->category, 5) / 5.0;
+        meanSquare += words[1].toDouble() * win * win;
     }
+    const double rate = lines[0].mid(7).toDouble();
+    // The printed chances carry 8 decimals: the royal's 4000 credits leave the sum good to 1e-3.
+    EXPECT_NEAR(std::sqrt(meanSquare - rate * rate), deviation, 1e-3);
     // The straight row pays two codes: a straight and a ten-to-ace straight.
     EXPECT_EQ(codes.size(), static_cast<qsizetype>(rows.size()) + 1);
     EXPECT_GT(paying, 0.3);
@@ -63,8 +79,8 @@ TEST_P(PublishedReturnTest, PrintsAsPublishedWithTheProbabilityOfEveryPayingHand
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, PublishedReturnTest,
-                         ::testing::Values(ReturnCase{"jb96", 99.5439}, ReturnCase{"jb85", 97.2984},
-                                           ReturnCase{"dw", 100.7620}, ReturnCase{"jp", 100.6463}));
+                         ::testing::Values(ReturnCase{"jb96", 99.5439, 4.4175, 4}, ReturnCase{"jb85", 97.2984, 0, 0},
+                                           ReturnCase{"dw", 100.7620, 5.08, 2}, ReturnCase{"jp", 100.6463, 0, 0}));
 
 TEST(GameReturn, EveryHandEndsInOneCodeAndTheThreadsDoNotMatter)
 {

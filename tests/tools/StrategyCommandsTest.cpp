@@ -1,9 +1,11 @@
 // The holds command prints every hold best first, --pays replaces the pays of the rows in their
-// order, the perfect-play soak holds with the engine, and bad input gives one line on stderr and
-// exit status 2.
+// order, the perfect-play soak holds with the engine, the ruin command gives the chance of going
+// broke and the bankrolls that keep it at 1%, 5% and 50%, and bad input gives one line on stderr
+// and exit status 2.
 
 #include "tools/StrategyCommands.h"
 
+#include <QRegularExpression>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -70,6 +72,29 @@ TEST(SoakCommand, PerfectPlayHoldsEveryHandTheEnginesWayAndPrintsTheExactReturn)
     EXPECT_TRUE(run.out.filter(QStringLiteral("standard errors from it: ")).size() == 1);
 }
 
+// The number after the last blank of a line: "bankroll 5% 120" -> 120.
+double LastNumber(const QString& line)
+{
+    return line.section(QLatin1Char(' '), -1).toDouble();
+}
+
+TEST(RuinCommand, PrintsTheChanceThenTheFewestCreditsForEachChance)
+{
+    const CommandRun run = Analyze(QStringLiteral("ruin jb96 100 300 --coins 1"));
+    ASSERT_EQ(run.status, 0) << run.err.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(run.out.size(), 4);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ruin 0\\.\\d{8}$")).match(run.out[0]).hasMatch())
+        << run.out[0].toStdString();
+    EXPECT_TRUE(run.out[1].startsWith(QLatin1String("bankroll 1% ")));
+    EXPECT_TRUE(run.out[2].startsWith(QLatin1String("bankroll 5% ")));
+    EXPECT_TRUE(run.out[3].startsWith(QLatin1String("bankroll 50% ")));
+    const double ruin = LastNumber(run.out[0]);
+    EXPECT_GT(ruin, 0.0);
+    EXPECT_LT(ruin, 1.0);
+    EXPECT_GE(LastNumber(run.out[1]), LastNumber(run.out[2]));
+    EXPECT_GT(LastNumber(run.out[2]), LastNumber(run.out[3]));
+}
+
 class BadInputTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BadInputTest, GivesOneLineAndStatusTwo)
@@ -91,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "return jp --pays 400,200,100,50,20,7,5,3,2,1,x", "return jb96 extra", "strategy xx",
                       "strategy jb96 --tier master", "strategy jb96 --tier", "strategy jb96 --hold Ah Kh Qh Jh",
                       "strategy jb96 --hold Ah Kh Qh Jh 1x", "strategy dw --tier expert --hold Jk Kh Qh Jh 2c",
-                      "strategy jb96 --pays 250,50,25", "strategy jb96 extra"));
+                      "strategy jb96 --pays 250,50,25", "strategy jb96 extra", "ruin xx 100 10",
+                      "ruin jb96 4 10", "ruin jb96 3 10 --coins 4", "ruin jb96 ten 10", "ruin jb96 100 0",
+                      "ruin jb96 100 100001", "ruin jb96 100", "ruin jb96 100 10 --coins 6"));
 
 }  // namespace
 }  // namespace qn::test
