@@ -1,7 +1,7 @@
 #pragma once
-// The program's BackgroundWork: a thread of its own runs the work, one piece after another, and
-// each result is handed back through the window thread's event queue. Destroying it waits for the
-// piece under way and drops the results not yet handed back.
+// The program's BackgroundWork: a thread of its own runs the work, one piece after another, below
+// the window thread's priority, and each result is handed back through the window thread's event
+// queue. Destroying it waits for the piece under way and drops the results not yet handed back.
 
 #include "ports/BackgroundWork.h"
 
@@ -19,6 +19,9 @@ public:
     void Run(std::function<void()> work, std::function<void()> done, bool urgent) override;
 
 private:
+    void GiveWayToTheWindow() const;
+
+    int workNice_ = 0;  // Linux's nice value for the work, below the window's thread
     QObject receiver_;  // lives on the window's thread; queued results die with it
     QThreadPool pool_;
 };

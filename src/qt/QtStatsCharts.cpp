@@ -14,6 +14,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -256,45 +257,112 @@ QChartView* View(QChart* chart, const QPalette& palette, const QFont& font, cons
     return view;
 }
 
+// An empty place of a chart's size, holding the layout as the chart will until it is built.
+QWidget* Place(int height, QWidget* parent)
+{
+    auto* place = new QWidget(parent);
+    place->setFixedSize(kChartWidth, height);
+    return place;
+}
+
+// Puts `chart` in the view in place of the one it shows.
+void Replace(QChartView& view, QChart* chart, const QPalette& palette, const QFont& font)
+{
+    FollowPalette(*chart, palette, font);
+    QChart* old = view.chart();
+    view.setChart(chart);  // the view lets go of the old chart without deleting it
+    delete old;
+}
+
 }  // namespace
 
 QtStatsCharts::QtStatsCharts(Game& game, const GameStats& stats, QWidget* parent)
     : QWidget(parent), game_(game), stats_(stats)
 {
     setObjectName(QStringLiteral("StatsCharts"));
-    const QPalette pal = palette();
-    const QFont chartFont = ChartFont(font());
-    credits_ = View(CreditsChart(game, pal), pal, chartFont, "CreditsChart", kCreditsHeight, this);
-    hands_ = View(HandsChart(game, stats, pal), pal, chartFont, "HandsChart", kHandsHeight, this);
+    creditsPlace_ = Place(kCreditsHeight, this);
+    handsPlace_ = Place(kHandsHeight, this);
 
     auto* save = new QPushButton(QStringLiteral("Save Picture..."), this);
     save->setObjectName(QStringLiteral("btnSavePicture"));
     save->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, [this] { SaveChartPicture(game_, Picture()); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 8, 8, 8);
-    layout->setSpacing(4);
-    layout->addWidget(credits_);
-    layout->addWidget(hands_);
-    layout->addWidget(save, 0, Qt::AlignRight);
-    setFixedSize(layout->sizeHint());
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 8, 8, 8);
+    layout_->setSpacing(4);
+    layout_->addWidget(creditsPlace_);
+    layout_->addWidget(handsPlace_);
+    layout_->addWidget(save, 0, Qt::AlignRight);
+    setFixedSize(layout_->sizeHint());
+}
+
+bool QtStatsCharts::BuildNextChart()
+{
+    const QPalette pal = palette();
+    const QFont chartFont = ChartFont(font());
+    if (!credits_) {
+        credits_ = View(CreditsChart(game_, pal), pal, chartFont, "CreditsChart", kCreditsHeight, this);
+        TakePlace(std::exchange(creditsPlace_, nullptr), credits_);
+    } else if (creditsStale_) {
+        Replace(*credits_, CreditsChart(game_, pal), pal, chartFont);
+        creditsStale_ = false;
+    } else if (!hands_) {
+        hands_ = View(HandsChart(game_, stats_, pal), pal, chartFont, "HandsChart", kHandsHeight, this);
+        TakePlace(std::exchange(handsPlace_, nullptr), hands_);
+    } else if (handsStale_) {
+        Replace(*hands_, HandsChart(game_, stats_, pal), pal, chartFont);
+        handsStale_ = false;
+    } else {
+        return false;
+    }
+    return !Built();
+}
+
+void QtStatsCharts::TakePlace(QWidget* place, QWidget* view)
+{
+    delete layout_->replaceWidget(place, view);
+    delete place;
+    if (isVisible())  // at once, not a turn later through the layout
+        view->show();
+}
+
+void QtStatsCharts::FinishBuilding()
+{
+    while (BuildNextChart()) {
+    }
+}
+
+void QtStatsCharts::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // Once the window is on screen, the charts follow.
+    BuildLater();
+}
+
+void QtStatsCharts::BuildLater()
+{
+    if (buildQueued_ || Built())
+        return;
+    buildQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        buildQueued_ = false;
+        if (BuildNextChart())
+            BuildLater();
+    });
 }
 
 void QtStatsCharts::Refresh()
 {
-    const QPalette pal = palette();
-    const QFont chartFont = ChartFont(font());
-    for (auto [view, chart] : {std::pair{credits_, CreditsChart(game_, pal)}, std::pair{hands_, HandsChart(game_, stats_, pal)}}) {
-        FollowPalette(*chart, pal, chartFont);
-        QChart* old = view->chart();
-        view->setChart(chart);  // the view lets go of the old chart without deleting it
-        delete old;
-    }
+    creditsStale_ = credits_ != nullptr;
+    handsStale_ = hands_ != nullptr;
+    if (credits_)  // else the first paint has yet to come, and the charts with it
+        BuildLater();
 }
 
-QImage QtStatsCharts::Picture() const
+QImage QtStatsCharts::Picture()
 {
+    FinishBuilding();
     const qreal ratio = devicePixelRatioF();
     const QSize size(kChartWidth, kCreditsHeight + kHandsHeight);
     QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);

@@ -1,7 +1,7 @@
 #pragma once
 // The statistics dialog: a snapshot of the current game's statistics, taken when it opens, with
 // buttons to print or save them as a report. It opens at once: perfect-play figures still being
-// computed show as "…" and fill in when they arrive.
+// computed show as "…" and fill in when they arrive, and the charts are built after it shows.
 
 #include "play/PerfectPlayFigures.h"
 #include "stats/GameStats.h"

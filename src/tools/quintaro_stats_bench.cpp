@@ -9,6 +9,7 @@
 #include "qt/frmGameStats.h"
 #include "qt/QtHost.h"
 #include "qt/QtReportPrinter.h"
+#include "qt/QtStatsCharts.h"
 #include "rules/GameVariants.h"
 #include "table/GameMenus.h"
 
@@ -23,7 +24,8 @@
 
 namespace {
 
-// Opens the dialog, lets it show and paints it once more to be sure, closes it; milliseconds.
+// Opens the dialog, lets it show, builds the charts it builds after showing and paints it once
+// more with them, closes it; milliseconds.
 double OpenMs(qn::Game& game)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -31,6 +33,7 @@ double OpenMs(qn::Game& game)
     qn::frmGameStats dialog(game, printer);
     dialog.show();
     QApplication::processEvents();
+    dialog.findChild<qn::QtStatsCharts*>()->FinishBuilding();
     dialog.repaint();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     dialog.close();

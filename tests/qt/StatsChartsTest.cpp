@@ -1,5 +1,6 @@
 // The statistics dialog draws its two charts from the session history and the perfect-play
-// figures, for an empty, a one-hand and a million-hand session, and saves them as one PNG.
+// figures, for an empty, a one-hand and a million-hand session, and saves them as one PNG. It
+// shows before the charts exist and builds them after, one per turn of the event loop.
 
 #include "qt/frmGameStats.h"
 #include "qt/QtStatsCharts.h"
@@ -59,6 +60,20 @@ struct ChartsGame : StatsGame {
     }
 };
 
+// The charts the dialog builds after it shows, built now.
+void FinishCharts(const frmGameStats& dialog)
+{
+    dialog.findChild<QtStatsCharts*>()->FinishBuilding();
+}
+
+QStringList ChartNames(const frmGameStats& dialog)
+{
+    QStringList names;
+    for (const QChartView* view : dialog.findChildren<QChartView*>())
+        names.append(view->objectName());
+    return names;
+}
+
 QList<QLineSeries*> Lines(const frmGameStats& dialog)
 {
     const auto* view = dialog.findChild<QChartView*>(QStringLiteral("CreditsChart"));
@@ -84,6 +99,7 @@ TEST(StatsCharts, OpenWithAnEmptyAOneHandAndAMillionHandSession)
         frmGameStats dialog(t.game, printer);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        FinishCharts(dialog);
 
         const QList<QLineSeries*> lines = Lines(dialog);
         ASSERT_EQ(lines.size(), 3);
@@ -151,6 +167,7 @@ TEST(StatsCharts, OpenAtOnceAndFillInTheFiguresWhenTheyArrive)
     };
     {
         frmGameStats dialog(t.game, printer);
+        FinishCharts(dialog);
         EXPECT_EQ(asked, 0);
         ASSERT_EQ(work.Waiting(), 1u);  // one game at one bet in the session and the dialog
         EXPECT_EQ(perfectPlayValue(dialog), QStringLiteral("\u2026"));
@@ -158,6 +175,7 @@ TEST(StatsCharts, OpenAtOnceAndFillInTheFiguresWhenTheyArrive)
         EXPECT_EQ(Lines(dialog).last()->name(), QStringLiteral("Long run \u2026"));
 
         work.RunAll();
+        FinishCharts(dialog);
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(perfectPlayValue(dialog), FormatPercent(0.9));
         const QBarSet* expected = hands(dialog)->barSets()[0];
@@ -167,9 +185,60 @@ TEST(StatsCharts, OpenAtOnceAndFillInTheFiguresWhenTheyArrive)
         EXPECT_EQ(Lines(dialog).last()->count(), 401);
     }
     frmGameStats again(t.game, printer);
+    FinishCharts(again);
     EXPECT_EQ(work.Waiting(), 0u);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(perfectPlayValue(again), FormatPercent(0.9));
+}
+
+// No chart is built before the dialog paints; then each turn of the event loop builds one, into
+// the place kept for it, so no turn holds the window for both. Figures arriving later redraw them
+// the same way.
+TEST(StatsCharts, BuiltAfterTheDialogShowsOneATurnInTheirPlaces)
+{
+    ChartsGame t(400);
+    FakeReportPrinter printer;
+    {
+        frmGameStats dialog(t.game, printer);
+        auto* charts = dialog.findChild<QtStatsCharts*>();
+        ASSERT_NE(charts, nullptr);
+        EXPECT_TRUE(ChartNames(dialog).isEmpty());
+        const QSize size = charts->size();
+        EXPECT_TRUE(charts->BuildNextChart());
+        EXPECT_EQ(ChartNames(dialog), QStringList{QStringLiteral("CreditsChart")});
+        EXPECT_FALSE(charts->BuildNextChart());
+        EXPECT_EQ(ChartNames(dialog), (QStringList{QStringLiteral("CreditsChart"), QStringLiteral("HandsChart")}));
+        EXPECT_FALSE(charts->BuildNextChart());
+        EXPECT_EQ(ChartNames(dialog).size(), 2);
+        EXPECT_EQ(charts->size(), size);
+
+        const auto chartOf = [&dialog](const char* name) {
+            return dialog.findChild<QChartView*>(QLatin1String(name))->chart();
+        };
+        const QChart* credits = chartOf("CreditsChart");
+        const QChart* hands = chartOf("HandsChart");
+        charts->Refresh();
+        EXPECT_FALSE(charts->Built());
+        EXPECT_TRUE(charts->BuildNextChart());
+        EXPECT_NE(chartOf("CreditsChart"), credits);
+        EXPECT_EQ(chartOf("HandsChart"), hands);
+        EXPECT_FALSE(charts->BuildNextChart());
+        EXPECT_NE(chartOf("HandsChart"), hands);
+        EXPECT_TRUE(charts->Built());
+    }
+    frmGameStats dialog(t.game, printer);
+    const auto* charts = dialog.findChild<QtStatsCharts*>();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (int turn = 0; turn < 100 && !charts->Built(); ++turn)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(charts->Built());
+    const auto* credits = dialog.findChild<QChartView*>(QStringLiteral("CreditsChart"));
+    const auto* hands = dialog.findChild<QChartView*>(QStringLiteral("HandsChart"));
+    EXPECT_TRUE(credits->isVisible());
+    EXPECT_TRUE(hands->isVisible());
+    EXPECT_EQ(credits->geometry(), QRect(0, 8, 540, 236));
+    EXPECT_EQ(hands->geometry(), QRect(0, 248, 540, 320));
 }
 
 TEST(StatsCharts, SavePictureWritesAPngOfBothCharts)
@@ -179,6 +248,7 @@ TEST(StatsCharts, SavePictureWritesAPngOfBothCharts)
     frmGameStats dialog(t.game, printer);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    FinishCharts(dialog);
     const auto* charts = dialog.findChild<QtStatsCharts*>();
     ASSERT_NE(charts, nullptr);
     const auto* credits = dialog.findChild<QChartView*>(QStringLiteral("CreditsChart"));
