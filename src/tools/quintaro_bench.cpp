@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -51,14 +52,12 @@ void Print(const char* what, const Timing& t, const char* note = "")
 int main(int argc, char** argv)
 {
     const std::string id = argc == 2 ? argv[1] : "";
-    const std::vector<GameType> types = qn::AllGameTypes();
-    const char* ids[] = {"jb85", "jb96", "dw", "jp"};
-    const auto found = std::find(std::begin(ids), std::end(ids), id);
-    if (found == std::end(ids)) {
-        std::fprintf(stderr, "usage: quintaro-bench jb85|jb96|dw|jp\n");
+    const std::optional<GameType> found = qn::GameTypeFromId(QString::fromStdString(id));
+    if (!found) {
+        std::fprintf(stderr, "usage: quintaro-bench GAME (a game's id: jb85, jb96, dw, jp)\n");
         return 2;
     }
-    const GameType type = types[found - std::begin(ids)];
+    const GameType type = *found;
     const qn::HandTable pays = qn::PayTableFor(type);
     std::printf("%s\n", id.c_str());
 
