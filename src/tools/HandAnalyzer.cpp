@@ -83,7 +83,8 @@ constexpr int kBadInput = 2;
 
 int Usage(QTextStream& err)
 {
-    err << "usage: quintaro-analyze rank GAME CARD CARD CARD CARD CARD | "
+    err << "usage: quintaro-analyze games | "
+           "quintaro-analyze rank GAME CARD CARD CARD CARD CARD | "
            "quintaro-analyze deal-frequencies GAME | "
            "quintaro-analyze holds GAME CARD CARD CARD CARD CARD [--coins N] [--pays P,P,...] | "
            "quintaro-analyze return GAME [--coins N] [--pays P,P,...] | "

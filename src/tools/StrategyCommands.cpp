@@ -237,6 +237,22 @@ int Ruin(const CommandLine& line, QTextStream& out, QTextStream& err)
 }
 
 // The strategy engine as the perfect-play soak's player, at five coins.
+// games: every game, one line each: its id, its name, its return and standard deviation at five
+// coins under perfect play.
+int Games(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.size() != 1) {
+        err << "games takes no arguments\n";
+        return kBadInput;
+    }
+    for (GameType type : AllGameTypes()) {
+        const GameReturn result = ComputeReturn(type, kMaxCoins, PayTableFor(type));
+        out << GameTypeId(type) << "  " << GameTitle(type) << "  return " << QString::number(result.Rate(), 'f', 8)
+            << "  sd " << QString::number(result.StandardDeviation(), 'f', 6) << "\n";
+    }
+    return 0;
+}
+
 PerfectPlayer StrategyPlayer()
 {
     const HoldAdvisor advisor = StrategyHoldAdvisor();
@@ -258,6 +274,8 @@ PerfectPlayer StrategyPlayer()
 int RunStrategyAnalyzer(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     const QString command = args.value(0);
+    if (command == QLatin1String("games"))
+        return Games(args, out, err);
     if (command == QLatin1String("soak")) {
         const PerfectPlayer player = StrategyPlayer();
         return RunSoakCommand(args, out, err, &player);

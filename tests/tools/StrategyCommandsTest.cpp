@@ -3,6 +3,7 @@
 // broke and the bankrolls that keep it at 1%, 5% and 50%, and bad input gives one line on stderr
 // and exit status 2.
 
+#include "rules/GameVariants.h"
 #include "tools/StrategyCommands.h"
 
 #include <QRegularExpression>
@@ -95,6 +96,24 @@ TEST(RuinCommand, PrintsTheChanceThenTheFewestCreditsForEachChance)
     EXPECT_GT(LastNumber(run.out[2]), LastNumber(run.out[3]));
 }
 
+// Every game by id and name, with the figures `return` prints (checked on one game: each costs a
+// full return).
+TEST(GamesCommand, ListsEveryGameWithItsReturnAndDeviation)
+{
+    const CommandRun games = Analyze(QStringLiteral("games"));
+    ASSERT_EQ(games.status, 0);
+    ASSERT_EQ(games.out.size(), static_cast<qsizetype>(AllGameTypes().size()));
+    for (GameType type : AllGameTypes()) {
+        const QString line = games.out.at(static_cast<qsizetype>(type.index()));
+        EXPECT_TRUE(line.startsWith(GameTypeId(type) + QStringLiteral("  ") + GameTitle(type) + QStringLiteral("  return ")))
+            << line.toStdString();
+    }
+    const CommandRun single = Analyze(QStringLiteral("return jb96"));
+    const QString jacks = games.out.filter(QStringLiteral("jb96  ")).value(0);
+    EXPECT_TRUE(jacks.contains(QStringLiteral("  ") + single.out.filter(QStringLiteral("return ")).value(0)));
+    EXPECT_TRUE(jacks.endsWith(QStringLiteral("  ") + single.out.filter(QStringLiteral("sd ")).value(0)));
+}
+
 class BadInputTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BadInputTest, GivesOneLineAndStatusTwo)
@@ -113,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "holds jb96 Ah Kh Qh Jh 2c --pays 250,50,25,9,6,4,3,2",
                       "holds jb96 Ah Kh Qh Jh 2c --pays 250,50,25,9,6,4,3,2,1,1",
                       "holds jb96 Ah Kh Qh Jh 2c --pays 250,50,25,9,6,4,3,2,-1",
-                      "return jp --pays 400,200,100,50,20,7,5,3,2,1,x", "return jb96 extra", "strategy xx",
+                      "return jp --pays 400,200,100,50,20,7,5,3,2,1,x", "return jb96 extra", "games extra", "strategy xx",
                       "strategy jb96 --tier master", "strategy jb96 --tier", "strategy jb96 --hold Ah Kh Qh Jh",
                       "strategy jb96 --hold Ah Kh Qh Jh 1x", "strategy dw --tier expert --hold Jk Kh Qh Jh 2c",
                       "strategy jb96 --pays 250,50,25", "strategy jb96 extra", "ruin xx 100 10",
