@@ -71,13 +71,6 @@ public:
         Renumber();
     }
 
-    // The lines every deal of a wild-card section falls back on; never dropped.
-    bool IsLastResort(int p) const
-    {
-        const HoldKind kind = m_patterns[static_cast<std::size_t>(p)].kind();
-        return kind == HoldKind::DrawFive || kind == HoldKind::WildsOnly;
-    }
-
     void Improve(int passes)
     {
         for (int pass = 0; pass < passes; ++pass) {
@@ -281,9 +274,6 @@ private:
             else if (cost != kNeeded)
                 cost += (ValueOf(d, top) - ValueOf(d, *second)) * m_deals.deal(d).deals;
         });
-        for (std::size_t i = 0; i < m_order.size(); ++i)
-            if (IsLastResort(m_order[i]))
-                costs[i] = kNeeded;
         return costs;
     }
 
@@ -292,7 +282,7 @@ private:
     {
         std::vector<bool> used(m_patterns.size());
         ForEachPlayedDeal([&](std::size_t, const PatternChoice& top, const PatternChoice*) { used[top.pattern] = true; });
-        std::erase_if(m_order, [&](int p) { return !used[static_cast<std::size_t>(p)] && !IsLastResort(p); });
+        std::erase_if(m_order, [&](int p) { return !used[static_cast<std::size_t>(p)]; });
         Renumber();
     }
 
@@ -310,11 +300,9 @@ private:
 
 StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier)
 {
-    // Beginner lines count wild cards as what they stand for, across sections; the longer tables
-    // of a wild-card game keep to sections, as such tables are learnt.
     const PatternLevel level = LevelOf(tier);
     const bool wild = deals.rules().deucesWild() || deals.rules().joker();
-    TableSearch search(deals, wild && tier != StrategyTier::Beginner ? PatternLevel::Standard : PatternLevel::Beginner, level);
+    TableSearch search(deals, PatternLevel::Beginner, wild ? std::max(level, PatternLevel::Standard) : level);
     search.Improve(kMaxPasses);
     search.ChooseRules();
     search.Improve(kMaxPasses);
@@ -341,8 +329,12 @@ StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier)
         table.lines.push_back(line);
     }
     // A deal holding wild cards keeps them all, so lines of different wild counts never meet in
-    // one deal: grouping them into sections, most wild cards first, changes no decision.
-    std::ranges::stable_sort(table.lines, std::greater<>(), [](const StrategyLine& l) { return l.pattern.wilds(); });
+    // one deal: grouping them into sections, most wild cards first, changes no decision. A line
+    // that counts wild cards as what they stand for belongs to every section, so such a table
+    // stays in one list.
+    const bool sectioned = std::ranges::none_of(table.lines, [](const StrategyLine& l) { return l.pattern.level() == PatternLevel::Beginner; });
+    if (wild && sectioned)
+        std::ranges::stable_sort(table.lines, std::greater<>(), [](const StrategyLine& l) { return l.pattern.wilds(); });
 
     const StrategyResult result = EvaluateStrategy(table, deals);
     table.perfectReturn = result.perfectReturn;
