@@ -163,6 +163,20 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
     return with(kind);
 }
 
+bool IsPayingHand(HoldPattern p)
+{
+    switch (p.kind()) {
+    case HoldKind::MadeHand:
+        return p.madeRank() != rank::NaturalRoyalFlush;
+    case HoldKind::TwoPair:
+        return true;
+    case HoldKind::OfAKind:
+        return p.cards() >= 3 || p.highPair();
+    default:
+        return false;
+    }
+}
+
 // Clears the fields a level leaves out.
 HoldPattern AtLevel(HoldPattern fine, PatternLevel level)
 {
@@ -181,10 +195,11 @@ HoldPattern AtLevel(HoldPattern fine, PatternLevel level)
         keep |= kWays;
     if (fine.kind() == HoldKind::HighCards)
         keep &= ~kHighs & ~kWays;  // all of them are high; the count is the cards kept
-    // A beginner keeps every made hand but the natural royal flush on one line.
-    constexpr uint64_t kMadeRank = Field(0xF, 10);
-    if (level == PatternLevel::Beginner && fine.kind() == HoldKind::MadeHand && fine.madeRank() != rank::NaturalRoyalFlush)
-        keep &= ~kMadeRank;
+    // A beginner keeps every paying hand but the natural royal flush on one line, holding the
+    // cards that make it: all five of a straight or better, three or four of a kind, two pair,
+    // a high pair.
+    if (level == PatternLevel::Beginner && IsPayingHand(fine))
+        return HoldPattern{static_cast<uint64_t>(HoldKind::MadeHand) | levelBits};
     // A beginner counts wild cards as the cards they stand for: the lines hold for any number of
     // them, and keeping the wild cards alone is one line with discarding everything.
     constexpr uint64_t kWilds = Field(0x7, 4);
@@ -209,7 +224,7 @@ QString RankLetters(unsigned ranks)
 QString MadeHandName(int code)
 {
     switch (code) {
-    case 0: return QStringLiteral("a straight or better (all five cards)");
+    case 0: return QStringLiteral("a paying hand (keep the cards that make it, all five from a straight up)");
     case rank::FourOfAKind: return QStringLiteral("four of a kind (all five cards)");
     case rank::FourDeuces: return QStringLiteral("four deuces (all five cards)");
     case rank::NaturalRoyalFlush: return QStringLiteral("royal flush");

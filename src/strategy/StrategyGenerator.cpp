@@ -91,7 +91,8 @@ public:
         });
         bool changed = false;
         for (std::size_t p = 0; p < lowerGains.size(); ++p) {
-            const bool lowest = lowerGains[p] > 0;
+            // A paying hand keeps all the cards that make it: the most cards, never the fewest.
+            const bool lowest = lowerGains[p] > 0 && m_patterns[p].kind() != HoldKind::MadeHand;
             changed = changed || lowest != m_keepLowest[p];
             m_keepLowest[p] = lowest;
         }
