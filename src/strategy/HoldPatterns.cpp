@@ -163,6 +163,16 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
     return with(kind);
 }
 
+bool IsFourOfAKind(int code)
+{
+    return code == rank::FourOfAKind || code >= rank::FourAcesLowKicker;
+}
+
+bool IsStraightToFullHouse(int code)
+{
+    return code == rank::Straight || code == rank::Flush || code == rank::FullHouse;
+}
+
 bool IsPayingHand(HoldPattern p)
 {
     switch (p.kind()) {
@@ -178,7 +188,7 @@ bool IsPayingHand(HoldPattern p)
 }
 
 // Clears the fields a level leaves out.
-HoldPattern AtLevel(HoldPattern fine, PatternLevel level)
+HoldPattern AtLevel(const PatternRules& rules, HoldPattern fine, PatternLevel level)
 {
     if (fine.kind() == HoldKind::None)
         return fine;
@@ -195,11 +205,23 @@ HoldPattern AtLevel(HoldPattern fine, PatternLevel level)
         keep |= kWays;
     if (fine.kind() == HoldKind::HighCards)
         keep &= ~kHighs & ~kWays;  // all of them are high; the count is the cards kept
-    // A beginner keeps every paying hand but the natural royal flush on one line, holding the
-    // cards that make it: all five of a straight or better, three or four of a kind, two pair,
-    // a high pair.
-    if (level == PatternLevel::Beginner && IsPayingHand(fine))
-        return HoldPattern{static_cast<uint64_t>(HoldKind::MadeHand) | levelBits};
+    // Without wild cards a beginner keeps every paying hand but the natural royal flush on one
+    // line, holding the cards that make it: all five of a straight or better, three or four of a
+    // kind, two pair, a high pair. With them, a beginner's made hands come in two lines, four of
+    // a kind or better and a straight, flush or full house, as the first beat most draws and the
+    // second do not.
+    if (level == PatternLevel::Beginner && IsPayingHand(fine)) {
+        const bool wild = rules.deucesWild() || rules.joker();
+        const uint64_t made = static_cast<uint64_t>(HoldKind::MadeHand) | levelBits;
+        if (!wild)
+            return HoldPattern{made};
+        if (fine.kind() == HoldKind::MadeHand && IsStraightToFullHouse(fine.madeRank()))
+            return HoldPattern{made | Field(static_cast<uint64_t>(rank::Straight), 10)};
+        // All five of a four of a kind stay a line of their own: drawing to the four can make
+        // five of a kind.
+        if ((fine.kind() == HoldKind::MadeHand && !IsFourOfAKind(fine.madeRank())) || fine.cards() == 4)
+            return HoldPattern{made | Field(static_cast<uint64_t>(rank::FourOfAKind), 10)};
+    }
     // A beginner counts wild cards as the cards they stand for: the lines hold for any number of
     // them, and keeping the wild cards alone is one line with discarding everything.
     constexpr uint64_t kWilds = Field(0x7, 4);
@@ -225,7 +247,13 @@ QString MadeHandName(int code)
 {
     switch (code) {
     case 0: return QStringLiteral("a paying hand (keep the cards that make it, all five from a straight up)");
-    case rank::FourOfAKind: return QStringLiteral("four of a kind (all five cards)");
+    case rank::FourOfAKind:
+    case rank::FourAcesLowKicker:
+    case rank::FourAces:
+    case rank::FourLowLowKicker:
+    case rank::FourLow:
+    case rank::FourFivesToTens:
+    case rank::FourJacksToKings: return QStringLiteral("four of a kind (all five cards)");
     case rank::FourDeuces: return QStringLiteral("four deuces (all five cards)");
     case rank::NaturalRoyalFlush: return QStringLiteral("royal flush");
     case rank::WildRoyalFlush: return QStringLiteral("royal flush with a wild card");
@@ -298,7 +326,7 @@ PatternRules::PatternRules(GameType type, const RankWins& wins)
 
 HoldPattern PatternOf(const PatternRules& rules, const FiveCards& deal, unsigned held, PatternLevel level)
 {
-    return AtLevel(ExpertPattern(rules, deal, ReadDeal(rules, deal), held), level);
+    return AtLevel(rules, ExpertPattern(rules, deal, ReadDeal(rules, deal), held), level);
 }
 
 DealPatterns PatternsOf(const PatternRules& rules, const FiveCards& deal)
@@ -308,7 +336,7 @@ DealPatterns PatternsOf(const PatternRules& rules, const FiveCards& deal)
     for (unsigned held = 0; held < kHoldCount; ++held) {
         const HoldPattern fine = ExpertPattern(rules, deal, facts, held);
         for (int level = 0; level < kPatternLevels; ++level)
-            patterns[static_cast<std::size_t>(level)][held] = AtLevel(fine, static_cast<PatternLevel>(level));
+            patterns[static_cast<std::size_t>(level)][held] = AtLevel(rules, fine, static_cast<PatternLevel>(level));
     }
     return patterns;
 }
@@ -339,6 +367,10 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
             return section + QStringLiteral("the Joker alone");
         return section + (p.wilds() == 4 ? QStringLiteral("four deuces") : QStringLiteral("the deuces alone"));
     case HoldKind::MadeHand:
+        if (p.cards() == 0 && p.madeRank() == rank::Straight)
+            return QStringLiteral("a straight, flush or full house");
+        if (p.cards() == 0 && p.madeRank() == rank::FourOfAKind)
+            return QStringLiteral("four of a kind or better (keep the cards that make it)");
         return section + MadeHandName(p.madeRank());
     case HoldKind::TwoPair:
         return section + QStringLiteral("two pair");

@@ -65,9 +65,69 @@ public:
                 weighted[choice.pattern] += static_cast<double>(m_deals.value(d, choice.highest)) * m_deals.deal(d).deals;
                 weights[choice.pattern] += m_deals.deal(d).deals;
             }
-        m_order.resize(m_patterns.size());
-        std::iota(m_order.begin(), m_order.end(), 0);
-        std::ranges::stable_sort(m_order, std::greater<>(), [&](int p) { return weighted[static_cast<std::size_t>(p)] / weights[static_cast<std::size_t>(p)]; });
+        m_everyPattern.resize(m_patterns.size());
+        std::iota(m_everyPattern.begin(), m_everyPattern.end(), 0);
+        std::ranges::stable_sort(m_everyPattern, std::greater<>(), [&](int p) { return weighted[static_cast<std::size_t>(p)] / weights[static_cast<std::size_t>(p)]; });
+    }
+
+    // Every pattern, ordered by the mean value of the holds it makes.
+    void StartFromEveryPattern() { Start(m_everyPattern); }
+
+    // Only the patterns every deal contains (discarding everything, keeping the wild cards
+    // alone); false when there are none.
+    bool StartFromFallBacks()
+    {
+        std::vector<int> fallBacks;
+        for (std::size_t p = 0; p < m_patterns.size(); ++p)
+            if (m_dealsWith[p].size() == m_deals.size())
+                fallBacks.push_back(static_cast<int>(p));
+        Start(fallBacks);
+        return !fallBacks.empty();
+    }
+
+    // Adds, one at a time, the pattern that gains most at its best place, each followed by a
+    // pass of moves, up to `maxLines` or until none gains.
+    void Grow(int maxLines)
+    {
+        while (static_cast<int>(m_order.size()) < maxLines) {
+            int best = kAbsent;
+            std::pair<int, int64_t> bestPlace{0, 0};
+            for (std::size_t p = 0; p < m_patterns.size(); ++p) {
+                if (m_position[p] != kAbsent || m_dealsWith[p].empty())
+                    continue;
+                const auto place = BestPlace(static_cast<int>(p));
+                if (place.second > bestPlace.second) {
+                    best = static_cast<int>(p);
+                    bestPlace = place;
+                }
+            }
+            if (best == kAbsent)
+                return;
+            Insert(best, bestPlace.first);
+            Improve(1);
+            ChooseRules();
+        }
+    }
+
+    // What the table loses against perfect play over the deals it decides.
+    int64_t Loss() const
+    {
+        int64_t loss = 0;
+        ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
+            loss += (m_deals.best(d) - ValueOf(d, top)) * m_deals.deal(d).deals;
+        });
+        return loss;
+    }
+
+    struct Snapshot {
+        std::vector<int> order;
+        std::vector<bool> keepLowest;
+    };
+    Snapshot Save() const { return {m_order, m_keepLowest}; }
+    void Restore(const Snapshot& snapshot)
+    {
+        m_order = snapshot.order;
+        m_keepLowest = snapshot.keepLowest;
         Renumber();
     }
 
@@ -154,6 +214,13 @@ public:
     HoldPattern pattern(int p) const { return m_patterns[static_cast<std::size_t>(p)]; }
 
 private:
+    void Start(const std::vector<int>& order)
+    {
+        m_order = order;
+        m_keepLowest.assign(m_patterns.size(), false);
+        Renumber();
+    }
+
     void Renumber()
     {
         std::ranges::fill(m_position, kAbsent);
@@ -291,11 +358,26 @@ private:
     std::vector<HoldPattern> m_patterns;  // those of every level searched, coarsest first
     std::vector<uint32_t> m_firsts;       // deal d's choices: m_choices[m_firsts[d] .. m_firsts[d + 1])
     std::vector<PatternChoice> m_choices;
+    std::vector<int> m_everyPattern;  // the starting order of the search from every pattern
     std::vector<int> m_order;
     std::vector<int> m_position;  // by pattern: its line, or kAbsent
     std::vector<bool> m_keepLowest;
     std::vector<std::vector<uint32_t>> m_dealsWith;  // by pattern: the deals containing it
 };
+
+// Lets in the patterns that gain more than the cheapest line costs, each line to its best place,
+// until nothing changes.
+void Polish(TableSearch& search, int maxLines)
+{
+    for (int round = 0; round < kMaxPasses; ++round) {
+        const bool swapped = search.SwapIn(maxLines);
+        search.Improve(kMaxPasses);
+        const bool ruled = search.ChooseRules();
+        if (!swapped && !ruled)
+            break;
+        search.Shrink(maxLines);
+    }
+}
 
 }  // namespace
 
@@ -304,18 +386,22 @@ StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier)
     const PatternLevel level = LevelOf(tier);
     const bool wild = deals.rules().deucesWild() || deals.rules().joker();
     TableSearch search(deals, PatternLevel::Beginner, wild ? std::max(level, PatternLevel::Standard) : level);
+    // Two searches, down from every pattern and up from the fall-backs, often end in different
+    // tables: the one that loses less is kept.
+    search.StartFromEveryPattern();
     search.Improve(kMaxPasses);
     search.ChooseRules();
     search.Improve(kMaxPasses);
     search.Shrink(MaxLines(tier));
-    for (int round = 0; round < kMaxPasses; ++round) {
-        const bool swapped = search.SwapIn(MaxLines(tier));
-        search.Improve(kMaxPasses);
-        const bool ruled = search.ChooseRules();
-        if (!swapped && !ruled)
-            break;
-        search.Shrink(MaxLines(tier));
+    Polish(search, MaxLines(tier));
+    const int64_t shrunkLoss = search.Loss();
+    const TableSearch::Snapshot shrunk = search.Save();
+    if (search.StartFromFallBacks()) {
+        search.Grow(MaxLines(tier));
+        Polish(search, MaxLines(tier));
     }
+    if (search.Loss() >= shrunkLoss)
+        search.Restore(shrunk);
 
     StrategyTable table;
     table.type = deals.type();
