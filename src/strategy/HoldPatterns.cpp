@@ -207,19 +207,22 @@ HoldPattern AtLevel(const PatternRules& rules, HoldPattern fine, PatternLevel le
         keep &= ~kHighs & ~kWays;  // all of them are high; the count is the cards kept
     // Without wild cards a beginner keeps every paying hand but the natural royal flush on one
     // line, holding the cards that make it: all five of a straight or better, three or four of a
-    // kind, two pair, a high pair. With them, a beginner's made hands come in two lines, four of
-    // a kind or better and a straight, flush or full house, as the first beat most draws and the
-    // second do not.
-    if (level == PatternLevel::Beginner && IsPayingHand(fine)) {
-        const bool wild = rules.deucesWild() || rules.joker();
+    // kind, two pair, a high pair. With them, a beginner's paying hands come in two lines and the
+    // lowest pair of its own: four of a kind or better, then two pair up to a full house, as the
+    // first beat most draws and the others do not; the natural royal flush is one of the first,
+    // as no draw beats it.
+    const bool wild = rules.deucesWild() || rules.joker();
+    if (level == PatternLevel::Beginner && (IsPayingHand(fine) || (wild && fine.kind() == HoldKind::MadeHand))) {
         const uint64_t made = static_cast<uint64_t>(HoldKind::MadeHand) | levelBits;
         if (!wild)
             return HoldPattern{made};
-        if (fine.kind() == HoldKind::MadeHand && IsStraightToFullHouse(fine.madeRank()))
+        if ((fine.kind() == HoldKind::MadeHand && IsStraightToFullHouse(fine.madeRank())) ||
+            fine.kind() == HoldKind::TwoPair || (fine.kind() == HoldKind::OfAKind && fine.cards() == 3))
             return HoldPattern{made | Field(static_cast<uint64_t>(rank::Straight), 10)};
         // All five of a four of a kind stay a line of their own: drawing to the four can make
         // five of a kind.
-        if ((fine.kind() == HoldKind::MadeHand && !IsFourOfAKind(fine.madeRank())) || fine.cards() == 4)
+        if ((fine.kind() == HoldKind::MadeHand && !IsFourOfAKind(fine.madeRank())) ||
+            (fine.kind() == HoldKind::OfAKind && fine.cards() == 4))
             return HoldPattern{made | Field(static_cast<uint64_t>(rank::FourOfAKind), 10)};
     }
     // A beginner counts wild cards as the cards they stand for: the lines hold for any number of
@@ -368,7 +371,7 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
         return section + (p.wilds() == 4 ? QStringLiteral("four deuces") : QStringLiteral("the deuces alone"));
     case HoldKind::MadeHand:
         if (p.cards() == 0 && p.madeRank() == rank::Straight)
-            return QStringLiteral("a straight, flush or full house");
+            return QStringLiteral("two pair, three of a kind, a straight, flush or full house (keep the cards that make it)");
         if (p.cards() == 0 && p.madeRank() == rank::FourOfAKind)
             return QStringLiteral("four of a kind or better (keep the cards that make it)");
         return section + MadeHandName(p.madeRank());
