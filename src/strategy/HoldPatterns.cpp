@@ -116,6 +116,10 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
             return rules.IsHighRank(r) ? HoldPattern{with(HoldKind::HighCards).bits | Field(ranks, 23)} : HoldPattern{};
         if (kept == 2 && rules.IsHighRank(r))
             bits |= Field(1, 14);
+        // A wild card with one natural card draws to straights as well: how many of them the
+        // card fits tells a good one from a poor one.
+        if (kept == 2 && wilds == 1)
+            bits |= Field(static_cast<uint64_t>(StraightsHolding(ranks)), 15);
         return with(HoldKind::OfAKind);
     }
     if (repeated) {
@@ -379,7 +383,8 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
         return section + QStringLiteral("two pair");
     case HoldKind::OfAKind:
         if (p.cards() == 2 && p.wilds() == 1)
-            text = p.highPair() ? QStringLiteral("one high card") : QStringLiteral("one low card");
+            text = (p.highPair() ? QStringLiteral("one high card") : QStringLiteral("one low card")) +
+                   (p.ways() == 0 ? QString() : p.ways() == 1 ? QStringLiteral(", 1 way") : QStringLiteral(", %1 ways").arg(p.ways()));
         else if (p.cards() == 2)
             text = !rules.IsHighRank(14) ? QStringLiteral("pair") : p.highPair() ? QStringLiteral("high pair") : QStringLiteral("low pair");
         else

@@ -175,7 +175,11 @@ public:
             const std::size_t batch = *cheapest < 0 ? 1 : std::max<std::size_t>(1, excess / 5);
             std::vector<std::size_t> places(costs.size());
             std::iota(places.begin(), places.end(), 0);
-            std::ranges::partial_sort(places, places.begin() + static_cast<std::ptrdiff_t>(batch), {}, [&](std::size_t i) { return costs[i]; });
+            // Among lines that cost the same, those deciding fewer deals go first: a broad line
+            // that does the work of several narrow ones stays.
+            const std::vector<int64_t> decided = DecidedWeights();
+            std::ranges::partial_sort(places, places.begin() + static_cast<std::ptrdiff_t>(batch), {},
+                                      [&](std::size_t i) { return std::pair(costs[i], decided[i]); });
             std::vector<int> dropped;
             for (std::size_t i = 0; i < batch; ++i)
                 dropped.push_back(m_order[places[i]]);
@@ -345,6 +349,16 @@ private:
         return costs;
     }
 
+    // How many deals each line (by place) decides.
+    std::vector<int64_t> DecidedWeights() const
+    {
+        std::vector<int64_t> decided(m_order.size());
+        ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
+            decided[static_cast<std::size_t>(m_position[top.pattern])] += m_deals.deal(d).deals;
+        });
+        return decided;
+    }
+
     // Drops every line that decides no deal: nothing changes for any deal.
     void DropUnused()
     {
@@ -387,7 +401,8 @@ StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier)
     const bool wild = deals.rules().deucesWild() || deals.rules().joker();
     TableSearch search(deals, PatternLevel::Beginner, wild ? std::max(level, PatternLevel::Standard) : level);
     // Two searches, down from every pattern and up from the fall-backs, often end in different
-    // tables: the one that loses less is kept.
+    // tables: the one that loses less is kept. Growing pays off for the short tables only, and
+    // costs most for the longest.
     search.StartFromEveryPattern();
     search.Improve(kMaxPasses);
     search.ChooseRules();
@@ -396,9 +411,13 @@ StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier)
     Polish(search, MaxLines(tier));
     const int64_t shrunkLoss = search.Loss();
     const TableSearch::Snapshot shrunk = search.Save();
-    if (search.StartFromFallBacks()) {
-        search.Grow(MaxLines(tier));
-        Polish(search, MaxLines(tier));
+    if (tier != StrategyTier::Expert && search.StartFromFallBacks()) {
+        // Grown in stages, each shorter tier's size first: the broad lines of a short table stay,
+        // and the longer ones add what they miss.
+        for (int t = 0; t <= static_cast<int>(tier); ++t) {
+            search.Grow(MaxLines(static_cast<StrategyTier>(t)));
+            Polish(search, MaxLines(static_cast<StrategyTier>(t)));
+        }
     }
     if (search.Loss() >= shrunkLoss)
         search.Restore(shrunk);
