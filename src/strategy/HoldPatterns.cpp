@@ -356,7 +356,7 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
     const bool beginner = p.level() == PatternLevel::Beginner;
     // Ways are the straights that hold the cards: 4 cards fill open with 2, inside with 1.
     const QString ways = beginner && p.kind() != HoldKind::StraightDraw ? QString()
-                         : p.cards() == 4 ? (p.ways() >= 2 ? QStringLiteral(", open") : QStringLiteral(", inside"))
+                         : p.cards() == 4 && p.ways() <= 2 ? (p.ways() == 2 ? QStringLiteral(", open") : QStringLiteral(", inside"))
                          : p.ways() == 1  ? QStringLiteral(", 1 way")
                                           : QStringLiteral(", %1 ways").arg(p.ways());
     QString text;
@@ -408,8 +408,8 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
         text = QStringLiteral("%1 to a flush").arg(p.cards()) + HighsText(rules, p);
         break;
     case HoldKind::StraightDraw:
-        text = p.cards() == 4 ? (p.ways() >= 2 ? QStringLiteral("4 to an open straight") : QStringLiteral("4 to an inside straight"))
-                              : QStringLiteral("%1 to a straight").arg(p.cards()) + ways;
+        text = p.cards() == 4 && p.ways() <= 2 ? (p.ways() == 2 ? QStringLiteral("4 to an open straight") : QStringLiteral("4 to an inside straight"))
+                                               : QStringLiteral("%1 to a straight").arg(p.cards()) + ways;
         text += HighsText(rules, p);
         break;
     }
