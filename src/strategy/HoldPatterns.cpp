@@ -30,12 +30,14 @@ unsigned StraightRanks(int low)
     return low == 1 ? 0x3Cu | (1u << 14) : 0x1Fu << low;
 }
 
-// How many straights hold every rank of `ranks`.
-int StraightsHolding(unsigned ranks)
+// How many straights hold every rank of `ranks`, leaving out those with a wild rank: no natural
+// card of it can fill the straight, only another wild card.
+int StraightsHolding(const PatternRules& rules, unsigned ranks)
 {
+    const unsigned wildRanks = rules.deucesWild() ? 1u << 2 : 0u;
     int ways = 0;
     for (int low = 1; low <= kStraightCount; ++low)
-        if ((ranks & ~StraightRanks(low)) == 0)
+        if ((ranks & ~StraightRanks(low)) == 0 && (StraightRanks(low) & wildRanks) == 0)
             ++ways;
     return ways;
 }
@@ -119,7 +121,7 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
         // A wild card with one natural card draws to straights as well: how many of them the
         // card fits tells a good one from a poor one.
         if (kept == 2 && wilds == 1)
-            bits |= Field(static_cast<uint64_t>(StraightsHolding(ranks)), 15);
+            bits |= Field(static_cast<uint64_t>(StraightsHolding(rules, ranks)), 15);
         return with(HoldKind::OfAKind);
     }
     if (repeated) {
@@ -129,7 +131,7 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
     }
 
     // Distinct natural ranks, two or more of them: a draw or high cards.
-    const int ways = StraightsHolding(ranks);
+    const int ways = StraightsHolding(rules, ranks);
     const bool allHigh = highs == naturalCount;
     HoldKind kind = HoldKind::None;
     if (suited && (ranks & ~kRoyalRanks) == 0)
@@ -158,7 +160,7 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
                 continue;
             flushPenalty = flushPenalty || (suited && facts.suit[i] == firstSuit);
             const unsigned r = 1u << facts.rank[i];
-            straightPenalty = straightPenalty || ((ranks & r) == 0 && StraightsHolding(ranks | r) > 0);
+            straightPenalty = straightPenalty || ((ranks & r) == 0 && StraightsHolding(rules, ranks | r) > 0);
         }
         bits |= Field(flushPenalty ? 1 : 0, 21) | Field(straightPenalty ? 1 : 0, 22);
         if ((kind == HoldKind::RoyalDraw || kind == HoldKind::HighCards) && wilds == 0)
