@@ -146,8 +146,8 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
         kind = HoldKind::StraightDraw;
     if (kind == HoldKind::None)
         return {};
-    // Royal draws need no count of straights: every one of them fits the ten-to-ace straight.
-    if (kind == HoldKind::StraightFlushDraw || kind == HoldKind::StraightDraw)
+    // Short royal draws count their straights too: JT fits four straight flushes, AK one.
+    if (kind == HoldKind::StraightFlushDraw || kind == HoldKind::StraightDraw || (kind == HoldKind::RoyalDraw && kept <= 3))
         bits |= Field(static_cast<uint64_t>(ways), 15);
     bits |= Field(static_cast<uint64_t>(highs), 18);
 
@@ -401,7 +401,7 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
         break;
     case HoldKind::RoyalDraw:
         text = exactRanks ? QStringLiteral("%1 suited").arg(RankLetters(p.rankMask()))
-                          : QStringLiteral("%1 to a royal flush").arg(p.cards()) + HighsText(rules, p);
+                          : QStringLiteral("%1 to a royal flush").arg(p.cards()) + (p.ways() > 0 ? ways : QString()) + HighsText(rules, p);
         break;
     case HoldKind::StraightFlushDraw:
         text = QStringLiteral("%1 to a straight flush").arg(p.cards()) + ways + HighsText(rules, p);

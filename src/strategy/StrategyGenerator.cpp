@@ -1,5 +1,7 @@
 #include "strategy/StrategyGenerator.h"
 
+#include "strategy/SplitWork.h"
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -86,27 +88,54 @@ public:
     }
 
     // Adds, one at a time, the pattern that gains most at its best place, each followed by a
-    // pass of moves, up to `maxLines` or until none gains.
+    // pass of moves, up to `maxLines` or until none gains. A pattern's gain is measured again
+    // only when its last measure leads the others: a line let in rarely makes another gain more.
     void Grow(int maxLines)
     {
-        while (static_cast<int>(m_order.size()) < maxLines) {
-            int best = kAbsent;
-            std::pair<int, int64_t> bestPlace{0, 0};
-            for (std::size_t p = 0; p < m_patterns.size(); ++p) {
-                if (m_position[p] != kAbsent || m_dealsWith[p].empty())
-                    continue;
-                const auto place = BestPlace(static_cast<int>(p));
-                if (place.second > bestPlace.second) {
-                    best = static_cast<int>(p);
-                    bestPlace = place;
-                }
+        std::vector<std::pair<int64_t, int>> gains;  // a heap of the last measures
+        for (std::size_t p = 0; p < m_patterns.size(); ++p)
+            if (m_position[p] == kAbsent && !m_dealsWith[p].empty())
+                if (const int64_t gain = BestPlace(static_cast<int>(p)).second; gain > 0)
+                    gains.emplace_back(gain, static_cast<int>(p));
+        std::ranges::make_heap(gains);
+        while (static_cast<int>(m_order.size()) < maxLines && !gains.empty()) {
+            std::ranges::pop_heap(gains);
+            const int p = gains.back().second;
+            gains.pop_back();
+            const auto [place, gain] = BestPlace(p);
+            if (gain <= 0)
+                continue;
+            if (!gains.empty() && gain < gains.front().first) {
+                gains.emplace_back(gain, p);
+                std::ranges::push_heap(gains);
+                continue;
             }
-            if (best == kAbsent)
-                return;
-            Insert(best, bestPlace.first);
+            Insert(p, place);
             Improve(1);
             ChooseRules();
         }
+    }
+
+    // Lets in each line of the coarsest level where, with the lines it makes free dropped, the
+    // table is shorter and loses no more; true when one came in.
+    bool Merge()
+    {
+        bool merged = false;
+        for (std::size_t p = 0; p < m_patterns.size(); ++p) {
+            if (m_position[p] != kAbsent || m_dealsWith[p].empty() || m_patterns[p].level() != m_patterns.front().level())
+                continue;
+            const auto [place, gain] = BestPlace(static_cast<int>(p));
+            if (gain < 0)
+                continue;
+            const Snapshot before = Save();
+            Insert(static_cast<int>(p), place);
+            DropFree();
+            if (m_order.size() < before.order.size())
+                merged = true;
+            else
+                Restore(before);
+        }
+        return merged;
     }
 
     // What the table loses against perfect play over the deals it decides.
@@ -349,6 +378,18 @@ private:
         return costs;
     }
 
+    // Drops, one at a time, the lines whose deals the next line plays as well or better.
+    void DropFree()
+    {
+        while (true) {
+            const std::vector<int64_t> costs = DropCosts();
+            const auto cheapest = std::ranges::min_element(costs);
+            if (cheapest == costs.end() || *cheapest > 0)
+                return;
+            Drop(m_order[static_cast<std::size_t>(cheapest - costs.begin())]);
+        }
+    }
+
     // How many deals each line (by place) decides.
     std::vector<int64_t> DecidedWeights() const
     {
@@ -393,6 +434,30 @@ void Polish(TableSearch& search, int maxLines)
     }
 }
 
+// From every pattern down to the size limit; then broad lines let in where they make narrow
+// ones free.
+void SearchDown(TableSearch& search, int maxLines)
+{
+    search.StartFromEveryPattern();
+    search.Improve(kMaxPasses);
+    search.ChooseRules();
+    search.Improve(kMaxPasses);
+    search.Shrink(maxLines);
+    Polish(search, maxLines);
+    for (int round = 0; round < kMaxPasses && search.Merge(); ++round)
+        Polish(search, maxLines);
+}
+
+// Up from the fall-backs in stages, each shorter tier's size first: the broad lines of a short
+// table stay, and the longer ones add what they miss.
+void SearchUp(TableSearch& search, StrategyTier tier)
+{
+    for (int t = 0; t <= static_cast<int>(tier); ++t) {
+        search.Grow(MaxLines(static_cast<StrategyTier>(t)));
+        Polish(search, MaxLines(static_cast<StrategyTier>(t)));
+    }
+}
+
 }  // namespace
 
 StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier)
@@ -401,26 +466,18 @@ StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier)
     const bool wild = deals.rules().deucesWild() || deals.rules().joker();
     TableSearch search(deals, PatternLevel::Beginner, wild ? std::max(level, PatternLevel::Standard) : level);
     // Two searches, down from every pattern and up from the fall-backs, often end in different
-    // tables: the one that loses less is kept. Growing pays off for the short tables only, and
-    // costs most for the longest.
-    search.StartFromEveryPattern();
-    search.Improve(kMaxPasses);
-    search.ChooseRules();
-    search.Improve(kMaxPasses);
-    search.Shrink(MaxLines(tier));
-    Polish(search, MaxLines(tier));
-    const int64_t shrunkLoss = search.Loss();
-    const TableSearch::Snapshot shrunk = search.Save();
-    if (tier != StrategyTier::Expert && search.StartFromFallBacks()) {
-        // Grown in stages, each shorter tier's size first: the broad lines of a short table stay,
-        // and the longer ones add what they miss.
-        for (int t = 0; t <= static_cast<int>(tier); ++t) {
-            search.Grow(MaxLines(static_cast<StrategyTier>(t)));
-            Polish(search, MaxLines(static_cast<StrategyTier>(t)));
-        }
-    }
-    if (search.Loss() >= shrunkLoss)
-        search.Restore(shrunk);
+    // tables: they run side by side and the one that loses less is kept. Growing pays off for
+    // the short tables only, and costs most for the longest.
+    TableSearch grown = search;
+    const bool grow = tier != StrategyTier::Expert && grown.StartFromFallBacks();
+    RunParts(grow ? 2 : 1, [&](std::size_t part) {
+        if (part == 0)
+            SearchDown(search, MaxLines(tier));
+        else
+            SearchUp(grown, tier);
+    });
+    if (grow && grown.Loss() < search.Loss())
+        search.Restore(grown.Save());
 
     StrategyTable table;
     table.type = deals.type();
