@@ -30,16 +30,21 @@ unsigned StraightRanks(int low)
     return low == 1 ? 0x3Cu | (1u << 14) : 0x1Fu << low;
 }
 
-// How many straights hold every rank of `ranks`, leaving out those with a wild rank: no natural
-// card of it can fill the straight, only another wild card.
-int StraightsHolding(const PatternRules& rules, unsigned ranks)
+// How many straights hold every rank of `ranks`, leaving out those with a rank of `leftOut`.
+int StraightsHolding(unsigned ranks, unsigned leftOut = 0)
 {
-    const unsigned wildRanks = rules.deucesWild() ? 1u << 2 : 0u;
     int ways = 0;
     for (int low = 1; low <= kStraightCount; ++low)
-        if ((ranks & ~StraightRanks(low)) == 0 && (StraightRanks(low) & wildRanks) == 0)
+        if ((ranks & ~StraightRanks(low)) == 0 && (StraightRanks(low) & leftOut) == 0)
             ++ways;
     return ways;
+}
+
+// The ways of a draw leave out the straights with a wild rank: no natural card of it can fill
+// them, only another wild card.
+int WaysOf(const PatternRules& rules, unsigned ranks)
+{
+    return StraightsHolding(ranks, rules.deucesWild() ? 1u << 2 : 0u);
 }
 
 // The deal read once: each card's rank, suit and whether it is wild.
@@ -121,7 +126,7 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
         // A wild card with one natural card draws to straights as well: how many of them the
         // card fits tells a good one from a poor one.
         if (kept == 2 && wilds == 1)
-            bits |= Field(static_cast<uint64_t>(StraightsHolding(rules, ranks)), 15);
+            bits |= Field(static_cast<uint64_t>(WaysOf(rules, ranks)), 15);
         return with(HoldKind::OfAKind);
     }
     if (repeated) {
@@ -131,18 +136,19 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
     }
 
     // Distinct natural ranks, two or more of them: a draw or high cards.
-    const int ways = StraightsHolding(rules, ranks);
+    const bool fitsStraight = StraightsHolding(ranks) > 0;
+    const int ways = WaysOf(rules, ranks);
     const bool allHigh = highs == naturalCount;
     HoldKind kind = HoldKind::None;
     if (suited && (ranks & ~kRoyalRanks) == 0)
         kind = HoldKind::RoyalDraw;
-    else if (suited && ways > 0 && kept >= 3)
+    else if (suited && fitsStraight && kept >= 3)
         kind = HoldKind::StraightFlushDraw;
     else if (suited && kept >= 3)
         kind = HoldKind::FlushDraw;
     else if (!suited && wilds == 0 && allHigh && naturalCount <= 3)
         kind = HoldKind::HighCards;
-    else if (ways > 0 && kept >= 3)
+    else if (fitsStraight && kept >= 3)
         kind = HoldKind::StraightDraw;
     if (kind == HoldKind::None)
         return {};
@@ -160,7 +166,7 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
                 continue;
             flushPenalty = flushPenalty || (suited && facts.suit[i] == firstSuit);
             const unsigned r = 1u << facts.rank[i];
-            straightPenalty = straightPenalty || ((ranks & r) == 0 && StraightsHolding(rules, ranks | r) > 0);
+            straightPenalty = straightPenalty || ((ranks & r) == 0 && StraightsHolding(ranks | r) > 0);
         }
         bits |= Field(flushPenalty ? 1 : 0, 21) | Field(straightPenalty ? 1 : 0, 22);
         if ((kind == HoldKind::RoyalDraw || kind == HoldKind::HighCards) && wilds == 0)
@@ -358,7 +364,7 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
     const bool beginner = p.level() == PatternLevel::Beginner;
     // Ways are the straights that hold the cards: 4 cards fill open with 2, inside with 1.
     const QString ways = beginner && p.kind() != HoldKind::StraightDraw ? QString()
-                         : p.cards() == 4 && p.ways() <= 2 ? (p.ways() == 2 ? QStringLiteral(", open") : QStringLiteral(", inside"))
+                         : p.cards() == 4 && p.ways() >= 1 && p.ways() <= 2 ? (p.ways() == 2 ? QStringLiteral(", open") : QStringLiteral(", inside"))
                          : p.ways() == 1  ? QStringLiteral(", 1 way")
                                           : QStringLiteral(", %1 ways").arg(p.ways());
     QString text;
@@ -410,7 +416,7 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
         text = QStringLiteral("%1 to a flush").arg(p.cards()) + HighsText(rules, p);
         break;
     case HoldKind::StraightDraw:
-        text = p.cards() == 4 && p.ways() <= 2 ? (p.ways() == 2 ? QStringLiteral("4 to an open straight") : QStringLiteral("4 to an inside straight"))
+        text = p.cards() == 4 && p.ways() >= 1 && p.ways() <= 2 ? (p.ways() == 2 ? QStringLiteral("4 to an open straight") : QStringLiteral("4 to an inside straight"))
                                                : QStringLiteral("%1 to a straight").arg(p.cards()) + ways;
         text += HighsText(rules, p);
         break;
