@@ -5,6 +5,7 @@
 #include "StrategyTestHelpers.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace qn::test {
 namespace {
@@ -16,6 +17,11 @@ struct PatternCase {
     PatternLevel level;
     const char* text;
 };
+
+void PrintTo(const PatternCase& c, std::ostream* out)
+{
+    *out << c.game << " " << c.deal << " held " << c.held << ": " << c.text;
+}
 
 class PatternWordsTest : public ::testing::TestWithParam<PatternCase> {};
 
