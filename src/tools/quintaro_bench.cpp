@@ -66,14 +66,14 @@ void Print(const char* what, const Timing& t, const char* note = "")
 int main(int argc, char** argv)
 {
     const std::string id = argc == 2 ? argv[1] : "";
-    const std::vector<GameType> types = qn::AllGameTypes();
     const char* ids[] = {"jb85", "jb96", "dw", "jp"};
     const auto found = std::find(std::begin(ids), std::end(ids), id);
     if (found == std::end(ids)) {
         std::fprintf(stderr, "usage: quintaro-bench jb85|jb96|dw|jp\n");
         return 2;
     }
-    const GameType type = types[found - std::begin(ids)];
+    // By id: the order of the game records is no business of the benchmark.
+    const GameType type = qn::GameTypeWithId(QString::fromLatin1(id.c_str()));
     const qn::HandTable pays = qn::PayTableFor(type);
     std::printf("%s\n", id.c_str());
 
