@@ -201,7 +201,7 @@ public:
             // Far above the limit, several of the cheapest go at once; each batch is followed by
             // one pass of moves.
             const std::size_t excess = m_order.size() > static_cast<std::size_t>(maxLines) ? m_order.size() - static_cast<std::size_t>(maxLines) : 0;
-            const std::size_t batch = *cheapest < 0 ? 1 : std::max<std::size_t>(1, excess / 5);
+            const std::size_t batch = *cheapest < 0 ? 1 : std::max<std::size_t>(1, excess / 3);
             std::vector<std::size_t> places(costs.size());
             std::iota(places.begin(), places.end(), 0);
             // Among lines that cost the same, those deciding fewer deals go first: a broad line
@@ -448,14 +448,11 @@ void SearchDown(TableSearch& search, int maxLines)
         Polish(search, maxLines);
 }
 
-// Up from the fall-backs in stages, each shorter tier's size first: the broad lines of a short
-// table stay, and the longer ones add what they miss.
-void SearchUp(TableSearch& search, StrategyTier tier)
+// Up from the fall-backs, the line that gains most first.
+void SearchUp(TableSearch& search, int maxLines)
 {
-    for (int t = 0; t <= static_cast<int>(tier); ++t) {
-        search.Grow(MaxLines(static_cast<StrategyTier>(t)));
-        Polish(search, MaxLines(static_cast<StrategyTier>(t)));
-    }
+    search.Grow(maxLines);
+    Polish(search, maxLines);
 }
 
 }  // namespace
@@ -465,16 +462,16 @@ StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier)
     const PatternLevel level = LevelOf(tier);
     const bool wild = deals.rules().deucesWild() || deals.rules().joker();
     TableSearch search(deals, PatternLevel::Beginner, wild ? std::max(level, PatternLevel::Standard) : level);
-    // Two searches, down from every pattern and up from the fall-backs, often end in different
-    // tables: they run side by side and the one that loses less is kept. Growing pays off for
-    // the short tables only, and costs most for the longest.
+    // For the shortest tables two searches, down from every pattern and up from the fall-backs,
+    // end in different tables: they run side by side and the one that loses less is kept. For
+    // longer ones the search down wins.
     TableSearch grown = search;
-    const bool grow = tier != StrategyTier::Expert && grown.StartFromFallBacks();
+    const bool grow = tier == StrategyTier::Beginner && grown.StartFromFallBacks();
     RunParts(grow ? 2 : 1, [&](std::size_t part) {
         if (part == 0)
             SearchDown(search, MaxLines(tier));
         else
-            SearchUp(grown, tier);
+            SearchUp(grown, MaxLines(tier));
     });
     if (grow && grown.Loss() < search.Loss())
         search.Restore(grown.Save());
