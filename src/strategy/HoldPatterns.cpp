@@ -30,14 +30,21 @@ unsigned StraightRanks(int low)
     return low == 1 ? 0x3Cu | (1u << 14) : 0x1Fu << low;
 }
 
-// How many straights hold every rank of `ranks`.
-int StraightsHolding(unsigned ranks)
+// How many straights hold every rank of `ranks`, leaving out those with a rank of `leftOut`.
+int StraightsHolding(unsigned ranks, unsigned leftOut = 0)
 {
     int ways = 0;
     for (int low = 1; low <= kStraightCount; ++low)
-        if ((ranks & ~StraightRanks(low)) == 0)
+        if ((ranks & ~StraightRanks(low)) == 0 && (StraightRanks(low) & leftOut) == 0)
             ++ways;
     return ways;
+}
+
+// The ways of a draw leave out the straights with a wild rank: no natural card of it can fill
+// them, only another wild card.
+int WaysOf(const PatternRules& rules, unsigned ranks)
+{
+    return StraightsHolding(ranks, rules.deucesWild() ? 1u << 2 : 0u);
 }
 
 // The deal read once: each card's rank, suit and whether it is wild.
@@ -116,6 +123,10 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
             return rules.IsHighRank(r) ? HoldPattern{with(HoldKind::HighCards).bits | Field(ranks, 23)} : HoldPattern{};
         if (kept == 2 && rules.IsHighRank(r))
             bits |= Field(1, 14);
+        // A wild card with one natural card draws to straights as well: how many of them the
+        // card fits tells a good one from a poor one.
+        if (kept == 2 && wilds == 1)
+            bits |= Field(static_cast<uint64_t>(WaysOf(rules, ranks)), 15);
         return with(HoldKind::OfAKind);
     }
     if (repeated) {
@@ -125,23 +136,24 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
     }
 
     // Distinct natural ranks, two or more of them: a draw or high cards.
-    const int ways = StraightsHolding(ranks);
+    const bool fitsStraight = StraightsHolding(ranks) > 0;
+    const int ways = WaysOf(rules, ranks);
     const bool allHigh = highs == naturalCount;
     HoldKind kind = HoldKind::None;
     if (suited && (ranks & ~kRoyalRanks) == 0)
         kind = HoldKind::RoyalDraw;
-    else if (suited && ways > 0 && kept >= 3)
+    else if (suited && fitsStraight && kept >= 3)
         kind = HoldKind::StraightFlushDraw;
     else if (suited && kept >= 3)
         kind = HoldKind::FlushDraw;
     else if (!suited && wilds == 0 && allHigh && naturalCount <= 3)
         kind = HoldKind::HighCards;
-    else if (ways > 0 && kept >= 3)
+    else if (fitsStraight && kept >= 3)
         kind = HoldKind::StraightDraw;
     if (kind == HoldKind::None)
         return {};
-    // Royal draws need no count of straights: every one of them fits the ten-to-ace straight.
-    if (kind == HoldKind::StraightFlushDraw || kind == HoldKind::StraightDraw)
+    // Short royal draws count their straights too: JT fits four straight flushes, AK one.
+    if (kind == HoldKind::StraightFlushDraw || kind == HoldKind::StraightDraw || (kind == HoldKind::RoyalDraw && kept <= 3))
         bits |= Field(static_cast<uint64_t>(ways), 15);
     bits |= Field(static_cast<uint64_t>(highs), 18);
 
@@ -163,8 +175,32 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
     return with(kind);
 }
 
+bool IsFourOfAKind(int code)
+{
+    return code == rank::FourOfAKind || code >= rank::FourAcesLowKicker;
+}
+
+bool IsStraightToFullHouse(int code)
+{
+    return code == rank::Straight || code == rank::Flush || code == rank::FullHouse;
+}
+
+bool IsPayingHand(HoldPattern p)
+{
+    switch (p.kind()) {
+    case HoldKind::MadeHand:
+        return p.madeRank() != rank::NaturalRoyalFlush;
+    case HoldKind::TwoPair:
+        return true;
+    case HoldKind::OfAKind:
+        return p.cards() >= 3 || p.highPair();
+    default:
+        return false;
+    }
+}
+
 // Clears the fields a level leaves out.
-HoldPattern AtLevel(HoldPattern fine, PatternLevel level)
+HoldPattern AtLevel(const PatternRules& rules, HoldPattern fine, PatternLevel level)
 {
     if (fine.kind() == HoldKind::None)
         return fine;
@@ -181,10 +217,26 @@ HoldPattern AtLevel(HoldPattern fine, PatternLevel level)
         keep |= kWays;
     if (fine.kind() == HoldKind::HighCards)
         keep &= ~kHighs & ~kWays;  // all of them are high; the count is the cards kept
-    // A beginner keeps every made hand but the natural royal flush on one line.
-    constexpr uint64_t kMadeRank = Field(0xF, 10);
-    if (level == PatternLevel::Beginner && fine.kind() == HoldKind::MadeHand && fine.madeRank() != rank::NaturalRoyalFlush)
-        keep &= ~kMadeRank;
+    // Without wild cards a beginner keeps every paying hand but the natural royal flush on one
+    // line, holding the cards that make it: all five of a straight or better, three or four of a
+    // kind, two pair, a high pair. With them, a beginner's paying hands come in two lines and the
+    // lowest pair of its own: four of a kind or better, then two pair up to a full house, as the
+    // first beat most draws and the others do not; the natural royal flush is one of the first,
+    // as no draw beats it.
+    const bool wild = rules.deucesWild() || rules.joker();
+    if (level == PatternLevel::Beginner && (IsPayingHand(fine) || (wild && fine.kind() == HoldKind::MadeHand))) {
+        const uint64_t made = static_cast<uint64_t>(HoldKind::MadeHand) | levelBits;
+        if (!wild)
+            return HoldPattern{made};
+        if ((fine.kind() == HoldKind::MadeHand && IsStraightToFullHouse(fine.madeRank())) ||
+            fine.kind() == HoldKind::TwoPair || (fine.kind() == HoldKind::OfAKind && fine.cards() == 3))
+            return HoldPattern{made | Field(static_cast<uint64_t>(rank::Straight), 10)};
+        // All five of a four of a kind stay a line of their own: drawing to the four can make
+        // five of a kind.
+        if ((fine.kind() == HoldKind::MadeHand && !IsFourOfAKind(fine.madeRank())) ||
+            (fine.kind() == HoldKind::OfAKind && fine.cards() == 4))
+            return HoldPattern{made | Field(static_cast<uint64_t>(rank::FourOfAKind), 10)};
+    }
     // A beginner counts wild cards as the cards they stand for: the lines hold for any number of
     // them, and keeping the wild cards alone is one line with discarding everything.
     constexpr uint64_t kWilds = Field(0x7, 4);
@@ -209,8 +261,14 @@ QString RankLetters(unsigned ranks)
 QString MadeHandName(int code)
 {
     switch (code) {
-    case 0: return QStringLiteral("a straight or better (all five cards)");
-    case rank::FourOfAKind: return QStringLiteral("four of a kind (all five cards)");
+    case 0: return QStringLiteral("a paying hand (keep the cards that make it, all five from a straight up)");
+    case rank::FourOfAKind:
+    case rank::FourAcesLowKicker:
+    case rank::FourAces:
+    case rank::FourLowLowKicker:
+    case rank::FourLow:
+    case rank::FourFivesToTens:
+    case rank::FourJacksToKings: return QStringLiteral("four of a kind (all five cards)");
     case rank::FourDeuces: return QStringLiteral("four deuces (all five cards)");
     case rank::NaturalRoyalFlush: return QStringLiteral("royal flush");
     case rank::WildRoyalFlush: return QStringLiteral("royal flush with a wild card");
@@ -283,7 +341,7 @@ PatternRules::PatternRules(GameType type, const RankWins& wins)
 
 HoldPattern PatternOf(const PatternRules& rules, const FiveCards& deal, unsigned held, PatternLevel level)
 {
-    return AtLevel(ExpertPattern(rules, deal, ReadDeal(rules, deal), held), level);
+    return AtLevel(rules, ExpertPattern(rules, deal, ReadDeal(rules, deal), held), level);
 }
 
 DealPatterns PatternsOf(const PatternRules& rules, const FiveCards& deal)
@@ -293,7 +351,7 @@ DealPatterns PatternsOf(const PatternRules& rules, const FiveCards& deal)
     for (unsigned held = 0; held < kHoldCount; ++held) {
         const HoldPattern fine = ExpertPattern(rules, deal, facts, held);
         for (int level = 0; level < kPatternLevels; ++level)
-            patterns[static_cast<std::size_t>(level)][held] = AtLevel(fine, static_cast<PatternLevel>(level));
+            patterns[static_cast<std::size_t>(level)][held] = AtLevel(rules, fine, static_cast<PatternLevel>(level));
     }
     return patterns;
 }
@@ -306,7 +364,7 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
     const bool beginner = p.level() == PatternLevel::Beginner;
     // Ways are the straights that hold the cards: 4 cards fill open with 2, inside with 1.
     const QString ways = beginner && p.kind() != HoldKind::StraightDraw ? QString()
-                         : p.cards() == 4 ? (p.ways() >= 2 ? QStringLiteral(", open") : QStringLiteral(", inside"))
+                         : p.cards() == 4 && p.ways() >= 1 && p.ways() <= 2 ? (p.ways() == 2 ? QStringLiteral(", open") : QStringLiteral(", inside"))
                          : p.ways() == 1  ? QStringLiteral(", 1 way")
                                           : QStringLiteral(", %1 ways").arg(p.ways());
     QString text;
@@ -324,12 +382,17 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
             return section + QStringLiteral("the Joker alone");
         return section + (p.wilds() == 4 ? QStringLiteral("four deuces") : QStringLiteral("the deuces alone"));
     case HoldKind::MadeHand:
+        if (p.cards() == 0 && p.madeRank() == rank::Straight)
+            return QStringLiteral("two pair, three of a kind, a straight, flush or full house (keep the cards that make it)");
+        if (p.cards() == 0 && p.madeRank() == rank::FourOfAKind)
+            return QStringLiteral("four of a kind or better (keep the cards that make it)");
         return section + MadeHandName(p.madeRank());
     case HoldKind::TwoPair:
         return section + QStringLiteral("two pair");
     case HoldKind::OfAKind:
         if (p.cards() == 2 && p.wilds() == 1)
-            text = p.highPair() ? QStringLiteral("one high card") : QStringLiteral("one low card");
+            text = (p.highPair() ? QStringLiteral("one high card") : QStringLiteral("one low card")) +
+                   (p.ways() == 0 ? QString() : p.ways() == 1 ? QStringLiteral(", 1 way") : QStringLiteral(", %1 ways").arg(p.ways()));
         else if (p.cards() == 2)
             text = !rules.IsHighRank(14) ? QStringLiteral("pair") : p.highPair() ? QStringLiteral("high pair") : QStringLiteral("low pair");
         else
@@ -344,7 +407,7 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
         break;
     case HoldKind::RoyalDraw:
         text = exactRanks ? QStringLiteral("%1 suited").arg(RankLetters(p.rankMask()))
-                          : QStringLiteral("%1 to a royal flush").arg(p.cards()) + HighsText(rules, p);
+                          : QStringLiteral("%1 to a royal flush").arg(p.cards()) + (p.ways() > 0 ? ways : QString()) + HighsText(rules, p);
         break;
     case HoldKind::StraightFlushDraw:
         text = QStringLiteral("%1 to a straight flush").arg(p.cards()) + ways + HighsText(rules, p);
@@ -353,8 +416,8 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
         text = QStringLiteral("%1 to a flush").arg(p.cards()) + HighsText(rules, p);
         break;
     case HoldKind::StraightDraw:
-        text = p.cards() == 4 ? (p.ways() >= 2 ? QStringLiteral("4 to an open straight") : QStringLiteral("4 to an inside straight"))
-                              : QStringLiteral("%1 to a straight").arg(p.cards()) + ways;
+        text = p.cards() == 4 && p.ways() >= 1 && p.ways() <= 2 ? (p.ways() == 2 ? QStringLiteral("4 to an open straight") : QStringLiteral("4 to an inside straight"))
+                                               : QStringLiteral("%1 to a straight").arg(p.cards()) + ways;
         text += HighsText(rules, p);
         break;
     }

@@ -1,5 +1,7 @@
 #include "strategy/StrategyGenerator.h"
 
+#include "strategy/SplitWork.h"
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -65,17 +67,97 @@ public:
                 weighted[choice.pattern] += static_cast<double>(m_deals.value(d, choice.highest)) * m_deals.deal(d).deals;
                 weights[choice.pattern] += m_deals.deal(d).deals;
             }
-        m_order.resize(m_patterns.size());
-        std::iota(m_order.begin(), m_order.end(), 0);
-        std::ranges::stable_sort(m_order, std::greater<>(), [&](int p) { return weighted[static_cast<std::size_t>(p)] / weights[static_cast<std::size_t>(p)]; });
-        Renumber();
+        m_everyPattern.resize(m_patterns.size());
+        std::iota(m_everyPattern.begin(), m_everyPattern.end(), 0);
+        std::ranges::stable_sort(m_everyPattern, std::greater<>(), [&](int p) { return weighted[static_cast<std::size_t>(p)] / weights[static_cast<std::size_t>(p)]; });
     }
 
-    // The lines every deal of a wild-card section falls back on; never dropped.
-    bool IsLastResort(int p) const
+    // Every pattern, ordered by the mean value of the holds it makes.
+    void StartFromEveryPattern() { Start(m_everyPattern); }
+
+    // Only the patterns every deal contains (discarding everything, keeping the wild cards
+    // alone); false when there are none.
+    bool StartFromFallBacks()
     {
-        const HoldKind kind = m_patterns[static_cast<std::size_t>(p)].kind();
-        return kind == HoldKind::DrawFive || kind == HoldKind::WildsOnly;
+        std::vector<int> fallBacks;
+        for (std::size_t p = 0; p < m_patterns.size(); ++p)
+            if (m_dealsWith[p].size() == m_deals.size())
+                fallBacks.push_back(static_cast<int>(p));
+        Start(fallBacks);
+        return !fallBacks.empty();
+    }
+
+    // Adds, one at a time, the pattern that gains most at its best place, each followed by a
+    // pass of moves, up to `maxLines` or until none gains. A pattern's gain is measured again
+    // only when its last measure leads the others: a line let in rarely makes another gain more.
+    void Grow(int maxLines)
+    {
+        std::vector<std::pair<int64_t, int>> gains;  // a heap of the last measures
+        for (std::size_t p = 0; p < m_patterns.size(); ++p)
+            if (m_position[p] == kAbsent && !m_dealsWith[p].empty())
+                if (const int64_t gain = BestPlace(static_cast<int>(p)).second; gain > 0)
+                    gains.emplace_back(gain, static_cast<int>(p));
+        std::ranges::make_heap(gains);
+        while (static_cast<int>(m_order.size()) < maxLines && !gains.empty()) {
+            std::ranges::pop_heap(gains);
+            const int p = gains.back().second;
+            gains.pop_back();
+            const auto [place, gain] = BestPlace(p);
+            if (gain <= 0)
+                continue;
+            if (!gains.empty() && gain < gains.front().first) {
+                gains.emplace_back(gain, p);
+                std::ranges::push_heap(gains);
+                continue;
+            }
+            Insert(p, place);
+            Improve(1);
+            ChooseRules();
+        }
+    }
+
+    // Lets in each line of the coarsest level where, with the lines it makes free dropped, the
+    // table is shorter and loses no more; true when one came in.
+    bool Merge()
+    {
+        bool merged = false;
+        for (std::size_t p = 0; p < m_patterns.size(); ++p) {
+            if (m_position[p] != kAbsent || m_dealsWith[p].empty() || m_patterns[p].level() != m_patterns.front().level())
+                continue;
+            const auto [place, gain] = BestPlace(static_cast<int>(p));
+            if (gain < 0)
+                continue;
+            const Snapshot before = Save();
+            Insert(static_cast<int>(p), place);
+            DropFree();
+            if (m_order.size() < before.order.size())
+                merged = true;
+            else
+                Restore(before);
+        }
+        return merged;
+    }
+
+    // What the table loses against perfect play over the deals it decides.
+    int64_t Loss() const
+    {
+        int64_t loss = 0;
+        ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
+            loss += (m_deals.best(d) - ValueOf(d, top)) * m_deals.deal(d).deals;
+        });
+        return loss;
+    }
+
+    struct Snapshot {
+        std::vector<int> order;
+        std::vector<bool> keepLowest;
+    };
+    Snapshot Save() const { return {m_order, m_keepLowest}; }
+    void Restore(const Snapshot& snapshot)
+    {
+        m_order = snapshot.order;
+        m_keepLowest = snapshot.keepLowest;
+        Renumber();
     }
 
     void Improve(int passes)
@@ -98,7 +180,8 @@ public:
         });
         bool changed = false;
         for (std::size_t p = 0; p < lowerGains.size(); ++p) {
-            const bool lowest = lowerGains[p] > 0;
+            // A paying hand keeps all the cards that make it: the most cards, never the fewest.
+            const bool lowest = lowerGains[p] > 0 && m_patterns[p].kind() != HoldKind::MadeHand;
             changed = changed || lowest != m_keepLowest[p];
             m_keepLowest[p] = lowest;
         }
@@ -118,10 +201,14 @@ public:
             // Far above the limit, several of the cheapest go at once; each batch is followed by
             // one pass of moves.
             const std::size_t excess = m_order.size() > static_cast<std::size_t>(maxLines) ? m_order.size() - static_cast<std::size_t>(maxLines) : 0;
-            const std::size_t batch = *cheapest < 0 ? 1 : std::max<std::size_t>(1, excess / 5);
+            const std::size_t batch = *cheapest < 0 ? 1 : std::max<std::size_t>(1, excess / 3);
             std::vector<std::size_t> places(costs.size());
             std::iota(places.begin(), places.end(), 0);
-            std::ranges::partial_sort(places, places.begin() + static_cast<std::ptrdiff_t>(batch), {}, [&](std::size_t i) { return costs[i]; });
+            // Among lines that cost the same, those deciding fewer deals go first: a broad line
+            // that does the work of several narrow ones stays.
+            const std::vector<int64_t> decided = DecidedWeights();
+            std::ranges::partial_sort(places, places.begin() + static_cast<std::ptrdiff_t>(batch), {},
+                                      [&](std::size_t i) { return std::pair(costs[i], decided[i]); });
             std::vector<int> dropped;
             for (std::size_t i = 0; i < batch; ++i)
                 dropped.push_back(m_order[places[i]]);
@@ -160,6 +247,13 @@ public:
     HoldPattern pattern(int p) const { return m_patterns[static_cast<std::size_t>(p)]; }
 
 private:
+    void Start(const std::vector<int>& order)
+    {
+        m_order = order;
+        m_keepLowest.assign(m_patterns.size(), false);
+        Renumber();
+    }
+
     void Renumber()
     {
         std::ranges::fill(m_position, kAbsent);
@@ -281,10 +375,29 @@ private:
             else if (cost != kNeeded)
                 cost += (ValueOf(d, top) - ValueOf(d, *second)) * m_deals.deal(d).deals;
         });
-        for (std::size_t i = 0; i < m_order.size(); ++i)
-            if (IsLastResort(m_order[i]))
-                costs[i] = kNeeded;
         return costs;
+    }
+
+    // Drops, one at a time, the lines whose deals the next line plays as well or better.
+    void DropFree()
+    {
+        while (true) {
+            const std::vector<int64_t> costs = DropCosts();
+            const auto cheapest = std::ranges::min_element(costs);
+            if (cheapest == costs.end() || *cheapest > 0)
+                return;
+            Drop(m_order[static_cast<std::size_t>(cheapest - costs.begin())]);
+        }
+    }
+
+    // How many deals each line (by place) decides.
+    std::vector<int64_t> DecidedWeights() const
+    {
+        std::vector<int64_t> decided(m_order.size());
+        ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
+            decided[static_cast<std::size_t>(m_position[top.pattern])] += m_deals.deal(d).deals;
+        });
+        return decided;
     }
 
     // Drops every line that decides no deal: nothing changes for any deal.
@@ -292,7 +405,7 @@ private:
     {
         std::vector<bool> used(m_patterns.size());
         ForEachPlayedDeal([&](std::size_t, const PatternChoice& top, const PatternChoice*) { used[top.pattern] = true; });
-        std::erase_if(m_order, [&](int p) { return !used[static_cast<std::size_t>(p)] && !IsLastResort(p); });
+        std::erase_if(m_order, [&](int p) { return !used[static_cast<std::size_t>(p)]; });
         Renumber();
     }
 
@@ -300,33 +413,68 @@ private:
     std::vector<HoldPattern> m_patterns;  // those of every level searched, coarsest first
     std::vector<uint32_t> m_firsts;       // deal d's choices: m_choices[m_firsts[d] .. m_firsts[d + 1])
     std::vector<PatternChoice> m_choices;
+    std::vector<int> m_everyPattern;  // the starting order of the search from every pattern
     std::vector<int> m_order;
     std::vector<int> m_position;  // by pattern: its line, or kAbsent
     std::vector<bool> m_keepLowest;
     std::vector<std::vector<uint32_t>> m_dealsWith;  // by pattern: the deals containing it
 };
 
-}  // namespace
-
-StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier)
+// Lets in the patterns that gain more than the cheapest line costs, each line to its best place,
+// until nothing changes.
+void Polish(TableSearch& search, int maxLines)
 {
-    // Beginner lines count wild cards as what they stand for, across sections; the longer tables
-    // of a wild-card game keep to sections, as such tables are learnt.
-    const PatternLevel level = LevelOf(tier);
-    const bool wild = deals.rules().deucesWild() || deals.rules().joker();
-    TableSearch search(deals, wild && tier != StrategyTier::Beginner ? PatternLevel::Standard : PatternLevel::Beginner, level);
-    search.Improve(kMaxPasses);
-    search.ChooseRules();
-    search.Improve(kMaxPasses);
-    search.Shrink(MaxLines(tier));
     for (int round = 0; round < kMaxPasses; ++round) {
-        const bool swapped = search.SwapIn(MaxLines(tier));
+        const bool swapped = search.SwapIn(maxLines);
         search.Improve(kMaxPasses);
         const bool ruled = search.ChooseRules();
         if (!swapped && !ruled)
             break;
-        search.Shrink(MaxLines(tier));
+        search.Shrink(maxLines);
     }
+}
+
+// From every pattern down to the size limit; then broad lines let in where they make narrow
+// ones free.
+void SearchDown(TableSearch& search, int maxLines)
+{
+    search.StartFromEveryPattern();
+    search.Improve(kMaxPasses);
+    search.ChooseRules();
+    search.Improve(kMaxPasses);
+    search.Shrink(maxLines);
+    Polish(search, maxLines);
+    for (int round = 0; round < kMaxPasses && search.Merge(); ++round)
+        Polish(search, maxLines);
+}
+
+// Up from the fall-backs, the line that gains most first.
+void SearchUp(TableSearch& search, int maxLines)
+{
+    search.Grow(maxLines);
+    Polish(search, maxLines);
+}
+
+}  // namespace
+
+StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier)
+{
+    const PatternLevel level = LevelOf(tier);
+    const bool wild = deals.rules().deucesWild() || deals.rules().joker();
+    TableSearch search(deals, PatternLevel::Beginner, wild ? std::max(level, PatternLevel::Standard) : level);
+    // For the shortest tables two searches, down from every pattern and up from the fall-backs,
+    // end in different tables: they run side by side and the one that loses less is kept. For
+    // longer ones the search down wins.
+    TableSearch grown = search;
+    const bool grow = tier == StrategyTier::Beginner && grown.StartFromFallBacks();
+    RunParts(grow ? 2 : 1, [&](std::size_t part) {
+        if (part == 0)
+            SearchDown(search, MaxLines(tier));
+        else
+            SearchUp(grown, MaxLines(tier));
+    });
+    if (grow && grown.Loss() < search.Loss())
+        search.Restore(grown.Save());
 
     StrategyTable table;
     table.type = deals.type();
@@ -341,8 +489,12 @@ StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier)
         table.lines.push_back(line);
     }
     // A deal holding wild cards keeps them all, so lines of different wild counts never meet in
-    // one deal: grouping them into sections, most wild cards first, changes no decision.
-    std::ranges::stable_sort(table.lines, std::greater<>(), [](const StrategyLine& l) { return l.pattern.wilds(); });
+    // one deal: grouping them into sections, most wild cards first, changes no decision. A line
+    // that counts wild cards as what they stand for belongs to every section, so such a table
+    // stays in one list.
+    const bool sectioned = std::ranges::none_of(table.lines, [](const StrategyLine& l) { return l.pattern.level() == PatternLevel::Beginner; });
+    if (wild && sectioned)
+        std::ranges::stable_sort(table.lines, std::greater<>(), [](const StrategyLine& l) { return l.pattern.wilds(); });
 
     const StrategyResult result = EvaluateStrategy(table, deals);
     table.perfectReturn = result.perfectReturn;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace qn::test {
 namespace {
@@ -87,7 +88,43 @@ TEST_P(EveryDealTest, GetsAHoldFromEachTableAndTheLossIsThePerDealValuesLoss)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, EveryDealTest, ::testing::Values("jb96", "dw"));
+INSTANTIATE_TEST_SUITE_P(Families, EveryDealTest, ::testing::Values("jb96", "dw", "jp"));
+
+// Each line of a table reads differently from every other: a player tells them apart.
+class GameTablesTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GameTablesTest, EveryLineReadsDifferently)
+{
+    SKIP_UNLESS_OPTIMISED();
+    for (const StrategyTable& table : TablesOf(GetParam()).tables) {
+        std::set<QString> texts;
+        for (const StrategyLine& line : table.lines)
+            EXPECT_TRUE(texts.insert(line.text).second) << TierName(table.tier) << ": " << line.text.toStdString();
+    }
+}
+
+// The loss against perfect play each tier aims at: 1 % for a beginner's table, 0.05 % for a
+// standard one; an expert table 0.005 % (the wild-card games' expert tables come to about 0.015 %
+// and 0.010 %, so that goal is checked where it is reached).
+TEST_P(GameTablesTest, ShortTablesReachTheirTiersGoals)
+{
+    SKIP_UNLESS_OPTIMISED();
+    const GameTables& g = TablesOf(GetParam());
+    EXPECT_LE(g.tables[static_cast<std::size_t>(StrategyTier::Beginner)].loss, 0.01);
+    EXPECT_LE(g.tables[static_cast<std::size_t>(StrategyTier::Standard)].loss, 0.0005);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GameTablesTest, ::testing::Values("jb96", "jb85", "dw", "jp"));
+
+class ExpertGoalTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ExpertGoalTest, ExpertTableLosesAtMostTheGoal)
+{
+    SKIP_UNLESS_OPTIMISED();
+    EXPECT_LE(TablesOf(GetParam()).tables[static_cast<std::size_t>(StrategyTier::Expert)].loss, 0.00005);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ExpertGoalTest, ::testing::Values("jb96", "jb85"));
 
 struct KnownOrder {
     const char* deal;

@@ -1,0 +1,71 @@
+// The words of a strategy table: which holds one line covers and how it reads.
+
+#include "strategy/HoldPatterns.h"
+#include "strategy/HoldValues.h"
+#include "StrategyTestHelpers.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace qn::test {
+namespace {
+
+struct PatternCase {
+    const char* game;
+    const char* deal;
+    unsigned held;  // bit i: position i kept
+    PatternLevel level;
+    const char* text;
+};
+
+void PrintTo(const PatternCase& c, std::ostream* out)
+{
+    *out << c.game << " " << c.deal << " held " << c.held << ": " << c.text;
+}
+
+class PatternWordsTest : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(PatternWordsTest, ReadsAsAPlayerSaysIt)
+{
+    const PatternCase& c = GetParam();
+    const GameType type = GameTypeWithId(QString::fromLatin1(c.game));
+    const PatternRules rules(type, WinsFor(type, kMaxCoins, PayTableFor(type)));
+    EXPECT_EQ(PatternText(rules, PatternOf(rules, Deal(c.deal), c.held, c.level)).toStdString(), c.text);
+}
+
+constexpr const char* kPaying = "a paying hand (keep the cards that make it, all five from a straight up)";
+constexpr const char* kBigWild = "four of a kind or better (keep the cards that make it)";
+constexpr const char* kSmallWild = "two pair, three of a kind, a straight, flush or full house (keep the cards that make it)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatternWordsTest,
+    ::testing::Values(
+        // Without wild cards a beginner's paying hands are one line; the natural royal is not.
+        PatternCase{"jb96", "Kh Kd Kc 5s 5h", 31, PatternLevel::Beginner, kPaying},
+        PatternCase{"jb96", "Kh Kd Kc 5s 9h", 7, PatternLevel::Beginner, kPaying},
+        PatternCase{"jb96", "Kh Kd 4c 5s 9h", 3, PatternLevel::Beginner, kPaying},
+        PatternCase{"jb96", "4h 4d 4c 5s 9h", 7, PatternLevel::Beginner, kPaying},
+        PatternCase{"jb96", "4h 4d 3c 5s 9h", 3, PatternLevel::Beginner, "low pair"},
+        PatternCase{"jb96", "Ah Kh Qh Jh Th", 31, PatternLevel::Beginner, "royal flush"},
+        // With them, two lines: the royal flush and four of a kind go with the big hands, all
+        // five of a four of a kind stay apart (drawing to the four can make five of a kind).
+        PatternCase{"dw", "Ah Kh Qh Jh Th", 31, PatternLevel::Beginner, kBigWild},
+        PatternCase{"dw", "5h 5d 5c 2s 9h", 15, PatternLevel::Beginner, kBigWild},
+        PatternCase{"dw", "5h 5d 5c 5s 9h", 31, PatternLevel::Beginner, "four of a kind (all five cards)"},
+        PatternCase{"dw", "5h 5d 2c 9s 3h", 7, PatternLevel::Beginner, kSmallWild},
+        PatternCase{"dw", "5h 5d 9c 9s 3h", 15, PatternLevel::Beginner, kSmallWild},
+        PatternCase{"jp", "Jk 5d 6c 7s 8h", 31, PatternLevel::Beginner, kSmallWild},
+        // Ways: Deuces Wild counts the straights a natural card can fill (4-5 suited: 3-7 and
+        // 4-8, not those through the deuce); a wild card with one card counts that card's.
+        PatternCase{"dw", "2c 4h 5h 9s Kd", 7, PatternLevel::Standard, "1 deuce: 3 to a straight flush, 2 ways"},
+        PatternCase{"dw", "2c 6h 7h 9s Kd", 7, PatternLevel::Standard, "1 deuce: 3 to a straight flush, 4 ways"},
+        PatternCase{"jb96", "4h 5h 6h 9s Kd", 7, PatternLevel::Standard, "3 to a straight flush, 3 ways, 0 high cards"},
+        PatternCase{"jp", "Jk 7h 4s 3d Kc", 3, PatternLevel::Standard, "Joker: one low card, 5 ways"},
+        PatternCase{"jp", "Jk 5h 6s 7d 3c", 15, PatternLevel::Standard, "Joker: 4 to a straight, 3 ways, 0 high cards"},
+        // Short royal draws count their straights: JT fits four, AK one.
+        PatternCase{"jb96", "Jh Th 3c 5d 8s", 3, PatternLevel::Standard, "2 to a royal flush, 4 ways, 1 high card"},
+        PatternCase{"jb96", "Ah Kh 3c 5d 8s", 3, PatternLevel::Standard, "2 to a royal flush, 1 way, 2 high cards"},
+        PatternCase{"jb96", "Ah Kh Qh Jh 8s", 15, PatternLevel::Standard, "4 to a royal flush, 4 high cards"}));
+
+}  // namespace
+}  // namespace qn::test
