@@ -15,7 +15,7 @@ int16_t Deck::CardAt(int index) const
 {
     if (index < 0 || index >= size())
         index = 0;
-    return static_cast<int16_t>(joker_ ? index : index + 1);
+    return static_cast<int16_t>(FirstCardOfDeck(joker_) + index);
 }
 
 int16_t Deck::Draw(const std::function<int(int)>& randomBelow, std::span<const int16_t> out) const

@@ -4,6 +4,7 @@
 // cards the caller names as out of the deck; which cards those are is the dealer's rule, not the
 // deck's.
 
+#include "rules/Cards.h"
 #include "rules/GameVariants.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class Deck {
 public:
     explicit Deck(const GameFamily& family) : joker_(family.rules.joker) {}
 
-    int size() const { return joker_ ? 53 : 52; }
+    int size() const { return DeckSize(joker_); }
     bool Holds(int code) const;
 
     // The card at `index` of the deck's cards in code order, Joker first. An index outside the

@@ -164,10 +164,8 @@ const DrawCounts& DrawCounts::For(GameType type)
 
 DrawCounts::DrawCounts(const GameFamily& family)
     : m_rules(family.rules),
-      m_deucesWild(family.rules.deucesWild),
-      m_jokerPoker(family.rules.joker),
-      m_deckSize(DeckSize(m_jokerPoker)),
-      m_firstCode(FirstCardOfDeck(m_jokerPoker))
+      m_deckSize(DeckSize(m_rules.joker)),
+      m_firstCode(FirstCardOfDeck(m_rules.joker))
 {
     const int n = m_deckSize;
     const int64_t hands = kChoose.value[n][kHandSize];

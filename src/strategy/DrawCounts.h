@@ -30,8 +30,8 @@ public:
 
     explicit DrawCounts(const GameFamily& family);
 
-    bool deucesWild() const { return m_deucesWild; }
-    bool jokerPoker() const { return m_jokerPoker; }
+    bool deucesWild() const { return m_rules.deucesWild; }
+    bool jokerPoker() const { return m_rules.joker; }
     int deckSize() const { return m_deckSize; }
     int16_t firstCode() const { return m_firstCode; }
 
@@ -40,8 +40,6 @@ public:
 
 private:
     HandRules m_rules;
-    bool m_deucesWild;
-    bool m_jokerPoker;
     int m_deckSize;
     int16_t m_firstCode;
     std::vector<uint8_t> m_rankOfHand;  // by colex index of the five cards

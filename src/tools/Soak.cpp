@@ -283,7 +283,7 @@ double ReturnStandardError(const SoakFigures& f)
 CardChiSquare NewDealChiSquare(const SoakFigures& f)
 {
     const int cards = f.deckSize;
-    const int firstCode = cards == 53 ? 0 : 1;
+    const int firstCode = kLastCard - cards + 1;
     int64_t dealt = 0;
     for (int code = firstCode; code <= 52; ++code)
         dealt += f.newDealCards[static_cast<std::size_t>(code)];
