@@ -9,27 +9,27 @@
 namespace qn {
 namespace {
 
-// The family of the checked game; nothing when no game item is checked.
-const GameFamily* CheckedFamily(const Menus& m)
+// The checked game; nothing when no game item is checked.
+const GameVariant* CheckedGame(const Menus& m)
 {
     const std::optional<GameType> type = CheckedGameType(m, StartUpGameOrder());
-    return type ? (*type)->family : nullptr;
+    return type ? &**type : nullptr;
 }
 
 }  // namespace
 
 QString HandsDefinedTitle(const Menus& menus)
 {
-    const GameFamily* family = CheckedFamily(menus);
-    return QStringLiteral("Hands Defined - ") + (family ? QLatin1String(family->handsDefinedName) : QLatin1String());
+    const GameVariant* game = CheckedGame(menus);
+    return QStringLiteral("Hands Defined - ") + (game ? QString::fromUtf8(game->handsDefinedName) : QString());
 }
 
 QString HandsDefinedText(const Menus& menus)
 {
     const QString br = QStringLiteral("\r\n");
     QStringList lines;
-    if (const GameFamily* family = CheckedFamily(menus))
-        for (const HandDefinition& hand : family->handsDefined)
+    if (const GameVariant* game = CheckedGame(menus))
+        for (const HandDefinition& hand : game->handsDefined)
             lines << QLatin1String(hand.name) + QString(hand.tabs, QLatin1Char('\t')) + QLatin1String(hand.meaning);
     const QString note = br + br + QStringLiteral("Note:") + br +
                          QStringLiteral("Several hands will fit into two or more of the above categories.") + br +

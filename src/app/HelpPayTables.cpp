@@ -18,7 +18,7 @@ QString PayTablesHtml()
         html += QStringLiteral("</tr>\n");
         const auto rows = PayRowsOf(type);
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            html += QStringLiteral("<tr><td>%1</td>").arg(QString::fromLatin1(rows[row].handName).toHtmlEscaped());
+            html += QStringLiteral("<tr><td>%1</td>").arg(QString::fromUtf8(rows[row].handName).toHtmlEscaped());
             for (int coins = 1; coins <= kMaxCoins; ++coins)
                 html += QStringLiteral("<td align=\"right\">%1</td>").arg(PayCellText(type, row, coins).toHtmlEscaped());
             html += QStringLiteral("</tr>\n");

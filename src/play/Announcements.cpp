@@ -25,7 +25,7 @@ QString PaidText(int64_t amount)
 QString SpokenHandName(const PayRow& row)
 {
     // The pay table prints the names in capitals; spoken they read as titles.
-    QStringList words = QString::fromLatin1(row.handName).toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList words = QString::fromUtf8(row.handName).toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int i = 0; i < words.size(); ++i) {
         const bool small = i > 0 && (words[i] == u"or" || words[i] == u"of" || words[i] == u"a");
         if (!small)

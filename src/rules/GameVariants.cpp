@@ -1,155 +1,123 @@
 #include "rules/GameVariants.h"
 
 #include "rules/GameError.h"
+#include "rules/GameRecords.h"
 
 #include <algorithm>
-#include <array>
+#include <deque>
+#include <mutex>
+#include <string>
 
 namespace qn {
 namespace {
 
-// ---- Families ---------------------------------------------------------------------------------
-
-// The lines of Hands Defined, each defined once and listed by the families that pay the hand.
-constexpr HandDefinition kRoyalFlushLine{"Royal Flush", 1, "Ten through Ace of the same suit."};
-constexpr HandDefinition kStraightFlushLine{"Straight Flush", 1, "Five cards of the same suit in sequence."};
-constexpr HandDefinition kFourOfAKindLine{"Four of a Kind", 1, "Four cards with the same face value."};
-constexpr HandDefinition kFullHouseLine{"Full House", 1, "A Pair and Three of a Kind in the same hand."};
-constexpr HandDefinition kFlushLine{"Flush", 2, "Five cards of the same suit not in sequence."};
-constexpr HandDefinition kStraightLine{"Straight", 2, "Five cards in sequence but not of the same suit."};
-constexpr HandDefinition kThreeOfAKindLine{"Three of a Kind", 1, "Three cards with the same face value."};
-constexpr HandDefinition kTwoPairLine{"Two Pair", 2, "Two sets of two cards with the same face value."};
-constexpr HandDefinition kFiveOfAKindLine{"Five of a Kind", 1, "Five cards with the same face value."};
-
-constexpr HandDefinition kJacksDefinitions[] = {
-    kRoyalFlushLine, kStraightFlushLine, kFourOfAKindLine, kFullHouseLine, kFlushLine, kStraightLine,
-    kThreeOfAKindLine, kTwoPairLine, {"Jacks or Better", 1, "Two Jacks, Queens, Kings, or Aces."},
-};
-constexpr HandDefinition kDeucesDefinitions[] = {
-    kRoyalFlushLine,
-    {"Four Deuces", 1, "All four wild cards."},
-    {"Royal w/Deuce", 1, "Royal Flush with at least one wild card."},
-    kFiveOfAKindLine,
-    {"", 2, "(Requires at least one wild card.)"},
-    kStraightFlushLine, kFourOfAKindLine, kFullHouseLine, kFlushLine, kStraightLine, kThreeOfAKindLine,
-};
-constexpr HandDefinition kJokerDefinitions[] = {
-    kRoyalFlushLine,
-    kFiveOfAKindLine,
-    {"", 2, "(The fifth card is the Joker.)"},
-    {"Royal w/Joker", 1, "Royal Flush with the Joker."},
-    kStraightFlushLine, kFourOfAKindLine, kFullHouseLine, kFlushLine, kStraightLine, kThreeOfAKindLine,
-    kTwoPairLine,
-    {"Kings or Better", 1, "Two Kings, or Two Aces."},
+// Everything a painted game points into, kept at a stable address for the whole run.
+struct OwnedGame {
+    std::string id, fileName, statsName, menuCaption, handsDefinedName, bannerText;
+    std::vector<std::string> rowNames;
+    std::vector<PayRow> rows;
 };
 
-constexpr StatsRow kJacksStatsRows[] = {
-    {"Royal Flush", RoyalFlush}, {"Straight Flush", StraightFlush}, {"Four of a Kind", FourOfAKind},
-    {"Full House", FullHouse},   {"Flush", Flush},                   {"Straight", Straight},
-    {"Three of a Kind", ThreeOfAKind}, {"Two Pair", TwoPair},        {"Jacks Or Better", HighPair},
-};
-constexpr StatsRow kDeucesStatsRows[] = {
-    {"Royal Flush", RoyalFlush},       {"Four Deuces", FourDeuces},       {"Royal w/ Deuces", RoyalWithDeuces},
-    {"Five of a Kind", FiveOfAKind},   {"Straight Flush", StraightFlush}, {"Four of a Kind", FourOfAKind},
-    {"Full House", FullHouse},         {"Flush", Flush},                  {"Straight", Straight},
-    {"Three of a Kind", ThreeOfAKind},
-};
-constexpr StatsRow kJokerStatsRows[] = {
-    {"Royal Flush", RoyalFlush},     {"Five of a Kind", FiveOfAKind}, {"Royal w/ Joker", RoyalWithJoker},
-    {"Straight Flush", StraightFlush}, {"Four of a Kind", FourOfAKind}, {"Full House", FullHouse},
-    {"Flush", Flush},                {"Straight", Straight},          {"Three of a Kind", ThreeOfAKind},
-    {"Two Pair", TwoPair},           {"Kings Or Better", HighPair},
-};
+constexpr int kMaxGames = 64 + kMaxSavedPayTables;
 
-// Below a high pair nothing pays; Deuces Wild pays nothing below three of a kind.
-constexpr int16_t kNothingPays[] = {0};
-constexpr int16_t kNothingBelowTripsPays[] = {0, 1, 2};
+// Rows a pay table of `rows` rows is painted with, and the boxes of its banners: the rows fill the
+// space above the cards at up to 14 pixels each; a table of nine rows or fewer has the banner
+// under it, a longer one a word column on each side.
+GameLayout PaintedLayout(int firstPicture, int rowCount)
+{
+    const int pitch = RowPitch(rowCount);
+    const int height = rowCount * pitch - 2;
+    GameLayout layout{firstPicture, firstPicture + 6, kJacksBannerBox, 0, kHiddenBannerBox, firstPicture, height};
+    if (rowCount > 9) {
+        layout.labelLeftBox = {29, 35, 18, height};
+        layout.labelRightPicture = firstPicture + 7;
+        layout.labelRightBox = {492, 35, 18, height};
+    }
+    return layout;
+}
 
-constexpr GameFamily kJacksFamily{"jacks", {false, false, 11, false}, kNothingPays, "Jacks Or Better", "Options Menu - Jacks or Better",
-                                  kJacksStatsRows, kJacksDefinitions};
-constexpr GameFamily kDeucesFamily{"deuces", {true, false, 11, false}, kNothingBelowTripsPays, "Deuces Wild", "Options Menu - Deuces Wild",
-                                   kDeucesStatsRows, kDeucesDefinitions};
-constexpr GameFamily kJokerFamily{"joker", {false, true, 13, false}, kNothingPays, "Joker Poker", "Options Menu - Joker Poker",
-                                  kJokerStatsRows, kJokerDefinitions};
+struct Registry {
+    std::vector<GameVariant> games;
+    std::deque<OwnedGame> owned;
 
-// ---- Pay-table rows ---------------------------------------------------------------------------
+    Registry()
+    {
+        games.reserve(kMaxGames);
+        for (const GameVariant& classic : ClassicGameRecords())
+            games.push_back(classic);
+        for (const GameRecipe& recipe : PaintedGameRecipes())
+            AddPainted(recipe, -1);
+    }
 
-// Top to bottom. Codes 4 and 5 (a straight, a ten-to-ace straight) share the straight row.
-constexpr PayRow kJacksRows[] = {
-    {CodesOf({13}), RoyalFlush, 3000, 35, 19, "ROYAL FLUSH"},      {CodesOf({9}), StraightFlush, 3005, 48, 17, "STRAIGHT FLUSH"},
-    {CodesOf({8}), FourOfAKind, 3006, 62, 18, "FOUR OF A KIND"},   {CodesOf({7}), FullHouse, 3008, 76, 16, "FULL HOUSE"},
-    {CodesOf({6}), Flush, 3009, 90, 14, "FLUSH"},                  {CodesOf({4, 5}), Straight, 3010, 104, 13, "STRAIGHT"},
-    {CodesOf({3}), ThreeOfAKind, 3007, 118, 15, "THREE OF A KIND"}, {CodesOf({2}), TwoPair, 3011, 132, 12, "TWO PAIR"},
-    {CodesOf({1}), HighPair, 3013, 146, 11, "JACKS OR BETTER"},
-};
-constexpr PayRow kDeucesRows[] = {
-    {CodesOf({13}), RoyalFlush, 3000, 35, 19, "ROYAL FLUSH"},
-    {CodesOf({12}), FourDeuces, 3001, 48, 17, "FOUR DEUCES"},
-    {CodesOf({11}), RoyalWithDeuces, 3003, 62, 18, "WILD ROYAL FLUSH"},
-    {CodesOf({10}), FiveOfAKind, 3002, 76, 16, "FIVE OF A KIND"},
-    {CodesOf({9}), StraightFlush, 3005, 90, 14, "STRAIGHT FLUSH"},
-    {CodesOf({8}), FourOfAKind, 3006, 104, 13, "FOUR OF A KIND"},
-    {CodesOf({7}), FullHouse, 3008, 118, 15, "FULL HOUSE"},
-    {CodesOf({6}), Flush, 3009, 132, 12, "FLUSH"},
-    {CodesOf({4, 5}), Straight, 3010, 146, 12, "STRAIGHT"},
-    {CodesOf({3}), ThreeOfAKind, 3007, 160, 11, "THREE OF A KIND"},
-};
-constexpr PayRow kJokerRows[] = {
-    {CodesOf({13}), RoyalFlush, 3000, 35, 19, "ROYAL FLUSH"},
-    {CodesOf({10}), FiveOfAKind, 3002, 48, 17, "FIVE OF A KIND"},
-    {CodesOf({11}), RoyalWithJoker, 3004, 62, 18, "JOKER ROYAL FLUSH"},
-    {CodesOf({9}), StraightFlush, 3005, 76, 16, "STRAIGHT FLUSH"},
-    {CodesOf({8}), FourOfAKind, 3006, 90, 14, "FOUR OF A KIND"},
-    {CodesOf({7}), FullHouse, 3008, 104, 13, "FULL HOUSE"},
-    {CodesOf({6}), Flush, 3009, 118, 15, "FLUSH"},
-    {CodesOf({4, 5}), Straight, 3010, 132, 12, "STRAIGHT"},
-    {CodesOf({3}), ThreeOfAKind, 3007, 146, 12, "THREE OF A KIND"},
-    {CodesOf({2}), TwoPair, 3011, 160, 11, "TWO PAIR"},
-    {CodesOf({1}), HighPair, 3012, 174, 11, "KINGS OR BETTER"},
+    // Appends a game with a painted pay table; its pictures are numbered from its place.
+    GameVariant& AddPainted(const GameRecipe& recipe, int savedFrom)
+    {
+        if (games.size() >= kMaxGames || recipe.rows.size() > kMostPayRows)
+            throw GameError(err::Overflow);
+        const int index = static_cast<int>(games.size());
+        const int firstPicture = kPaintedPictureBase + kPicturesPerGame * index;
+        OwnedGame& own = owned.emplace_back(OwnedGame{recipe.id, recipe.fileName, recipe.statsName, recipe.menuCaption,
+                                                     recipe.handsDefinedName, recipe.bannerText, {}, {}});
+        const int rowCount = static_cast<int>(recipe.rows.size());
+        own.rowNames.reserve(recipe.rows.size());
+        for (int r = 0; r < rowCount; ++r) {
+            PayRow row = recipe.rows[static_cast<std::size_t>(r)];
+            own.rowNames.emplace_back(row.handName);
+            row.handName = own.rowNames.back().c_str();
+            row.top = kPaintedRowsTop + r * RowPitch(rowCount);
+            row.labelPicture = firstPicture + kPaintedLabelOffset + r;
+            own.rows.push_back(row);
+        }
+        GameVariant game{own.id.c_str(), own.fileName.c_str(), own.statsName.c_str(), own.menuCaption.c_str(),
+                         nullptr, false, 100 + index, true, recipe.family, recipe.pays, own.rows,
+                         PaintedLayout(firstPicture, rowCount), own.handsDefinedName.c_str(), recipe.statsRows,
+                         recipe.handsDefined, own.bannerText.c_str(), savedFrom, false};
+        return games.emplace_back(game);
+    }
 };
 
-// ---- The games --------------------------------------------------------------------------------
+Registry& TheRegistry()
+{
+    static Registry registry;
+    return registry;
+}
 
-//                                   RF   4D  RwD  RwJ  5K  SF  4K  FH  Fl  St  3K  2P  HP
-const std::array<GameVariant, 4> kVariants{{
-    {"dw", "DeucesWild", "Deuces Wild", "Deuces &Wild", "DeucesWild", false, 3, true, &kDeucesFamily,
-     HandTable{{250, 200, 25, 0, 15, 9, 5, 3, 2, 2, 1, 0, 0}}, kDeucesRows,
-     {4000, 4006, {30, 115, 16, 120}, 4007, {488, 135, 24, 84}, 4000, 138}},
-    {"jb85", "JacksOrBetter", "8/5 Jacks Or Better", "Jacks or Better &8/5", "JacksOrBetter", true, 1, true,
-     &kJacksFamily, HandTable{{250, 0, 0, 0, 0, 50, 25, 8, 5, 4, 3, 2, 1}}, kJacksRows,
-     {8500, 2000, kJacksBannerBox, 0, kHiddenBannerBox, 8500, 124}},
-    {"jb96", "JacksOrBetter96", "9/6 Jacks Or Better", "Jacks or Better &9/6", "JacksOrBetter96", false, 2, false,
-     &kJacksFamily, HandTable{{250, 0, 0, 0, 0, 50, 25, 9, 6, 4, 3, 2, 1}}, kJacksRows,
-     {9600, 2000, kJacksBannerBox, 0, kHiddenBannerBox, 9600, 124}},
-    // The Joker Poker royal pays 400 per coin, so one to four coins pay 400..1600 as the pay table
-    // shows and five coins the 4000 every game pays.
-    {"jp", "JokerPoker", "Joker Poker", "&Joker Poker", "JokerPoker", false, 4, false, &kJokerFamily,
-     HandTable{{400, 0, 0, 100, 200, 50, 20, 7, 5, 3, 2, 1, 1}}, kJokerRows,
-     {5000, 5006, {28, 115, 18, 103}, 5007, {492, 115, 18, 103}, 5000, 152}},
-}};
+const std::vector<GameVariant>& Games()
+{
+    return TheRegistry().games;
+}
+
+// A saved table's recipe: the game it started from with the player's name and pays.
+GameRecipe SavedRecipe(const GameVariant& base, const std::string& id, const std::string& fileName,
+                       const std::string& name)
+{
+    return {id.c_str(), fileName.c_str(), name.c_str(), name.c_str(), base.handsDefinedName,
+            base.bannerText ? base.bannerText : "", base.family, base.pays, base.rows, base.statsRows,
+            base.handsDefined};
+}
 
 }  // namespace
 
 GameType::GameType(std::size_t index) : index_(index)
 {
-    if (index >= kVariants.size())
+    if (index >= Games().size())
         throw GameError(err::SubscriptOutOfRange);
 }
 
 const GameVariant& GameType::operator*() const
 {
-    return kVariants[index_];
+    return Games()[index_];
 }
 
 std::span<const GameVariant> AllGameVariants()
 {
-    return kVariants;
+    return Games();
 }
 
 std::vector<GameType> AllGameTypes()
 {
     std::vector<GameType> types;
-    for (std::size_t i = 0; i < kVariants.size(); ++i)
+    for (std::size_t i = 0; i < Games().size(); ++i)
         types.emplace_back(i);
     return types;
 }
@@ -165,7 +133,7 @@ std::vector<GameType> StartUpGameOrder()
 std::optional<GameType> GameTypeFromId(QStringView id)
 {
     for (GameType type : AllGameTypes())
-        if (id.compare(QLatin1String(type->id), Qt::CaseInsensitive) == 0)
+        if (!type->removed && id.compare(QString::fromUtf8(type->id), Qt::CaseInsensitive) == 0)
             return type;
     return std::nullopt;
 }
@@ -180,25 +148,25 @@ GameType GameTypeWithId(QStringView id)
 
 QString GameTypeId(GameType type)
 {
-    return QLatin1String(type->id);
+    return QString::fromUtf8(type->id);
 }
 
 QString GameFileName(GameType type)
 {
-    return QLatin1String(type->fileName);
+    return QString::fromUtf8(type->fileName);
 }
 
 std::optional<GameType> GameTypeOfFileName(QStringView name)
 {
     for (GameType type : AllGameTypes())
-        if (name == QLatin1String(type->fileName))
+        if (!type->removed && name == QString::fromUtf8(type->fileName))
             return type;
     return std::nullopt;
 }
 
 QString GameTitle(GameType type)
 {
-    return QString::fromLatin1(type->menuCaption).remove(QLatin1Char('&'));
+    return QString::fromUtf8(type->menuCaption).remove(QLatin1Char('&'));
 }
 
 HandTable PayTableFor(GameType type)
@@ -210,8 +178,8 @@ int64_t WinAmount(const HandTable& pays, HandCategory category, int coins)
 {
     if (category < 0 || category >= kHandCategoryCount)
         throw GameError(err::SubscriptOutOfRange);
-    if (category == RoyalFlush && coins >= kMaxCoins)
-        return kRoyalFiveCoinPay;
+    if (category == RoyalFlush && coins >= kMaxCoins && pays[RoyalFlush] > 0)
+        return std::max<int64_t>(kRoyalFiveCoinPay, int64_t{kMaxCoins} * pays[RoyalFlush]);
     return static_cast<int64_t>(coins) * pays[category];
 }
 
@@ -232,11 +200,94 @@ std::vector<PayRow> PayRowsOf(GameType type)
 
 QString HandName(int labelPicture)
 {
-    for (const GameVariant& variant : kVariants)
+    for (const GameVariant& variant : Games())
         for (const PayRow& row : variant.rows)
             if (row.labelPicture == labelPicture)
-                return QLatin1String(row.handName);
+                return QString::fromUtf8(row.handName);
     return {};
+}
+
+}  // namespace qn
+
+namespace qn {
+namespace {
+
+const QLatin1String kSavedIdPrefix("table:");
+
+}  // namespace
+
+QString SavedNameProblem(QStringView name)
+{
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("The pay table needs a name.");
+    if (name.size() > kMaxSavedNameLength)
+        return QStringLiteral("A pay table's name is at most %1 characters long.").arg(kMaxSavedNameLength);
+    if (name.trimmed().size() != name.size())
+        return QStringLiteral("A pay table's name cannot start or end with a space.");
+    for (QChar c : name)
+        if (c.category() == QChar::Other_Control || c == u'[' || c == u']' || c == u'&')
+            return QStringLiteral("A pay table's name cannot hold the characters [ ] & or control characters.");
+    for (const GameVariant& game : Games())
+        if (game.savedFrom < 0 && (name.compare(QString::fromLatin1(game.menuCaption).remove(QLatin1Char('&')),
+                                                Qt::CaseInsensitive) == 0 ||
+                                   name.compare(QLatin1String(game.id), Qt::CaseInsensitive) == 0))
+            return QStringLiteral("\"%1\" is the name of a built-in game.").arg(name);
+    return {};
+}
+
+GameType RegisterSavedPayTable(const SavedPayTable& table)
+{
+    if (!SavedNameProblem(table.name).isEmpty())
+        throw GameError(err::InvalidProcedureCall);
+    Registry& registry = TheRegistry();
+    const GameVariant& base = *table.base;
+    if (base.savedFrom >= 0)
+        throw GameError(err::InvalidProcedureCall);
+    for (std::size_t i = 0; i < registry.games.size(); ++i) {
+        GameVariant& game = registry.games[i];
+        if (game.savedFrom >= 0 && table.name == QString::fromUtf8(game.statsName)) {
+            if (game.family != base.family || game.rows.size() != base.rows.size())
+                throw GameError(err::InvalidProcedureCall);
+            game.pays = table.pays;
+            game.removed = false;
+            return GameType(i);
+        }
+    }
+    const std::string name = table.name.toStdString();
+    const std::string id = (kSavedIdPrefix + table.name).toStdString();
+    const std::string fileName = (QLatin1String(kSavedFilePrefix) + table.name).toStdString();
+    GameVariant& game = registry.AddPainted(SavedRecipe(base, id, fileName, name), static_cast<int>(table.base.index()));
+    game.pays = table.pays;
+    return GameType(registry.games.size() - 1);
+}
+
+void RemoveSavedPayTable(GameType type)
+{
+    GameVariant& game = TheRegistry().games[type.index()];
+    if (game.savedFrom >= 0)
+        game.removed = true;
+}
+
+std::optional<GameType> SavedGameNamed(QStringView name)
+{
+    for (GameType type : AllGameTypes())
+        if (type->savedFrom >= 0 && !type->removed && name == QString::fromUtf8(type->statsName))
+            return type;
+    return std::nullopt;
+}
+
+QString SavedName(GameType type)
+{
+    return type->savedFrom >= 0 ? QString::fromUtf8(type->statsName) : QString();
+}
+
+std::vector<GameType> PlayableGameTypes()
+{
+    std::vector<GameType> types;
+    for (GameType type : AllGameTypes())
+        if (!type->removed)
+            types.push_back(type);
+    return types;
 }
 
 }  // namespace qn

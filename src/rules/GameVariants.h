@@ -7,6 +7,7 @@
 //
 // A GameType names one record; it compares and copies like a number.
 
+#include "rules/GameFamilies.h"
 #include "rules/HandEvaluator.h"
 #include "rules/HandTable.h"
 #include "rules/TableRect.h"
@@ -22,30 +23,6 @@
 
 namespace qn {
 
-// A category's row in the statistics dialog and report.
-struct StatsRow {
-    const char* label;
-    HandCategory category;
-};
-
-// A line of Hands Defined: the hand's name, how many tabs follow it, and what it means.
-struct HandDefinition {
-    const char* name;
-    int tabs;
-    const char* meaning;
-};
-
-// What the games of one family share: the evaluator's rules and how the hands are named.
-struct GameFamily {
-    const char* id;  // "jacks", "deuces", "joker"
-    HandRules rules;  // wild cards, the lowest high pair, four of a kind split or not
-    std::span<const int16_t> unpaidCodes;  // the hand-rank codes it deals that its games never pay
-    const char* handsDefinedName;   // "Jacks Or Better", in the Hands Defined title
-    const char* optionsErrorTitle;  // title of an error while choosing the game
-    std::span<const StatsRow> statsRows;
-    std::span<const HandDefinition> handsDefined;
-};
-
 // One row of a game's pay table, top to bottom.
 // A set of hand-rank codes, one bit each.
 using RankCodes = uint32_t;
@@ -60,7 +37,7 @@ constexpr RankCodes CodesOf(std::initializer_list<int> codes)
 struct PayRow {
     RankCodes codes;        // the hand-rank codes that land here
     HandCategory category;  // the pay-table index of its pay and count
-    int labelPicture;       // 3000..3013, shown in WinHighlight
+    int labelPicture;       // its name lit in WinHighlight
     int top;                // row top in table pixels
     int16_t sound;          // winning tune
     const char* handName;   // as the pay table prints it, in capitals
@@ -85,7 +62,7 @@ struct GameVariant {
     const char* fileName;      // line 1 of a game file: "JacksOrBetter"
     const char* statsName;     // the statistics' game name: "8/5 Jacks Or Better"
     const char* menuCaption;   // the Options menu item: "Jacks or Better &8/5"
-    const char* settingsKey;   // its check mark in the settings store's Options section
+    const char* settingsKey;   // its check mark in the settings store's Options section; nullptr: none
     bool checkedByDefault;     // checked when the store holds no value yet
     int startUpRank;           // start-up plays the checked game of the lowest rank
     bool lockedDuringDoubleUp;  // its menu item is disabled while Double Up is offered
@@ -93,6 +70,12 @@ struct GameVariant {
     HandTable pays;            // pay per coin of every category
     std::span<const PayRow> rows;
     GameLayout layout;
+    const char* handsDefinedName;  // "Jacks Or Better", in the Hands Defined title
+    std::span<const StatsRow> statsRows;
+    std::span<const HandDefinition> handsDefined;
+    const char* bannerText = nullptr;  // painted under a painted pay table where there is room
+    int savedFrom = -1;   // a player's saved pay table: the index of the game it started from
+    bool removed = false;  // a saved table deleted during this run: hidden, never played again
 };
 
 class GameType {
@@ -116,14 +99,15 @@ std::vector<GameType> AllGameTypes();
 // The order start-up tests the stored check marks in (also Hands Defined's).
 std::vector<GameType> StartUpGameOrder();
 
-// The id ("jb85", "jb96", "dw", "jp") in any letter case.
+// The id ("jb85", "ddb96", "dw", ...) in any letter case; a saved table's id is "table:" + name.
 std::optional<GameType> GameTypeFromId(QStringView id);
 // The game of a known id; raises a GameError (invalid procedure call) for any other.
 GameType GameTypeWithId(QStringView id);
 QString GameTypeId(GameType type);
 
 // The game file's line-1 name of a type ("DeucesWild", "JacksOrBetter", "JacksOrBetter96",
-// "JokerPoker"), and the type such a name stands for (letter case counts).
+// "JokerPoker", "DoubleDoubleBonus96", "PayTable:My 9/5 Jacks"), and the type such a name stands
+// for (letter case counts).
 QString GameFileName(GameType type);
 std::optional<GameType> GameTypeOfFileName(QStringView name);
 
@@ -138,18 +122,49 @@ HandTable PayTableFor(GameType type);
 inline constexpr int kMaxCoins = 5;
 
 // Credits won by `coins` coins on a paying category: coins x pay, except a natural royal flush
-// with five coins, which pays 4000 in every game.
+// with five coins, which pays 4000 in every game (or five times its pay, when a player's table
+// makes that more).
 inline constexpr int kRoyalFiveCoinPay = 4000;
 int64_t WinAmount(const HandTable& pays, HandCategory category, int coins);
 
-// The row of a hand-rank code (0..13) in the game, or nothing when that hand does not pay there.
+// The row of a hand-rank code in the game, or nothing when that hand does not pay there.
 std::optional<PayRow> PayRowFor(GameType type, int rankCode);
 // Every row of the game, top to bottom.
 std::vector<PayRow> PayRowsOf(GameType type);
 
-// The name of a win-highlight label picture (3000..3013) as the pay tables print it; empty for
-// any other number.
+// The name of a win-highlight label picture as the pay tables print it; empty for any other
+// number.
 QString HandName(int labelPicture);
+
+// ---- Players' saved pay tables --------------------------------------------------------------
+// A saved table is a game of its own: the game it started from with the player's pays. It is
+// added to the records at run time, after the built-in games.
+
+inline constexpr int kMaxSavedPayTables = 200;
+inline constexpr int kMaxSavedNameLength = 40;
+
+struct SavedPayTable {
+    QString name;  // "My 9/5 Jacks"
+    GameType base;
+    HandTable pays;
+};
+
+// Adds the table as a game, or gives the game of that name its new pays, and returns it.
+// Raises a GameError when the name is no valid name (SavedNameProblem) or the registry is full.
+GameType RegisterSavedPayTable(const SavedPayTable& table);
+// Hides a saved table for the rest of the run; its GameType stays valid but is never listed.
+void RemoveSavedPayTable(GameType type);
+// The saved table of that name (letter case counts), not removed.
+std::optional<GameType> SavedGameNamed(QStringView name);
+// Why `name` cannot name a saved table (empty, too long, a control character, the name of a
+// built-in game); empty when it can.
+QString SavedNameProblem(QStringView name);
+// The saved table's name; empty for a built-in game.
+QString SavedName(GameType type);
+// The games a player can choose: every built-in game and every saved table not removed.
+std::vector<GameType> PlayableGameTypes();
+// The prefix line 1 of a game file puts before a saved table's name.
+inline constexpr char kSavedFilePrefix[] = "PayTable:";
 
 // The pay-table pictures and boxes of the game.
 inline const GameLayout& LayoutOf(GameType type)

@@ -13,14 +13,14 @@ QString GameTitleFromCaption(const QString& caption, const QString& appTitle)
 
 QString GameNameOf(std::optional<GameType> type)
 {
-    return type ? QString::fromLatin1((*type)->statsName) : QString();
+    return type ? QString::fromUtf8((*type)->statsName) : QString();
 }
 
 std::span<const StatsRow> CategoryRowsOf(std::optional<GameType> type)
 {
     if (!type)
         return {};
-    return (*type)->family->statsRows;
+    return (*type)->statsRows;
 }
 
 void TakePerfectPlayReturn(Game& game, GameStats& stats)

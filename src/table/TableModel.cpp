@@ -35,7 +35,7 @@ std::vector<MenuItem> Menus::GameItems()
 {
     std::vector<MenuItem> items;
     for (const GameVariant& variant : AllGameVariants())
-        items.push_back(MenuItem{QString::fromLatin1(variant.menuCaption)});
+        items.push_back(MenuItem{QString::fromUtf8(variant.menuCaption)});
     return items;
 }
 
