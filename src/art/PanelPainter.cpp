@@ -45,6 +45,15 @@ void PaintJacksBanner(QPainter& painter)
                      QColor(0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+void PaintWordsBanner(QPainter& painter, const QString& words, QSize size)
+{
+    const QRectF box(0, 0, size.width(), size.height());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kScreenBlue);
+    painter.drawRect(box);
+    DrawShadowedText(painter, box, words, PictureFont(FontFace::SerifBold, 16), kGold, QColor(0, 0, 0));
+}
+
 void PaintVerticalBanner(QPainter& painter, const QString& word, QSize size, const QColor& colour)
 {
     painter.setPen(Qt::NoPen);

@@ -89,7 +89,7 @@ void PaintNumbered(QPainter& painter, int number, QSize size)
         return PaintDeckPicture(painter, number);
     if (number <= pic::DigitZero + 9)
         return PaintMeterDigit(painter, number - pic::DigitZero);
-    if (number >= 3000 && number <= 3013)
+    if (PayRowOfLabelPicture(number))
         return PaintHandHighlight(painter, number);
     if (number >= pic::CashOutPressed && number <= pic::DrawNormal)
         return PaintPushButton(painter, ButtonCaption(number),
@@ -102,6 +102,9 @@ void PaintNumbered(QPainter& painter, int number, QSize size)
         return PaintPayTable(painter, *game);
     if (const auto game = GameOfCoinColumnPicture(number))
         return PaintCoinColumn(painter, *game, number - LayoutOf(*game).coinColumnBase);
+    if (const auto banner = PaintedBannerOf(number))
+        return banner->vertical ? PaintVerticalBanner(painter, banner->words, size, kGold)
+                                : PaintWordsBanner(painter, banner->words, size);
     switch (number) {
     case 2000: return PaintJacksBanner(painter);
     case pic::DoubleUpOffer: return PaintDoubleUpOffer(painter);

@@ -16,6 +16,7 @@ const QString kOptions = QStringLiteral("Options");
 const QString kRecent = QStringLiteral("RecentFiles");
 const QString kMainWindow = QStringLiteral("MainWindow");
 const QString kZoom = QStringLiteral("Zoom");
+const QString kGame = QStringLiteral("Game");
 
 // A check mark of the Options section: its key, its item and its value when the store has none.
 struct OptionKey {
@@ -28,7 +29,8 @@ std::vector<OptionKey> OptionKeys(Menus& m)
 {
     std::vector<OptionKey> keys{{QStringLiteral("LoadLastGame"), &m.GameMenu_LoadLastFile, true}};
     for (GameType type : AllGameTypes())
-        keys.push_back({QLatin1String(type->settingsKey), &GameMenuItem(m, type), type->checkedByDefault});
+        if (type->settingsKey)
+            keys.push_back({QLatin1String(type->settingsKey), &GameMenuItem(m, type), type->checkedByDefault});
     keys.insert(keys.end(), {{QStringLiteral("DoubleUp"), &m.OptionsMenu_DoubleUp, true},
                              {QStringLiteral("SoundEffects"), &m.OptionsMenu_SoundEffects, true},
                              {QStringLiteral("RedDeck"), &m.OptionsMenu_SelectDeck_RedDeck, true},
@@ -70,6 +72,12 @@ void Load(Game& game)
     game.state.iDefaultPoints = static_cast<int16_t>(
         (points && !isNumber) || !IsDefaultCreditAmount(value) ? kStartingDefaultCredits : value);
 
+    // The game's id names any game, a saved pay table too; the check marks above are what an
+    // earlier version wrote, and decide when the id is missing or names no game here.
+    if (const auto id = store.Read(kOptions, kGame))
+        if (const std::optional<GameType> type = GameTypeFromId(id->trimmed()))
+            CheckOnlyGameItem(game.menus, *type);
+
     for (int n = 1; n <= 4; ++n) {
         game.state.sRecentTitle(n) = store.Read(kRecent, TitleKey(n)).value_or(QStringLiteral("-"));
         game.state.sRecentFile(n) = store.Read(kRecent, FileKey(n)).value_or(QStringLiteral("-"));
@@ -82,6 +90,8 @@ void Save(Game& game)
     SettingsStore& store = game.host.Settings();
     for (const OptionKey& option : OptionKeys(game.menus))
         store.Write(kOptions, option.key, BooleanText(option.item->checked));
+    if (const std::optional<GameType> type = CheckedGameType(game.menus, StartUpGameOrder()))
+        store.Write(kOptions, kGame, GameTypeId(*type));
     store.Write(kOptions, QStringLiteral("DefPoints"), QString::number(game.state.iDefaultPoints));
     for (int n = 1; n <= 4; ++n) {
         store.Write(kRecent, FileKey(n), game.state.sRecentFile(n));

@@ -18,6 +18,8 @@
 #include "table/GameMenus.h"
 
 #include <QAction>
+#include <algorithm>
+#include <string_view>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -90,9 +92,11 @@ void QtMenus::BuildOptionsMenu(QMenuBar* bar)
 {
     Menus& m = game_.menus;
     QMenu* menu = AddMenu(bar, [&m]() -> MenuItem& { return m.OptionsMenu; });
-    for (GameType type : AllGameTypes())
-        Add(menu, [&m, type]() -> MenuItem& { return GameMenuItem(m, type); },
-            [type](Game& g) { ChooseGame(g, type); }, true);
+    QMenu* games = menu->addMenu(m.OptionsMenu_Game.caption);
+    bindings_.push_back({[&m]() -> MenuItem& { return m.OptionsMenu_Game; }, games->menuAction(), false});
+    for (const char* group : MenuGroups())
+        gameGroups_.push_back(games->addMenu(QString::fromUtf8(group)));
+    AddGameItems();
     menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_DoubleUp; }, ToggleDoubleUp, true);
     QMenu* decks = menu->addMenu(m.OptionsMenu_SelectDeck.caption);
@@ -150,9 +154,26 @@ void QtMenus::BuildHelpMenu(QMenuBar* bar)
         [this](Game& g) { frmAbout(g, window_).exec(); });
 }
 
+// One item a game, in its family's group; saved pay tables added since are appended.
+void QtMenus::AddGameItems()
+{
+    Menus& m = game_.menus;
+    const std::vector<GameType> types = AllGameTypes();
+    for (std::size_t i = gameItemsAdded_; i < types.size(); ++i) {
+        const GameType type = types[i];
+        const auto groups = MenuGroups();
+        const auto group = std::find(groups.begin(), groups.end(), std::string_view(type->family->menuGroup));
+        QMenu* menu = gameGroups_.at(static_cast<std::size_t>(group - groups.begin()));
+        Add(menu, [&m, type]() -> MenuItem& { return GameMenuItem(m, type); },
+            [type](Game& g) { ChooseGame(g, type); }, true);
+    }
+    gameItemsAdded_ = types.size();
+}
+
 void QtMenus::Sync()
 {
     RefreshStrategyMenu(game_);
+    AddGameItems();
     for (const Binding& b : bindings_) {
         const MenuItem& item = b.item();
         if (!b.action->isSeparator())

@@ -39,6 +39,7 @@ private:
     void BuildAddCreditsMenu(QMenuBar* bar);
     void BuildOptionsMenu(QMenuBar* bar);
     void BuildStrategyMenu(QMenuBar* bar);
+    void AddGameItems();
     void BuildHelpMenu(QMenuBar* bar);
 
     struct Binding {
@@ -49,6 +50,8 @@ private:
     Game& game_;
     QWidget* window_;
     std::vector<Binding> bindings_;
+    std::vector<QMenu*> gameGroups_;  // Options › Game's submenus, in MenuGroups() order
+    std::size_t gameItemsAdded_ = 0;
 };
 
 }  // namespace qn

@@ -18,7 +18,7 @@ struct OwnedGame {
     std::vector<PayRow> rows;
 };
 
-constexpr int kMaxGames = 64 + kMaxSavedPayTables;
+constexpr int kMaxGames = 1000;  // built-in games, saved tables, and their earlier versions of this run
 
 // Rows a pay table of `rows` rows is painted with, and the boxes of its banners: the rows fill the
 // space above the cards at up to 14 pixels each; a table of nine rows or fewer has the banner
@@ -243,16 +243,22 @@ GameType RegisterSavedPayTable(const SavedPayTable& table)
     const GameVariant& base = *table.base;
     if (base.savedFrom >= 0)
         throw GameError(err::InvalidProcedureCall);
-    for (std::size_t i = 0; i < registry.games.size(); ++i) {
-        GameVariant& game = registry.games[i];
-        if (game.savedFrom >= 0 && table.name == QString::fromUtf8(game.statsName)) {
-            if (game.family != base.family || game.rows.size() != base.rows.size())
-                throw GameError(err::InvalidProcedureCall);
-            game.pays = table.pays;
-            game.removed = false;
-            return GameType(i);
-        }
+    // A record never changes its pays (the figures computed for a game stay true): a table saved
+    // again under its name becomes a new record, and the old one is removed.
+    GameVariant* earlier = nullptr;
+    int live = 0;
+    for (GameVariant& game : registry.games) {
+        if (game.savedFrom < 0 || game.removed)
+            continue;
+        if (table.name == QString::fromUtf8(game.statsName))
+            earlier = &game;
+        else
+            ++live;
     }
+    if (live >= kMaxSavedPayTables || registry.games.size() >= kMaxGames)
+        throw GameError(err::Overflow);
+    if (earlier)
+        earlier->removed = true;
     const std::string name = table.name.toStdString();
     const std::string id = (kSavedIdPrefix + table.name).toStdString();
     const std::string fileName = (QLatin1String(kSavedFilePrefix) + table.name).toStdString();

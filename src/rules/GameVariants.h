@@ -149,8 +149,9 @@ struct SavedPayTable {
     HandTable pays;
 };
 
-// Adds the table as a game, or gives the game of that name its new pays, and returns it.
-// Raises a GameError when the name is no valid name (SavedNameProblem) or the registry is full.
+// Adds the table as a game and returns it; a saved table of the same name is removed (a record
+// never changes its pays). Raises a GameError when the name is no valid name (SavedNameProblem),
+// the base is itself a saved table, or there are kMaxSavedPayTables already.
 GameType RegisterSavedPayTable(const SavedPayTable& table);
 // Hides a saved table for the rest of the run; its GameType stays valid but is never listed.
 void RemoveSavedPayTable(GameType type);

@@ -1,17 +1,42 @@
 #include "table/GameMenus.h"
 
+#include <QStringList>
 #include <utility>
 
 namespace qn {
 
 const MenuItem& GameMenuItem(const Menus& m, GameType type)
 {
-    return m.OptionsMenu_Games.at(type.index());
+    // A saved pay table added after the menus were made has no item yet: it reads as unchecked.
+    static const MenuItem kNoItem{QString()};
+    return type.index() < m.OptionsMenu_Games.size() ? m.OptionsMenu_Games[type.index()] : kNoItem;
 }
 
 MenuItem& GameMenuItem(Menus& menus, GameType type)
 {
-    return const_cast<MenuItem&>(GameMenuItem(std::as_const(menus), type));
+    SyncGameItems(menus);
+    return menus.OptionsMenu_Games.at(type.index());
+}
+
+QString GameItemCaption(GameType type)
+{
+    QStringList pays;
+    for (const PayRow& row : type->rows)
+        pays << QString::number(type->pays[row.category]);
+    return QString::fromUtf8(type->menuCaption) + QLatin1Char('\t') + pays.join(QLatin1Char('-'));
+}
+
+void SyncGameItems(Menus& menus)
+{
+    for (GameType type : AllGameTypes()) {
+        if (type.index() >= menus.OptionsMenu_Games.size())
+            menus.OptionsMenu_Games.push_back(MenuItem{GameItemCaption(type)});
+        MenuItem& item = menus.OptionsMenu_Games[type.index()];
+        item.caption = GameItemCaption(type);
+        item.visible = !type->removed;
+        if (type->removed)
+            item.checked = false;
+    }
 }
 
 void CheckOnlyGameItem(Menus& menus, GameType type)

@@ -16,4 +16,15 @@ QString PayCellText(GameType type, std::size_t row, int coins);
 std::optional<GameType> GameOfPayTablePicture(int number);
 std::optional<GameType> GameOfCoinColumnPicture(int number);
 
+// A banner of a painted pay table: the words it shows and whether they run down the side of the
+// table (a long table) or across under it.
+struct PaintedBanner {
+    QString words;
+    bool vertical = false;
+};
+std::optional<PaintedBanner> PaintedBannerOf(int number);
+
+// The pay row whose name a win-highlight label picture shows.
+std::optional<PayRow> PayRowOfLabelPicture(int number);
+
 }  // namespace qn

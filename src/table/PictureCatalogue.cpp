@@ -1,5 +1,6 @@
 #include "table/PictureCatalogue.h"
 
+#include "rules/GameRecords.h"
 #include "rules/GameVariants.h"
 
 #include <algorithm>
@@ -30,6 +31,12 @@ std::optional<QSize> PayTablePictureSize(int n)
             return QSize(431, layout.coinColumnHeight + 4);
         if (n > layout.coinColumnBase && n <= layout.coinColumnBase + 5)
             return QSize(57, layout.coinColumnHeight);
+        if (n >= layout.payTablePicture + kPaintedLabelOffset && n < layout.payTablePicture + kPicturesPerGame &&
+            layout.payTablePicture >= kPaintedPictureBase) {
+            const int rowCount = static_cast<int>(game.rows.size());
+            if (n - layout.payTablePicture - kPaintedLabelOffset < rowCount)
+                return QSize(136, RowPitch(rowCount) - 1);
+        }
         if (n == layout.labelLeftPicture)
             return QSize(layout.labelLeftBox.width, layout.labelLeftBox.height);
         if (layout.labelRightPicture != 0 && n == layout.labelRightPicture)
@@ -67,7 +74,7 @@ QList<int> AllPictureNumbers()
 {
     int last = 6104;
     for (const GameVariant& game : AllGameVariants())
-        last = std::max({last, game.layout.payTablePicture, game.layout.coinColumnBase + 5,
+        last = std::max({last, game.layout.payTablePicture + kPicturesPerGame, game.layout.coinColumnBase + 5,
                          game.layout.labelLeftPicture, game.layout.labelRightPicture});
     QList<int> numbers;
     for (int n = 100; n <= last; ++n)

@@ -1,5 +1,7 @@
 #include "table/TableModel.h"
 
+#include "table/GameMenus.h"
+
 #include "rules/GameVariants.h"
 
 namespace qn {
@@ -34,8 +36,8 @@ Control& TableControls::ControlOf(TableControl control, int position)
 std::vector<MenuItem> Menus::GameItems()
 {
     std::vector<MenuItem> items;
-    for (const GameVariant& variant : AllGameVariants())
-        items.push_back(MenuItem{QString::fromUtf8(variant.menuCaption)});
+    for (GameType type : AllGameTypes())
+        items.push_back(MenuItem{GameItemCaption(type)});
     return items;
 }
 

@@ -75,13 +75,13 @@ TEST(GameVariants, EveryRowIsNamedPaidAndCounted)
             EXPECT_EQ(HandName(row.labelPicture), QLatin1String(row.handName))
                 << "another game prints label " << row.labelPicture << " differently";
             EXPECT_TRUE(tops.insert(row.top).second) << row.handName;
-            const auto& stats = type->family->statsRows;
+            const auto& stats = type->statsRows;
             EXPECT_EQ(std::count_if(stats.begin(), stats.end(),
                                     [&row](const StatsRow& s) { return s.category == row.category; }),
                       1)
                 << row.handName << " has no statistics row";
         }
-        EXPECT_EQ(type->family->statsRows.size(), type->rows.size());
+        EXPECT_EQ(type->statsRows.size(), type->rows.size());
     }
 }
 
@@ -124,14 +124,14 @@ TEST(GameVariants, MenusOrdersSettingsAndFilesFindEveryGame)
 
         TestGame t;
         CheckOnlyGameItem(t.game.menus, type);
-        EXPECT_EQ(GameMenuItem(t.game.menus, type).caption, QLatin1String(type->menuCaption));
+        EXPECT_TRUE(GameMenuItem(t.game.menus, type).caption.startsWith(QLatin1String(type->menuCaption) + QLatin1Char('\t')));
         EXPECT_EQ(CheckedGameType(t.game.menus, StartUpGameOrder()), type);
         SaveGetRegEntries(t.game, kSaveSettings);
         TestGame restarted;
         restarted.host.settings = t.host.settings;
         SaveGetRegEntries(restarted.game, kLoadSettings);
         EXPECT_EQ(CheckedGameType(restarted.game.menus, StartUpGameOrder()), type);
-        EXPECT_TRUE(HandsDefinedTitle(restarted.game.menus).endsWith(QLatin1String(type->family->handsDefinedName)));
+        EXPECT_TRUE(HandsDefinedTitle(restarted.game.menus).endsWith(QString::fromUtf8(type->handsDefinedName)));
 
         ChooseGame(restarted.game, type == all.front() ? all.back() : all.front());
         ChooseGame(restarted.game, type);
