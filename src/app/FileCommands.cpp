@@ -107,6 +107,14 @@ bool ReadCheckedFile(Game& game, const QString& path)
         FileMessage(game, path, QStringLiteral("File not found."));
         return false;
     }
+    if (const QString table = MissingPayTableOf(path); !table.isEmpty()) {
+        FileMessage(game, path,
+                    QStringLiteral("This game is played on the saved pay table \"%1\", which is not among your saved "
+                                   "pay tables. Save a table of that name in Options, Pay Table Editor, then open "
+                                   "the game again.")
+                        .arg(table));
+        return false;
+    }
     if (!IsValidGameFile(game, path)) {
         NotValidMessage(game, path);
         return false;

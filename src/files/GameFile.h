@@ -32,6 +32,9 @@ bool OpenOrSaveFile(Game& game, const QString& path, int16_t mode);
 // reader can use. Shows no message.
 bool IsValidGameFile(Game& game, const QString& path);
 bool IsValidGameFileText(const QByteArray& content);
+// The name of the saved pay table a game file was played on when this program has no table of
+// that name (deleted, or another user's); empty otherwise.
+QString MissingPayTableOf(const QString& path);
 bool IsValidGameFileLines(const QStringList& lines);
 
 // The reading of mode 1 on content already open: converts every line first and replaces the game

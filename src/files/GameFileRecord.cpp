@@ -56,6 +56,36 @@ int64_t PaidOf(const QString& line)
     return static_cast<int64_t>(paid);
 }
 
+// A game that pays four of a kind by rank or kicker counts those fours in the four-of-a-kind line:
+// "4,1,0,2,7,3,0,0", the plain fours and then each split category in order. The line of a game
+// that does not split them holds one count, as it always has.
+constexpr int kSplitFourCount = kHandCategoryCount - kClassicCategoryCount;
+
+bool PaysSplitFours(GameType type)
+{
+    return std::any_of(type->rows.begin(), type->rows.end(),
+                       [](const PayRow& row) { return row.category >= kClassicCategoryCount; });
+}
+
+QString SplitFourCountsText(const HandTable& counts)
+{
+    QStringList numbers{QString::number(counts[FourOfAKind])};
+    for (int i = kClassicCategoryCount; i < kHandCategoryCount; ++i)
+        numbers << QString::number(counts[i]);
+    return numbers.join(QLatin1Char(','));
+}
+
+HandTable WithSplitFourCounts(HandTable counts, const QString& line)
+{
+    const QStringList numbers = line.split(QLatin1Char(','));
+    if (numbers.size() != 1 + kSplitFourCount)
+        throw GameError(err::TypeMismatch);
+    counts[FourOfAKind] = ToInteger16(numbers[0]);
+    for (int i = 0; i < kSplitFourCount; ++i)
+        counts[kClassicCategoryCount + i] = ToInteger16(numbers[i + 1]);
+    return counts;
+}
+
 bool IsHeldText(const QString& line)
 {
     return line.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ||
@@ -132,6 +162,8 @@ GameFileRecord ParseGameFile(const QStringList& lines)
         for (int i = 0; i < kClassicCategoryCount; ++i)
             counts[i] = ToInteger16(line(30 + i));
         r.handCounts = counts;
+        if (line(30 + FourOfAKind).contains(QLatin1Char(',')))
+            r.handCounts = WithSplitFourCounts(counts, line(30 + FourOfAKind));
     }
     r.score = ParseScoreLines(lines);
     return r;
@@ -185,6 +217,8 @@ QStringList GameFileLinesOf(const Game& game)
         lines << BooleanText(held);
     for (int i = 0; i < kClassicCategoryCount; ++i)
         lines << HandCountText(s.udtHandCount[i]);
+    if (checkedGame && PaysSplitFours(*checkedGame))
+        lines[30 + FourOfAKind - 1] = SplitFourCountsText(s.udtHandCount);
     lines << ScoreLinesOf(game.trainer.score);
     return lines;
 }

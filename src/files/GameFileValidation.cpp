@@ -80,6 +80,21 @@ bool IsValidGameFileText(const QByteArray& content)
     return IsValidGameFileLines(ReadGameFileLines(buffer, kScoredGameFileLines));
 }
 
+QString MissingPayTableOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = ReadGameFileLines(file, 1);
+    if (lines.isEmpty())
+        return {};
+    const QStringView name = KeyedValue(lines.front());
+    const QLatin1String prefix(kSavedFilePrefix);
+    if (!name.startsWith(prefix) || GameTypeOfFileName(name))
+        return {};
+    return name.mid(prefix.size()).toString();
+}
+
 bool IsValidGameFile(Game& game, const QString& path)
 {
     const BusyPointer busy(game.table);

@@ -227,6 +227,9 @@ QString SavedNameProblem(QStringView name)
     for (QChar c : name)
         if (c.category() == QChar::Other_Control || c == u'[' || c == u']' || c == u'&')
             return QStringLiteral("A pay table's name cannot hold the characters [ ] & or control characters.");
+        else if (c.unicode() > 0xFF)  // game files are Latin-1 and name the table
+            return QStringLiteral("A pay table's name can hold Western European letters only: \"%1\" is not one.")
+                .arg(c);
     for (const GameVariant& game : Games())
         if (game.savedFrom < 0 && (name.compare(QString::fromLatin1(game.menuCaption).remove(QLatin1Char('&')),
                                                 Qt::CaseInsensitive) == 0 ||

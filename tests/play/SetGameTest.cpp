@@ -165,13 +165,14 @@ TEST(GameTypes, RowsAndSoundsOfEachGame)
     EXPECT_FALSE(PayRowFor(GameTypeWithId(u"jb85"), 0));
     EXPECT_FALSE(PayRowFor(GameTypeWithId(u"jb85"), 14));
 
-    // Every paying row of a game pays something per coin, and rows are 13 or 14 pixels apart.
+    // Every paying row of a game pays something per coin, and rows are 12 to 14 pixels apart (12
+    // only in a table of 13 rows).
     for (GameType type : AllGameTypes()) {
         const HandTable pays = PayTableFor(type);
         int previousTop = 35 - 13;
         for (const PayRow& row : PayRowsOf(type)) {
             EXPECT_GT(pays[row.category], 0);
-            EXPECT_GE(row.top - previousTop, 13);
+            EXPECT_GE(row.top - previousTop, type->rows.size() < 13 ? 13 : 12);
             EXPECT_LE(row.top - previousTop, 14);
             previousTop = row.top;
         }

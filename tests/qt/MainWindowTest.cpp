@@ -125,7 +125,7 @@ TEST(MainWindow, MenusMirrorTheModelAndRunCommands)
     QtMenus* menus = w.window.menus();
     QAction* jokerPoker = menus->ActionFor(GameMenuItem(w.game.menus, GameTypeWithId(u"jp")));
     ASSERT_TRUE(jokerPoker);
-    EXPECT_EQ(jokerPoker->text(), QStringLiteral("&Joker Poker"));
+    EXPECT_TRUE(jokerPoker->text().startsWith(QStringLiteral("&Joker Poker\t")));
     EXPECT_FALSE(jokerPoker->isChecked());
     jokerPoker->trigger();
     EXPECT_TRUE(w.state.bJokerPoker);

@@ -32,8 +32,10 @@ TEST(GameVariants, NamesAndPicturesBelongToOneGameEach)
     for (const auto field : NameFields()) {
         std::set<QString> seen;
         for (const GameVariant& game : AllGameVariants())
-            EXPECT_TRUE(seen.insert(QString::fromLatin1(game.*field).toLower()).second)
-                << "shared name " << game.*field;
+            if (game.*field) {  // only the first games have check-mark keys of their own
+                EXPECT_TRUE(seen.insert(QString::fromUtf8(game.*field).toLower()).second)
+                    << "shared name " << game.*field;
+            }
     }
     std::set<int> pictures;
     for (const GameVariant& game : AllGameVariants()) {
