@@ -54,6 +54,18 @@ void PaintWordsBanner(QPainter& painter, const QString& words, QSize size)
     DrawShadowedText(painter, box, words, PictureFont(FontFace::SerifBold, 16), kGold, QColor(0, 0, 0));
 }
 
+void PaintSidewaysBanner(QPainter& painter, const QString& words, QSize size)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kScreenBlue);
+    painter.drawRect(QRectF(0, 0, size.width(), size.height()));
+    // The words read upwards, as on the side of a cabinet.
+    painter.translate(0, size.height());
+    painter.rotate(-90);
+    const QRectF box(0, 0, size.height(), size.width());
+    DrawShadowedText(painter, box, words, PictureFont(FontFace::SerifBold, size.width() * 0.95), kGold, QColor(0, 0, 0));
+}
+
 void PaintVerticalBanner(QPainter& painter, const QString& word, QSize size, const QColor& colour)
 {
     painter.setPen(Qt::NoPen);

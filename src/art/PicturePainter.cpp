@@ -103,7 +103,7 @@ void PaintNumbered(QPainter& painter, int number, QSize size)
     if (const auto game = GameOfCoinColumnPicture(number))
         return PaintCoinColumn(painter, *game, number - LayoutOf(*game).coinColumnBase);
     if (const auto banner = PaintedBannerOf(number))
-        return banner->vertical ? PaintVerticalBanner(painter, banner->words, size, kGold)
+        return banner->vertical ? PaintSidewaysBanner(painter, banner->words, size)
                                 : PaintWordsBanner(painter, banner->words, size);
     switch (number) {
     case 2000: return PaintJacksBanner(painter);

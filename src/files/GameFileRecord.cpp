@@ -159,11 +159,11 @@ GameFileRecord ParseGameFile(const QStringList& lines)
         r.held(i) = IsHeldText(line(24 + i));
     if (count >= kGameFileLines) {
         HandTable counts{};
+        const bool splitFours = line(30 + FourOfAKind).contains(QLatin1Char(','));
         for (int i = 0; i < kClassicCategoryCount; ++i)
-            counts[i] = ToInteger16(line(30 + i));
-        r.handCounts = counts;
-        if (line(30 + FourOfAKind).contains(QLatin1Char(',')))
-            r.handCounts = WithSplitFourCounts(counts, line(30 + FourOfAKind));
+            if (!splitFours || i != FourOfAKind)
+                counts[i] = ToInteger16(line(30 + i));
+        r.handCounts = splitFours ? WithSplitFourCounts(counts, line(30 + FourOfAKind)) : counts;
     }
     r.score = ParseScoreLines(lines);
     return r;

@@ -144,13 +144,14 @@ SavedTablesText ParseSavedPayTables(const QString& text)
 QString SavedPayTablesText(const std::vector<SavedPayTable>& tables, const QStringList& keptLines)
 {
     QString text = QStringLiteral("# Quintaro's saved pay tables: the pay per coin of each hand.\n");
+    // What did not read stays first, where no table's lines can run on into it.
+    if (!keptLines.isEmpty())
+        text += QStringLiteral("\n") + keptLines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     for (const SavedPayTable& table : tables) {
         text += QStringLiteral("\n[%1]\n%2=%3\n").arg(table.name, kGameKey, GameTypeId(table.base));
         for (const PayRow& row : table.base->rows)
             text += QStringLiteral("%1=%2\n").arg(QString::fromUtf8(row.handName)).arg(table.pays[row.category]);
     }
-    if (!keptLines.isEmpty())
-        text += QStringLiteral("\n") + keptLines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return text;
 }
 

@@ -10,7 +10,7 @@
 // one section a table: its name in brackets, the built-in game it started from, and the pay per
 // coin of each row of that game's pay table, by the row's name. Lines starting with # are notes.
 // A section that does not read whole is reported by name and line and kept, as it stands, for
-// the next writing of the file, so a hand-editing slip never loses a table.
+// the next writing of the file (at its top), so a hand-editing slip never loses a table.
 
 #include "rules/GameVariants.h"
 
@@ -29,7 +29,7 @@ struct SavedTablesText {
 };
 
 SavedTablesText ParseSavedPayTables(const QString& text);
-// The file's text: a note, every table, then `keptLines`. Lines end in "\n".
+// The file's text: a note, `keptLines`, then every table. Lines end in "\n".
 QString SavedPayTablesText(const std::vector<SavedPayTable>& tables, const QStringList& keptLines);
 
 // Why `pays` cannot be a player's table for `base` (a pay outside 0..10000, no hand paying);

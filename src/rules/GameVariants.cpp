@@ -3,6 +3,7 @@
 #include "rules/GameError.h"
 #include "rules/GameRecords.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <deque>
 #include <mutex>
@@ -136,6 +137,15 @@ std::optional<GameType> GameTypeFromId(QStringView id)
         if (!type->removed && id.compare(QString::fromUtf8(type->id), Qt::CaseInsensitive) == 0)
             return type;
     return std::nullopt;
+}
+
+QString BuiltInGameIds()
+{
+    QStringList ids;
+    for (GameType type : AllGameTypes())
+        if (type->savedFrom < 0)
+            ids << GameTypeId(type);
+    return ids.join(QStringLiteral(", "));
 }
 
 GameType GameTypeWithId(QStringView id)

@@ -101,6 +101,8 @@ std::vector<GameType> StartUpGameOrder();
 
 // The id ("jb85", "ddb96", "dw", ...) in any letter case; a saved table's id is "table:" + name.
 std::optional<GameType> GameTypeFromId(QStringView id);
+// The built-in games' ids, for usage messages: "dw, jb85, jb96, jp, bp85, ...".
+QString BuiltInGameIds();
 // The game of a known id; raises a GameError (invalid procedure call) for any other.
 GameType GameTypeWithId(QStringView id);
 QString GameTypeId(GameType type);

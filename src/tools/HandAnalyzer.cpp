@@ -25,7 +25,7 @@ std::optional<GameType> ReadGameType(const QString& text, QTextStream& err)
 {
     const auto type = GameTypeFromId(text);
     if (!type)
-        err << "unknown game \"" << text << "\" (expected jb85, jb96, dw or jp)\n";
+        err << "unknown game \"" << text << "\" (expected one of " << BuiltInGameIds() << ")\n";
     return type;
 }
 
@@ -90,7 +90,8 @@ int Usage(QTextStream& err)
            "quintaro-analyze return GAME [--coins N] [--pays P,P,...] | "
            "quintaro-analyze strategy GAME [--tier beginner|standard|expert] [--hold CARD CARD CARD CARD CARD] "
            "[--coins N] [--pays P,P,...] | "
-           "quintaro-analyze ruin GAME CREDITS HANDS [--coins N] [--pays P,P,...]  (GAME: jb85, jb96, dw, jp)\n";
+           "quintaro-analyze ruin GAME CREDITS HANDS [--coins N] [--pays P,P,...]  (GAME: "
+        << BuiltInGameIds() << ")\n";
     return kBadInput;
 }
 

@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     const std::string id = argc == 2 ? argv[1] : "";
     const std::optional<GameType> found = qn::GameTypeFromId(QString::fromStdString(id));
     if (!found) {
-        std::fprintf(stderr, "usage: quintaro-bench GAME (a game's id: jb85, jb96, dw, jp)\n");
+        std::fprintf(stderr, "usage: quintaro-bench GAME (a game's id: %s)\n", qPrintable(qn::BuiltInGameIds()));
         return 2;
     }
     const GameType type = *found;

@@ -81,6 +81,14 @@ TEST_P(PublishedReturnTest, PrintsAsPublishedWithTheProbabilityOfEveryPayingHand
 INSTANTIATE_TEST_SUITE_P(Games, PublishedReturnTest,
                          ::testing::Values(ReturnCase{"jb96", 99.5439, 4.4175, 4}, ReturnCase{"jb85", 97.2984, 0, 0},
                                            ReturnCase{"dw", 100.7620, 5.08, 2}, ReturnCase{"jp", 100.6463, 0, 0}));
+// The library's other games, against an independent enumeration (the published figures agree to
+// their two to four decimals).
+INSTANTIATE_TEST_SUITE_P(Library, PublishedReturnTest,
+                         ::testing::Values(ReturnCase{"bp85", 99.1660, 0, 0}, ReturnCase{"bpd96", 99.6417, 0, 0},
+                                           ReturnCase{"db107", 100.1725, 0, 0}, ReturnCase{"ddb96", 98.9808, 0, 0},
+                                           ReturnCase{"tdb97", 99.5778, 0, 0}, ReturnCase{"af85", 99.2555, 0, 0},
+                                           ReturnCase{"tob65", 99.1388, 0, 0}, ReturnCase{"dwnsu", 99.7283, 0, 0},
+                                           ReturnCase{"ld", 101.6039, 0, 0}));
 
 TEST(GameReturn, EveryHandEndsInOneCodeAndTheThreadsDoNotMatter)
 {
