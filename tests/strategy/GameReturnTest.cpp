@@ -9,8 +9,10 @@
 #include "StrategyTestHelpers.h"
 #include "tools/StrategyCommands.h"
 
+#include <QSet>
 #include <QTextStream>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -72,8 +74,13 @@ TEST_P(PublishedReturnTest, PrintsAsPublishedWithTheProbabilityOfEveryPayingHand
     const double rate = lines[0].mid(7).toDouble();
     // The printed chances carry 8 decimals: the royal's 4000 credits leave the sum good to 1e-3.
     EXPECT_NEAR(std::sqrt(meanSquare - rate * rate), deviation, 1e-3);
-    // The straight row pays two codes: a straight and a ten-to-ace straight.
-    EXPECT_EQ(codes.size(), static_cast<qsizetype>(rows.size()) + 1);
+    // Each code once, and every row reached by one at least (the straight row by two: a straight
+    // and a ten-to-ace straight; a split four's row by its ranks and kickers).
+    EXPECT_EQ(QSet<QString>(codes.begin(), codes.end()).size(), codes.size());
+    for (const PayRow& row : rows)
+        EXPECT_TRUE(std::any_of(codes.begin(), codes.end(),
+                                [&](const QString& code) { return row.codes & (RankCodes{1} << code.toInt()); }))
+            << row.handName;
     EXPECT_GT(paying, 0.3);
     EXPECT_LT(paying, 1.0);
 }
