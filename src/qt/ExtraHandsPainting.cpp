@@ -7,8 +7,10 @@
 namespace qn {
 namespace {
 
-const QColor kBandFelt(14, 60, 38);
-const QColor kBandEdge(6, 30, 18);
+// The band is a second screen of the machine, in the cabinet above the table's own.
+const QColor kCabinet(44, 46, 54);
+const QColor kScreenEdge(150, 154, 166);
+constexpr int kScreenInset = 4;  // table pixels between the cabinet's edge and the screen
 const QColor kWinText = kGold;
 const QColor kPlainText(200, 210, 200);
 
@@ -50,17 +52,23 @@ void PaintExtraHands(QPainter& painter, const TableTransform& transform, const T
     const int band = ExtraHandsBandHeight(hands);
     if (band == 0)
         return;
-    const QRectF bandRect = transform.LogicalRect(Rect{0, -band, kTableWidth, band});
-    painter.fillRect(bandRect, kBandFelt);
-    painter.fillRect(QRectF(bandRect.left(), bandRect.bottom() - 2 * transform.zoom(), bandRect.width(),
-                            2 * transform.zoom()),
-                     kBandEdge);
+    painter.fillRect(transform.LogicalRect(Rect{0, -band, kTableWidth, band}), kCabinet);
+    const QRectF screen = transform.LogicalRect(
+        Rect{kScreenInset, -band + kScreenInset, kTableWidth - 2 * kScreenInset, band - 2 * kScreenInset});
+    const qreal edge = std::max<qreal>(1.0, 1.5 * transform.zoom());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kScreenEdge, edge));
+    painter.setBrush(VerticalGradient(screen, kScreenBlue.lighter(115), kScreenBlue.darker(130)));
+    painter.drawRoundedRect(screen.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2), 6 * transform.zoom(),
+                            6 * transform.zoom());
+    painter.restore();
     const std::vector<ExtraHandBox> boxes = ExtraHandBoxes(hands);
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (std::size_t n = 0; n < boxes.size() && n < table.extraHands.size(); ++n) {
         const ExtraHandPanel& panel = table.extraHands[n];
         for (std::size_t c = 0; c < 5; ++c)
-            drawPicture(panel.cards[c], boxes[n].cards[c]);
+            drawPicture(boxes[n].labelBelow ? kSmallCardKeyBase - panel.cards[c] : panel.cards[c], boxes[n].cards[c]);
         PaintLabel(painter, transform, boxes[n], panel);
     }
 }

@@ -15,6 +15,9 @@ namespace qn {
 // Draws catalogue picture `number` into the table box, at the size the view's cache keeps.
 using DrawTablePicture = std::function<void(int number, const Rect& box)>;
 
+// The picture keys of the grid's small cards: deck picture p is drawn as key kSmallCardKeyBase - p.
+inline constexpr int kSmallCardKeyBase = -10000;
+
 // The band's felt and the extra hands; nothing at one hand.
 void PaintExtraHands(QPainter& painter, const TableTransform& transform, const Table& table,
                      const DrawTablePicture& drawPicture);

@@ -67,9 +67,10 @@ const QImage& QtTableView::Picture(int number, QSize pixels)
 {
     auto it = pictures_.find({number, pixels.width(), pixels.height()});
     if (it == pictures_.end()) {
-        QImage image = number == kBackgroundKey ? RenderTableBackgroundInPixels(pixels)
-                       : number == kGameOverKey ? RenderGameOverInPixels(pixels)
-                                                : RenderPictureInPixels(number, pixels);
+        QImage image = number == kBackgroundKey       ? RenderTableBackgroundInPixels(pixels)
+                       : number == kGameOverKey       ? RenderGameOverInPixels(pixels)
+                       : number <= kSmallCardKeyBase ? RenderSmallCardInPixels(kSmallCardKeyBase - number, pixels)
+                                                      : RenderPictureInPixels(number, pixels);
         image.setDevicePixelRatio(picturesTransform_.ratio());
         ++picturesPainted_;
         it = pictures_.emplace(std::make_tuple(number, pixels.width(), pixels.height()), std::move(image)).first;

@@ -14,7 +14,7 @@ struct Arrangement {
     int rowGap, columnGap;
 };
 
-constexpr int kBandMargin = 6;
+constexpr int kBandMargin = 10;
 
 Arrangement ArrangementFor(int hands)
 {
