@@ -4,6 +4,7 @@
 
 #include "app/OptionsMenu.h"
 #include "app/PrepareMainWindow.h"
+#include "app/TableAccessibleItems.h"
 #include "files/SettingsEntries.h"
 #include "play/Betting.h"
 #include "play/ExtraHands.h"
@@ -93,6 +94,25 @@ TEST(MultiHand, RoundPaysAndCountsEveryHand)
     EXPECT_EQ(t.table.announcements.back(), QStringLiteral("3 hands: 3 wins, paid 85"));
     EXPECT_EQ(t.game.session.history.size(), 1u);  // one round, one record
     EXPECT_EQ(t.game.session.history[0].hands, 3);
+}
+
+TEST(MultiHand, EachHandIsAnAccessibleGroup)
+{
+    ThreeHandRound t;
+    const AccessibleItems items = DescribeTable(t.game);
+    const struct {
+        int slot;
+        const char* name;
+    } hands[] = {{0, "Hand 1 of 3: Full House, paid 40"}, {1, "Hand 2 of 3: Jacks or Better, paid 5"},
+                 {2, "Hand 3 of 3: Full House, paid 40"}};
+    for (const auto& h : hands) {
+        const AccessibleItem& item = items[static_cast<std::size_t>(kFirstHandGroupItem + h.slot)];
+        EXPECT_EQ(item.name, QString::fromLatin1(h.name));
+        EXPECT_TRUE(item.visible);
+    }
+    EXPECT_EQ(items[kFirstHandGroupItem + 2].description,
+              QStringLiteral("Jack of Hearts, Jack of Diamonds, Jack of Spades, Four of Diamonds, Four of Spades"));
+    EXPECT_FALSE(items[kFirstHandGroupItem + 3].visible);
 }
 
 TEST(MultiHand, HeldCardsShowInEveryHandBeforeTheDraw)
