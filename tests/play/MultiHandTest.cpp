@@ -11,10 +11,12 @@
 #include "play/HandCycle.h"
 #include "rules/Cards.h"
 #include "support/TablePlay.h"
+#include "table/SoundNumbers.h"
 #include "table/TableLayout.h"
 #include "tools/HandAnalyzer.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <deque>
 
 namespace qn::test {
@@ -202,6 +204,35 @@ TEST(MultiHand, HandsChangeOnlyBetweenHands)
     EXPECT_TRUE(t.game.menus.mnuHands(4).checked);
     EXPECT_FALSE(t.game.menus.mnuHands(1).checked);
     EXPECT_EQ(t.table.extraHands.size(), 9u);
+}
+
+struct SpeedCase {
+    PlaySpeed speed;
+    int hands;
+    uint32_t waitedMs;  // the deal and the draw of a round
+    int cardSounds;
+};
+
+TEST(MultiHand, SpeedPacesTheCardsAndTheReveal)
+{
+    // Normal: the draw turns five cards down (100 ms each) and deals five (50 ms each), as does
+    // the deal (50 ms each); two extra hands are revealed 150 ms apart.
+    for (const SpeedCase& c : {SpeedCase{PlaySpeed::Normal, 1, 1000, 5}, SpeedCase{PlaySpeed::Normal, 3, 1300, 5},
+                               SpeedCase{PlaySpeed::Fast, 1, 245, 5}, SpeedCase{PlaySpeed::Fast, 3, 319, 5},
+                               SpeedCase{PlaySpeed::Instant, 3, 0, 2}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.speed) << " at " << c.hands);
+        PlayTable t("jb85");
+        ChooseHands(t.game, c.hands);
+        ChooseSpeed(t.game, c.speed);
+        EXPECT_TRUE(t.game.menus.mnuSpeed(static_cast<int>(c.speed) + 1).checked);
+        t.QueueCards(QStringLiteral("2h 5d 9c Js 7h  3c 4c 6d 8s Ts"));
+        const uint32_t before = t.host.totalWaited;
+        PlayMax(t.game);
+        DealOrDraw(t.game);
+        EXPECT_EQ(t.host.totalWaited - before, c.waitedMs);
+        const QList<int16_t> sounds = t.host.SoundIds();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), sound::CardClick), c.cardSounds);
+    }
 }
 
 struct StoredCase {
