@@ -2,7 +2,8 @@
 # Speed and memory measurements, one function per area. Each builds what it needs in build-bench/
 # (an optimised tree of its own) and prints its figures. Wall times suffer when other work shares
 # the cores; the processor times beside them do not.
-# Usage: scripts/bench.sh [area ...]   areas: strategy ruin table_zoom soak stats_dialog ui_stall (none: all of them)
+# Usage: scripts/bench.sh [area ...]   areas: strategy ruin table_zoom soak stats_dialog ui_stall multihand
+# (none: all of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -102,9 +103,18 @@ bench_ui_stall() {
     QT_QPA_PLATFORM=offscreen ./build-bench/quintaro-stall-bench
 }
 
+# A round of 100 hands beside a round of one: the engine's draw and evaluation of every hand
+# (goal 2 ms) and a cached repaint of the table at 200 % (goal 16 ms).
+bench_multihand() {
+    configure
+    cmake --build build-bench --target multihand_bench > /dev/null
+    echo "== multi-hand: one round of 1 and of 100 hands =="
+    QT_QPA_PLATFORM=offscreen ./build-bench/multihand_bench
+}
+
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 areas=("$@")
-[ ${#areas[@]} -eq 0 ] && areas=(strategy ruin table_zoom soak stats_dialog ui_stall)
+[ ${#areas[@]} -eq 0 ] && areas=(strategy ruin table_zoom soak stats_dialog ui_stall multihand)
 for area in "${areas[@]}"; do
     "bench_${area}"
 done

@@ -58,6 +58,14 @@ for game in jb85 jb96 dw jp; do
     ./build-sanitize/quintaro-analyze soak "$game" 100000 --seed 2027 --perfect-play |
         grep -E "^(game|observed return|cards chi-square|perfect-play return|standard errors from it|hands per second)"
 done
+# Ten hands a round from one deal, played perfectly, one game of each family: every extra hand's
+# rules are checked after each round, and the return lies within 3 standard errors (over rounds).
+for game in jb96 dw jp; do
+    ./build-sanitize/quintaro-analyze soak "$game" 100000 --hands 10 --seed 2028 --perfect-play |
+        grep -E "^(game|hands a round|observed return|perfect-play return|standard errors from it|hands per second)" |
+        tee /dev/stderr | awk '/^standard errors from it:/ { found = 1; x = $NF < 0 ? -$NF : $NF; if (x > 3) bad = 1 }
+            END { exit (found && !bad) ? 0 : 1 }'
+done
 
 # ctest's summary closes the run. The sound, print, desktop-file and screen-reader tests skip only
 # when the machine lacks what they need; this command provides it, so such a skip means a service

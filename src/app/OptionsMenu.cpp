@@ -1,7 +1,10 @@
 #include "app/OptionsMenu.h"
 
 #include "app/FileCommands.h"
+#include "play/ExtraHands.h"
 #include "play/Game.h"
+#include "table/MenuStates.h"
+#include "table/TableLayout.h"
 #include "rules/Cards.h"
 
 namespace qn {
@@ -47,6 +50,31 @@ void ToggleSoundEffects(Game& game)
     item.checked = !item.checked;
     game.state.bSoundEffects = item.checked;
     game.state.bChange = true;
+}
+
+void ChooseHands(Game& game, int hands)
+{
+    GameState& s = game.state;
+    if (s.iGameState != kNoHandInProgress || s.iCoinsBet != 0) {
+        game.host.MessageBox(QStringLiteral("Please finish the current hand before changing the number of hands."),
+                             MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Options"));
+        return;
+    }
+    s.iHandsPerRound = HandsFromText(QString::number(hands));
+    ShowRoundOptionChecks(game.menus, s);
+    EnableDoubleUpMenus(game.menus, true);
+    s.extraHands.clear();
+    LayExtraHands(game);
+    Table& t = game.table;
+    const bool canBet = CreditsCoverACoin(s);
+    ShowButton(t.Bet1, canBet ? pic::Bet1Normal : pic::Bet1Disabled, canBet);
+    ShowButton(t.MaxBet, canBet ? pic::MaxBetNormal : pic::MaxBetDisabled, canBet);
+}
+
+void ChooseSpeed(Game& game, PlaySpeed speed)
+{
+    game.state.speed = speed;
+    ShowRoundOptionChecks(game.menus, game.state);
 }
 
 }  // namespace qn

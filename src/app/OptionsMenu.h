@@ -1,6 +1,8 @@
 #pragma once
-// The Options menu: game type, Double Up, deck and sound effects. The check marks are the live
+// The Options menu: game type, Double Up, deck, sound effects, hands a round and speed. The check marks are the live
 // options; the commands keep the game-state flags in step with them.
+
+#include "play/RoundOptions.h"
 
 namespace qn {
 
@@ -10,5 +12,10 @@ void ToggleDoubleUp(Game& game);
 // A deck item: asks, then starts a new game with the chosen deck.
 void ChooseDeck(Game& game, bool blue);
 void ToggleSoundEffects(Game& game);
+// Options > Hands: refused while a hand is in progress or coins are bet on one, as changing the
+// game is; Double Up is offered again only at one hand.
+void ChooseHands(Game& game, int hands);
+// Options > Speed.
+void ChooseSpeed(Game& game, PlaySpeed speed);
 
 }  // namespace qn

@@ -8,6 +8,7 @@
 #include "rules/GameVariants.h"
 #include "rules/TextNumbers.h"
 #include "stats/GameStats.h"
+#include "table/ExtraHandsLayout.h"
 #include "table/GameLayout.h"
 #include "table/TableLayout.h"
 
@@ -116,6 +117,45 @@ Rect AreaInPanel(const Rect& panel, const PanelArea& area)
     return {panel.left + area.left, panel.top + area.top, area.right - area.left + 1, area.bottom - area.top + 1};
 }
 
+// The cards of a hand as a reader lists them.
+QString CardsSpoken(const std::array<int, 5>& pictures)
+{
+    QStringList cards;
+    for (int picture : pictures) {
+        const std::optional<int> code = CardOfPicture(picture);
+        cards << (code ? SpokenCardName(*code) : QStringLiteral("face down"));
+    }
+    return cards.join(QStringLiteral(", "));
+}
+
+// The groups of a round's hands: the player's row first, then the hands above it.
+void DescribeHandGroups(const Game& game, AccessibleItems& items)
+{
+    const Table& t = game.table;
+    const int hands = static_cast<int>(t.extraHands.size()) + 1;
+    const std::vector<ExtraHandBox> boxes = ExtraHandBoxes(hands);
+    for (int n = 0; n < kHandGroupItems; ++n) {
+        AccessibleItem& item = items[static_cast<std::size_t>(kFirstHandGroupItem + n)];
+        item = {ItemRole::HandGroup, {}, {}, {}, false};
+        if (hands == 1 || n >= hands)
+            continue;
+        item.visible = true;
+        item.name = SpokenRoundHand(game, n + 1);
+        if (n == 0) {
+            std::array<int, 5> cards{};
+            for (int i = 1; i <= 5; ++i)
+                cards[static_cast<std::size_t>(i - 1)] = t.HandPos(i).picture;
+            item.description = CardsSpoken(cards);
+            const Rect first = t.HandPos(1).geometry;
+            const Rect last = t.HandPos(5).geometry;
+            item.geometry = {first.left, first.top, last.left + last.width - first.left, first.height};
+        } else {
+            item.description = CardsSpoken(t.extraHands[static_cast<std::size_t>(n - 1)].cards);
+            item.geometry = boxes[static_cast<std::size_t>(n - 1)].hand;
+        }
+    }
+}
+
 }  // namespace
 
 int64_t MeterValue(const std::vector<const Control*>& digits)
@@ -170,6 +210,7 @@ AccessibleItems DescribeTable(const Game& game, const QString& lastAnnouncement)
     items[kGameOverItem] = {ItemRole::Sign, QStringLiteral("Game Over"), {}, t.GameOver.geometry, t.GameOver.visible};
     items[kAnnouncementItem] = {ItemRole::Status, lastAnnouncement, {}, Rect{0, 0, kTableWidth, kTableHeight},
                                 !lastAnnouncement.isEmpty()};
+    DescribeHandGroups(game, items);
     return items;
 }
 

@@ -13,7 +13,7 @@ namespace qn {
 
 struct Game;
 
-enum class ItemRole { Card, Indicator, Button, Meter, PayTable, Panel, PanelButton, Sign, Status };
+enum class ItemRole { Card, Indicator, Button, Meter, PayTable, Panel, PanelButton, Sign, Status, HandGroup };
 
 struct AccessibleItem {
     ItemRole role;
@@ -38,7 +38,11 @@ inline constexpr int kYesItem = kDoubleUpPanelItem + 1;
 inline constexpr int kNoItem = kYesItem + 1;
 inline constexpr int kGameOverItem = kNoItem + 1;
 inline constexpr int kAnnouncementItem = kGameOverItem + 1;
-inline constexpr int kAccessibleItemCount = kAnnouncementItem + 1;
+// One group per hand of a round of several ("Hand 4 of 10: Straight, paid 20"), the player's
+// first; the slots beyond the hands played are invisible.
+inline constexpr int kFirstHandGroupItem = kAnnouncementItem + 1;
+inline constexpr int kHandGroupItems = kHandCounts.back();
+inline constexpr int kAccessibleItemCount = kFirstHandGroupItem + kHandGroupItems;
 
 using AccessibleItems = std::array<AccessibleItem, kAccessibleItemCount>;
 

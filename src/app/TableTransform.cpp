@@ -7,15 +7,18 @@
 
 namespace qn {
 
-TableTransform TableTransform::Fit(QSize area, qreal devicePixelRatio)
+TableTransform TableTransform::Fit(QSize area, qreal devicePixelRatio, int bandHeight)
 {
     TableTransform t;
+    const int height = kTableHeight + std::max(0, bandHeight);
     t.ratio_ = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    t.zoom_ = std::max(0.01, std::min(area.width() / qreal(kTableWidth), area.height() / qreal(kTableHeight)));
-    // Whole device pixels, rounded down as a centred 100 % table always was.
+    t.zoom_ = std::max(0.01, std::min(area.width() / qreal(kTableWidth), area.height() / qreal(height)));
+    // Whole device pixels, rounded down as a centred 100 % table always was. The classic
+    // table's origin stands below the band, on a whole pixel too.
     const qreal k = t.zoom_ * t.ratio_;
     t.originPixels_ = QPointF(std::max(0.0, std::floor((area.width() * t.ratio_ - kTableWidth * k) / 2)),
-                              std::max(0.0, std::floor((area.height() * t.ratio_ - kTableHeight * k) / 2)));
+                              std::max(0.0, std::floor((area.height() * t.ratio_ - height * k) / 2)) +
+                                  std::round(std::max(0, bandHeight) * k));
     return t;
 }
 

@@ -18,7 +18,9 @@ class TableTransform {
 public:
     TableTransform() = default;  // 100 %, at the origin, ratio 1
     // The largest table that fits in `area` (logical pixels) keeping its proportions, centred.
-    static TableTransform Fit(QSize area, qreal devicePixelRatio);
+    // A band of `bandHeight` table pixels above the classic table (the extra hands of a round,
+    // at negative table y) is part of the table.
+    static TableTransform Fit(QSize area, qreal devicePixelRatio, int bandHeight = 0);
 
     qreal zoom() const { return zoom_; }
     qreal ratio() const { return ratio_; }

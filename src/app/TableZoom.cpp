@@ -21,9 +21,9 @@ int ZoomStepDown(int percent)
     return below == kTableSizes.begin() ? kTableSizes.front() : *(below - 1);
 }
 
-QSize TableSizeAt(int percent)
+QSize TableSizeAt(int percent, int bandHeight)
 {
-    return QSize(qRound(kTableWidth * percent / 100.0), qRound(kTableHeight * percent / 100.0));
+    return QSize(qRound(kTableWidth * percent / 100.0), qRound((kTableHeight + bandHeight) * percent / 100.0));
 }
 
 int FirstRunZoom(QSize availableScreen)

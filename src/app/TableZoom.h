@@ -20,8 +20,8 @@ int ZoomStepDown(int percent);
 // The largest listed size, at most 200 %, whose window fits in 80 % of the available screen;
 // 100 % when none does or the screen is unknown.
 int FirstRunZoom(QSize availableScreen);
-// The table in whole view pixels at `percent`.
-QSize TableSizeAt(int percent);
+// The table in whole view pixels at `percent`, with a band of `bandHeight` table pixels above it.
+QSize TableSizeAt(int percent, int bandHeight = 0);
 
 // Options > Table Size commands. ChooseTableSize also takes a size the player made by resizing
 // the window: the zoom is kept within the smallest listed size and kLargestTableZoom, and no

@@ -6,6 +6,7 @@
 #include "art/IconDesign.h"
 #include "art/PanelPainter.h"
 #include "art/PayTablePainter.h"
+#include "art/SmallCardPainter.h"
 #include "rules/Cards.h"
 #include "table/GameLayout.h"
 #include "table/PayTableText.h"
@@ -144,6 +145,13 @@ QImage RenderTableBackgroundInPixels(QSize pixels)
 QImage RenderGameOverInPixels(QSize pixels)
 {
     return RenderInPixels(kGameOverSize, pixels, PaintGameOver);
+}
+
+QImage RenderSmallCardInPixels(int number, QSize pixels)
+{
+    if (number < kRedDeck || number >= 1000)
+        return {};
+    return RenderInPixels(kSmallCardSize, pixels, [number](QPainter& painter) { PaintSmallCard(painter, number); });
 }
 
 QImage RenderTableBackground(qreal devicePixelRatio)

@@ -15,6 +15,8 @@ QImage RenderPicture(int number, qreal devicePixelRatio = 1.0);
 QImage RenderPictureInPixels(int number, QSize pixels);
 QImage RenderTableBackgroundInPixels(QSize pixels);
 QImage RenderGameOverInPixels(QSize pixels);
+// A deck picture (back, card, Joker, wild deuce) as the grid of small hands shows it, in `pixels`.
+QImage RenderSmallCardInPixels(int number, QSize pixels);
 
 // The window-design pictures: the 541 x 421 table, the 161 x 40 Game Over sign, the 382 x 191
 // splash artwork, and the program icon at `pixelSize` pixels square.

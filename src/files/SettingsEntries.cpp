@@ -2,6 +2,7 @@
 
 #include "play/DefaultCredits.h"
 #include "play/Game.h"
+#include "play/RoundOptions.h"
 #include "ports/SettingsStore.h"
 #include "rules/TextNumbers.h"
 #include "table/GameMenus.h"
@@ -78,6 +79,12 @@ void Load(Game& game)
         if (const std::optional<GameType> type = GameTypeFromId(id->trimmed()))
             CheckOnlyGameItem(game.menus, *type);
 
+    // A value that is none of the choices plays as the first choice; saving writes that back.
+    game.state.iHandsPerRound = HandsFromText(store.Read(kOptions, QStringLiteral("Hands")));
+    game.state.speed = SpeedFromText(store.Read(kOptions, QStringLiteral("Speed")));
+    ShowRoundOptionChecks(game.menus, game.state);
+    game.menus.OptionsMenu_DoubleUp.enabled = game.state.iHandsPerRound == 1;
+
     for (int n = 1; n <= 4; ++n) {
         game.state.sRecentTitle(n) = store.Read(kRecent, TitleKey(n)).value_or(QStringLiteral("-"));
         game.state.sRecentFile(n) = store.Read(kRecent, FileKey(n)).value_or(QStringLiteral("-"));
@@ -93,6 +100,8 @@ void Save(Game& game)
     if (const std::optional<GameType> type = CheckedGameType(game.menus, StartUpGameOrder()))
         store.Write(kOptions, kGame, GameTypeId(*type));
     store.Write(kOptions, QStringLiteral("DefPoints"), QString::number(game.state.iDefaultPoints));
+    store.Write(kOptions, QStringLiteral("Hands"), QString::number(game.state.iHandsPerRound));
+    store.Write(kOptions, QStringLiteral("Speed"), SpeedText(game.state.speed));
     for (int n = 1; n <= 4; ++n) {
         store.Write(kRecent, FileKey(n), game.state.sRecentFile(n));
         store.Write(kRecent, TitleKey(n), game.state.sRecentTitle(n));

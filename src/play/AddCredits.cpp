@@ -59,10 +59,9 @@ void SetReadyToBet(Game& game)
         t.Hold(i).enabled = false;
     ShowPicture(t.Deal, pic::DealDisabled);
     t.Deal.enabled = false;
-    ShowPicture(t.Bet1, pic::Bet1Normal);
-    t.Bet1.enabled = true;
-    ShowPicture(t.MaxBet, pic::MaxBetNormal);
-    t.MaxBet.enabled = true;
+    const bool canBet = CreditsCoverACoin(game.state);
+    ShowButton(t.Bet1, canBet ? pic::Bet1Normal : pic::Bet1Disabled, canBet);
+    ShowButton(t.MaxBet, canBet ? pic::MaxBetNormal : pic::MaxBetDisabled, canBet);
     ShowPicture(t.CashOut, pic::CashOutNormal);
     t.CashOut.enabled = true;
     game.state.iCoinsBet = 0;

@@ -1,6 +1,10 @@
 #include "play/Announcements.h"
 
+#include "play/CurrentGame.h"
+#include "play/ExtraHands.h"
 #include "play/Game.h"
+#include "play/TableHand.h"
+#include "play/TableHandScore.h"
 #include "rules/Cards.h"
 #include "rules/TextNumbers.h"
 #include "table/PayTableText.h"
@@ -55,6 +59,40 @@ void AnnounceResult(Game& game, const std::optional<PayRow>& row)
         Queue(game, QStringLiteral("No win"));
     else
         Queue(game, SpokenHandName(*row) + QStringLiteral(", ") + PaidText(paid));
+}
+
+void AnnounceRound(Game& game)
+{
+    const GameState& s = game.state;
+    const int wins = WinningHands(s);
+    Queue(game, QStringLiteral("%1 hands: %2, %3")
+                    .arg(s.iHandsPerRound)
+                    .arg(wins == 1 ? QStringLiteral("1 win") : QStringLiteral("%1 wins").arg(wins))
+                    .arg(PaidText(s.vAmtPaid)));
+}
+
+QString SpokenRoundHand(const Game& game, int number)
+{
+    const GameState& s = game.state;
+    const QString which = QStringLiteral("Hand %1 of %2").arg(number).arg(s.iHandsPerRound);
+    const auto extras = static_cast<int>(s.extraHands.size());
+    if (number < 1 || number > extras + 1 || extras == 0)
+        return which;  // not drawn yet
+    std::optional<PayRow> row;
+    int64_t win = 0;
+    if (number == 1) {
+        // The player's hand is on the table; its share of PAID is what the others did not win.
+        row = PayRowFor(CurrentGameType(game), EvaluateHand(HandOnTable(s).cards, TableHandRules(game)).rank);
+        win = s.vAmtPaid;
+        for (const PlayedHand& h : s.extraHands)
+            win -= h.win;
+    } else {
+        row = s.extraHands[static_cast<std::size_t>(number - 2)].row;
+        win = s.extraHands[static_cast<std::size_t>(number - 2)].win;
+    }
+    if (!row || win <= 0)
+        return which + QStringLiteral(": No win");
+    return which + QStringLiteral(": ") + SpokenHandName(*row) + QStringLiteral(", ") + PaidText(win);
 }
 
 void AnnounceDoubleUpOffer(Game& game)

@@ -20,6 +20,12 @@ QString SpokenHandName(const PayRow& row);
 void AnnounceHand(Game& game, bool drawn);
 // "Full House, paid 45" after a winning draw; "No win" after a losing one.
 void AnnounceResult(Game& game, const std::optional<PayRow>& row);
+// The draw of a round of several hands as one summary: "10 hands: 3 wins, paid 45".
+void AnnounceRound(Game& game);
+// One hand of the round as a screen reader names it: "Hand 4 of 10: Straight, paid 20"
+// (`number` 1 is the player's hand); "No win" in place of the category when it paid nothing,
+// "Hand 4 of 10" alone before the draw.
+QString SpokenRoundHand(const Game& game, int number);
 // The Double Up offer, the dealer's card, the picked card and the settled gamble (from the two
 // comparison values and the win as settled).
 void AnnounceDoubleUpOffer(Game& game);

@@ -67,9 +67,10 @@ void BetOne(Game& game)
     GameState& s = game.state;
     s.bChange = true;
     RunStep(game, title, [&] {
-        if (s.iCoinsBet < kMaxCoins && s.vPoints > 0) {
+        // A coin is bet on every hand of the round.
+        if (s.iCoinsBet < kMaxCoins && CreditsCoverACoin(s)) {
             ++s.iCoinsBet;
-            --s.vPoints;
+            s.vPoints -= CoinCost(s);
             UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
         }
     });
@@ -80,7 +81,7 @@ void BetOne(Game& game)
     });
     RunStep(game, title, [&] { LockCashOut(game); });
     game.table.GameOver.visible = false;
-    if (s.vPoints == 0 || s.iCoinsBet == kMaxCoins)
+    if (!CreditsCoverACoin(s) || s.iCoinsBet == kMaxCoins)
         DealOrDraw(game);
 }
 
@@ -89,8 +90,8 @@ void PlayMax(Game& game)
     const QString title = QStringLiteral("Bet Maximum");
     GameState& s = game.state;
     if (s.iCoinsBet < kMaxCoins) {
-        const int64_t more = std::min<int64_t>(kMaxCoins - s.iCoinsBet, s.vPoints);
-        s.vPoints -= more;
+        const int64_t more = std::min<int64_t>(kMaxCoins - s.iCoinsBet, s.vPoints / CoinCost(s));
+        s.vPoints -= more * CoinCost(s);
         s.iCoinsBet = static_cast<int16_t>(s.iCoinsBet + more);
         RunStep(game, title, [&] {
             UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);

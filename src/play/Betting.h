@@ -1,5 +1,5 @@
 #pragma once
-// Betting one to five coins, one credit each, before a hand. Bet 1 adds a coin per press and
+// Betting one to five coins a hand, one credit a coin on each hand of the round, before a hand. Bet 1 adds a coin per press and
 // deals once the bet is complete (five coins, or no credits left); Play Max bets up to five at
 // once and always deals. Also the pressed and released look of the table's picture buttons.
 

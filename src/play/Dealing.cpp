@@ -1,6 +1,7 @@
 #include "play/Dealing.h"
 
 #include "play/CurrentGame.h"
+#include "play/ExtraHands.h"
 #include "play/Game.h"
 #include "rules/Cards.h"
 #include "rules/Deck.h"
@@ -108,7 +109,12 @@ void DealCards(Game& game)
             ShowPicture(t.Hold(i), pic::IndicatorUnlit);
             s.bHeld(i) = false;
         }
+        s.extraHands.clear();
+        LayExtraHands(game);
     }
+    const bool instant = s.speed == PlaySpeed::Instant;
+    if (instant && s.bSoundEffects)
+        PlayWave(game, sound::CardClick, true);  // one sound for the whole deal or draw
 
     game.host.ProcessEvents();
     const OneBased<int16_t, 5> dealt = s.iHand;
@@ -118,10 +124,10 @@ void DealCards(Game& game)
             continue;
         ShowCardPicture(t.HandPos(i), s.iDeckBase);
         s.iHand(i) = kNoCard;
-        if (s.bSoundEffects)
+        if (s.bSoundEffects && !instant)
             PlayWave(game, sound::CardClick, true);
         game.host.ProcessEvents();
-        Pause(game, 100, QStringLiteral("Milliseconds"));
+        Pause(game, PacedMs(s.speed, 100), QStringLiteral("Milliseconds"));
     }
 
     const Deck deck = DeckOf(game);
@@ -132,7 +138,7 @@ void DealCards(Game& game)
             ShowCardAt(game, i, card);
         }
         game.host.ProcessEvents();
-        Pause(game, 50, QStringLiteral("Milliseconds"));
+        Pause(game, PacedMs(s.speed, 50), QStringLiteral("Milliseconds"));
     }
 }
 

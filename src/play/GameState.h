@@ -4,6 +4,8 @@
 // udt = records.
 
 #include "play/DefaultCredits.h"
+#include "play/PlayedHand.h"
+#include "play/RoundOptions.h"
 #include "rules/HandTable.h"
 #include "rules/OneBased.h"
 
@@ -11,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace qn {
 
@@ -51,6 +54,12 @@ struct GameState {
     bool bSaveFirst = false;
     bool bFirstTime = false;
     bool bDoubleUpOffer = false;
+
+    // A round plays iHandsPerRound hands from one deal: the player's in iHand and bHeld, the
+    // others, once drawn, in extraHands. iCoinsBet is the bet on each hand.
+    int16_t iHandsPerRound = 1;
+    std::vector<PlayedHand> extraHands;
+    PlaySpeed speed = PlaySpeed::Normal;
 
     // Shared between the main window and the evaluator, sound and dealing helpers.
     HandTable udtHandCount{};

@@ -5,10 +5,12 @@
 #include "play/CurrentGame.h"
 #include "play/Dealing.h"
 #include "play/DoubleUp.h"
+#include "play/ExtraHands.h"
 #include "play/Game.h"
 #include "play/Meters.h"
 #include "play/ReportError.h"
 #include "play/SessionRecording.h"
+#include "play/TableHand.h"
 #include "play/TableHandScore.h"
 #include "play/Trainer.h"
 #include "rules/Cards.h"
@@ -18,6 +20,7 @@
 #include "table/SoundNumbers.h"
 #include "table/TableLayout.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace qn {
@@ -61,24 +64,44 @@ void FinishFirstDeal(Game& game, const std::optional<PayRow>& row)
     TableAdvice(game);  // analysed while the player looks, so Hint and Draw need not wait
 }
 
+// The tune of the round's best win: the pay table lists the better rows higher.
+std::optional<PayRow> BestRowOfRound(const GameState& s, const std::optional<PayRow>& playerRow)
+{
+    std::optional<PayRow> best = playerRow;
+    for (const PlayedHand& h : s.extraHands)
+        if (h.row && h.win > 0 && (!best || h.row->top < best->top))
+            best = h.row;
+    return best;
+}
+
+// The PAID meter has four digits; a larger round total stays whole in the credits.
+constexpr int64_t kPaidMeterMost = 9999;
+
 // The draw: counts the hand, shows and plays a win, then ends the hand or offers a Double Up.
 void FinishDraw(Game& game, const std::optional<PayRow>& row)
 {
     GameState& s = game.state;
-    ++s.vHandsPlayed;
+    s.vHandsPlayed += s.iHandsPerRound;
     AnnounceHand(game, true);
-    AnnounceResult(game, row);
-    if (s.vAmtPaid <= 0 || !row) {
+    if (s.iHandsPerRound > 1) {
+        RevealExtraHands(game, row);
+        AnnounceRound(game);
+    } else {
+        AnnounceResult(game, row);
+    }
+    if (s.vAmtPaid <= 0) {
         DoFinishUp(game);
         return;
     }
     RunStep(game, kDealOrDraw, [&] {
-        LightWinRow(game.table, *row);
-        UpdateNumbers(game, QStringLiteral("Paid"), s.vAmtPaid);
-        if (s.bSoundEffects)
-            PlayWave(game, row->sound, false);
+        if (row)
+            LightWinRow(game.table, *row);
+        UpdateNumbers(game, QStringLiteral("Paid"), std::min(s.vAmtPaid, kPaidMeterMost));
+        const std::optional<PayRow> best = BestRowOfRound(s, row);
+        if (s.bSoundEffects && best)
+            PlayWave(game, best->sound, false);
     });
-    if (!s.bDoubleUp) {
+    if (!s.bDoubleUp || s.iHandsPerRound > 1) {
         DoFinishUp(game);
         return;
     }
@@ -104,6 +127,7 @@ void DealOrDraw(Game& game)
     if (s.iGameState == kDrawPending)
         NoteDealDrawn(game);
 
+    const Hand dealt = HandOnTable(s);
     RunStep(game, kDealOrDraw, [&] { DealCards(game); });
 
     // The made hand and what it pays; the draw also counts its category.
@@ -120,6 +144,8 @@ void DealOrDraw(Game& game)
         if (s.iGameState == kDrawPending)
             CountHand(s.udtHandCount, row->category);
     });
+    if (s.iGameState == kDrawPending && s.iHandsPerRound > 1)
+        RunStep(game, kDealOrDraw, [&] { s.vAmtPaid += DrawExtraHands(game, dealt); });
 
     if (s.iGameState == kNoHandInProgress)
         FinishFirstDeal(game, row);
@@ -137,6 +163,7 @@ void ToggleHold(Game& game, int position)
     const bool held = !s.bHeld(position);
     ShowPicture(game.table.Hold(position), held ? pic::IndicatorHeld : pic::IndicatorUnlit);
     s.bHeld(position) = held;
+    ShowHoldsInExtraHands(game);
     game.host.ProcessEvents();
 }
 
@@ -164,13 +191,13 @@ void DoFinishUp(Game& game, int& dealer, int& player, int pick)
             SettleDoubleUp(game, dealer, player);
         } else if (s.vAmtPaid > 0) {
             s.vAmtWon += s.vAmtPaid;
-            ++s.vHandsWon;
+            s.vHandsWon += WinningHands(s);
         }
         if (s.bSoundEffects && s.vAmtPaid > 0)
             PlayWave(game, sound::Credits, true);
         s.vPoints += s.vAmtPaid;
         UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
-        s.vAmtPlayed += s.iCoinsBet;
+        s.vAmtPlayed += s.iCoinsBet * CoinCost(s);
         RecordFinishedHand(game);
 
         // Held cards keep their HELD sign on the finished hand; after a pick the chosen card
@@ -198,7 +225,7 @@ void DoFinishUp(Game& game, int& dealer, int& player, int pick)
         t.imgDoubleUp.visible = false;
         t.GridLabel.visible = true;
 
-        const bool canBet = s.vPoints != 0;
+        const bool canBet = CreditsCoverACoin(s);
         ShowButton(t.Bet1, canBet ? pic::Bet1Normal : pic::Bet1Disabled, canBet);
         ShowButton(t.MaxBet, canBet ? pic::MaxBetNormal : pic::MaxBetDisabled, canBet);
         game.host.ProcessEvents();

@@ -15,11 +15,13 @@ int32_t Clamped(int64_t v)
 
 }  // namespace
 
-void SessionHistory::Add(int64_t credits, int bet, int64_t win, double bestExpectedWin, GameType type, int rankCode)
+void SessionHistory::Add(int64_t credits, int bet, int64_t win, double bestExpectedWin, GameType type, int rankCode,
+                         int hands)
 {
     const HandRecord hand{Clamped(credits), Clamped(win), static_cast<float>(bestExpectedWin),
                           static_cast<uint8_t>(std::clamp(bet, 0, 255)), static_cast<uint8_t>(type.index()),
-                          static_cast<uint8_t>(std::clamp(rankCode, 0, 255))};
+                          static_cast<uint8_t>(std::clamp(rankCode, 0, 255)),
+                          static_cast<uint8_t>(std::clamp(hands, 1, 255))};
     ++finished_;
     if (hands_.size() < kCapacity) {
         hands_.push_back(hand);

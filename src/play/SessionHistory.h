@@ -1,5 +1,5 @@
 #pragma once
-// The session's history: one small record per finished hand since the game was started or
+// The session's history: one small record per finished hand (a round of several hands is one record) since the game was started or
 // opened, in memory only. It keeps the newest kCapacity hands; older ones drop out first.
 
 #include "rules/GameVariants.h"
@@ -16,7 +16,8 @@ struct HandRecord {
     float bestExpectedWin = 0;  // credits a perfect player expected from the dealt hand
     uint8_t bet = 0;            // coins, 1..5
     uint8_t gameType = 0;       // the GameType's index, kept in a byte
-    uint8_t rankCode = 0;       // hand-rank code of the hand the draw made
+    uint8_t rankCode = 0;       // hand-rank code of the player's hand the draw made
+    uint8_t hands = 1;          // hands the round played, each at `bet` coins
 
     GameType Type() const { return GameType(gameType); }
 };
@@ -27,7 +28,8 @@ public:
     static constexpr std::size_t kCapacity = 1'000'000;
 
     // Values beyond a record's range are clamped.
-    void Add(int64_t credits, int bet, int64_t win, double bestExpectedWin, GameType type, int rankCode = 0);
+    void Add(int64_t credits, int bet, int64_t win, double bestExpectedWin, GameType type, int rankCode = 0,
+             int hands = 1);
     // Corrects the best expected win of the hand-th hand finished in the session (1 = the first),
     // whose analysis came after the hand was recorded. Nothing when the hand is no longer kept.
     void SetBestExpectedWin(int64_t hand, double bestExpectedWin);

@@ -24,8 +24,9 @@ void RecordFinishedHand(Game& game)
 {
     SessionRecording& r = game.session;
     const GameState& s = game.state;
-    const double best = r.drawnDealValue.value_or(static_cast<double>(s.vAmtPaid));
-    r.history.Add(s.vPoints, s.iCoinsBet, s.vAmtPaid, best, CurrentGameType(game), r.madeRankCode);
+    // Every hand of a round starts from the same deal, so a perfect player expects it once a hand.
+    const double best = r.drawnDealValue ? *r.drawnDealValue * s.iHandsPerRound : static_cast<double>(s.vAmtPaid);
+    r.history.Add(s.vPoints, s.iCoinsBet, s.vAmtPaid, best, CurrentGameType(game), r.madeRankCode, s.iHandsPerRound);
     r.drawnDealValue.reset();
     r.madeRankCode = 0;
 }

@@ -1,6 +1,7 @@
 #include "play/SetGame.h"
 
 #include "play/CurrentGame.h"
+#include "play/ExtraHands.h"
 #include "play/Game.h"
 #include "play/Meters.h"
 #include "play/ReportError.h"
@@ -74,6 +75,8 @@ void SetGame(Game& game, const QString& gameId)
         UpdateNumbers(game, QStringLiteral("Paid"), 0);
         UpdateNumbers(game, QStringLiteral("Coins"), 0);
     }
+    s.extraHands.clear();
+    LayExtraHands(game);
     game.host.ProcessEvents();
 }
 

@@ -7,15 +7,19 @@
 
 namespace qn {
 
+HandRules TableHandRules(const Game& game)
+{
+    HandRules rules = CurrentGameType(game)->family->rules;
+    rules.deucesWild = game.state.bDeucesWild;
+    rules.joker = game.state.bJokerPoker;
+    return rules;
+}
+
 int16_t ScoreTableHand(Game& game)
 {
     GameState& s = game.state;
     const FiveCards codes = HandOnTable(s).cards;
-    // The game's rules, with the wild cards the table's flags say are wild.
-    HandRules rules = CurrentGameType(game)->family->rules;
-    rules.deucesWild = s.bDeucesWild;
-    rules.joker = s.bJokerPoker;
-    const Evaluation e = EvaluateHand(codes, rules);
+    const Evaluation e = EvaluateHand(codes, TableHandRules(game));
     if (s.bDeucesWild)
         s.iCardValue(0) = 2;
     else if (s.bJokerPoker)

@@ -1,11 +1,16 @@
 #pragma once
 // The evaluator applied to the hand on the table.
 
+#include "rules/HandEvaluator.h"
+
 #include <cstdint>
 
 namespace qn {
 
 struct Game;
+
+// The game's rules, with the wild cards the table's flags say are wild.
+HandRules TableHandRules(const Game& game);
 
 // Evaluates the hand on the table, leaving iScoreHand, iWildCount and iCardValue(0) as the
 // evaluator documents them.

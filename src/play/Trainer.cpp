@@ -2,6 +2,7 @@
 
 #include "play/Announcements.h"
 #include "play/CurrentGame.h"
+#include "play/ExtraHands.h"
 #include "play/Game.h"
 #include "play/TableHand.h"
 #include "ports/BackgroundWork.h"
@@ -39,6 +40,7 @@ void HoldMask(Game& game, unsigned mask)
         game.state.bHeld(i) = held;
         ShowPicture(game.table.Hold(i), held ? pic::IndicatorHeld : pic::IndicatorUnlit);
     }
+    ShowHoldsInExtraHands(game);
     game.host.ProcessEvents();
 }
 
@@ -76,13 +78,14 @@ void ShowAdvice(Game& game, const QString& line)
     AnnounceStatusLine(game);
 }
 
-void ScoreDecision(Game& game, const HoldAdvice& advice, const AdvisedHold& chosen)
+// One decision however many hands it is played on; a mistake costs on every one of them.
+void ScoreDecision(Game& game, const HoldAdvice& advice, const AdvisedHold& chosen, int hands)
 {
     StrategyScore& score = game.trainer.score;
     ++score.decisions;
     if (WorthLess(chosen, advice.Best())) {
         ++score.mistakes;
-        score.cost += CostOf(chosen, advice.Best());
+        score.cost += CostOf(chosen, advice.Best()) * hands;
     }
 }
 
@@ -111,11 +114,11 @@ void AdviceArrived(Game& game, int id, HoldAdvice advice)
         trainer.dealAdvice = TrainerState::DealAdvice{awaited.type, awaited.coins, awaited.hand, std::move(advice)};
         return;
     }
-    ScoreDecision(game, advice, advice.Of(*awaited.drawnHold));
+    ScoreDecision(game, advice, advice.Of(*awaited.drawnHold), awaited.hands);
     const double best = advice.Best().Credits();
     SessionRecording& session = game.session;
     if (session.history.handsFinished() >= awaited.handNumber)
-        session.history.SetBestExpectedWin(awaited.handNumber, best);
+        session.history.SetBestExpectedWin(awaited.handNumber, best * awaited.hands);
     else
         session.drawnDealValue = best;  // the hand ends later (a Double Up is under way)
 }
@@ -204,6 +207,7 @@ bool TrainerAllowsDraw(Game& game)
         if (awaited && !awaited->drawnHold) {
             awaited->drawnHold = HeldMask(game.state);
             awaited->handNumber = game.session.history.handsFinished() + 1;
+            awaited->hands = game.state.iHandsPerRound;
         }
         return true;
     }
@@ -223,7 +227,7 @@ bool TrainerAllowsDraw(Game& game)
             return false;
         }
     }
-    ScoreDecision(game, *advice, chosen);
+    ScoreDecision(game, *advice, chosen, game.state.iHandsPerRound);
     return true;
 }
 

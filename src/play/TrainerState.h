@@ -48,6 +48,7 @@ struct TrainerState {
         FiveCards hand;
         std::optional<unsigned> drawnHold;  // the hold it was drawn with
         int64_t handNumber = 0;             // its number in the session history once drawn
+        int hands = 1;                      // hands the round played from the deal
     };
     std::vector<AwaitedAdvice> awaitedAdvice;
     int nextAwaitedId = 0;

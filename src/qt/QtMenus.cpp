@@ -108,6 +108,19 @@ void QtMenus::BuildOptionsMenu(QMenuBar* bar)
     menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_SoundEffects; }, ToggleSoundEffects, true);
     menu->addSeparator();
+    QMenu* hands = menu->addMenu(m.OptionsMenu_Hands.caption);
+    bindings_.push_back({[&m]() -> MenuItem& { return m.OptionsMenu_Hands; }, hands->menuAction(), false});
+    for (int i = 1; i <= static_cast<int>(kHandCounts.size()); ++i) {
+        const int count = kHandCounts[static_cast<std::size_t>(i - 1)];
+        Add(hands, [&m, i]() -> MenuItem& { return m.mnuHands(i); }, [count](Game& g) { ChooseHands(g, count); }, true);
+    }
+    QMenu* speeds = menu->addMenu(m.OptionsMenu_Speed.caption);
+    bindings_.push_back({[&m]() -> MenuItem& { return m.OptionsMenu_Speed; }, speeds->menuAction(), false});
+    for (int i = 1; i <= static_cast<int>(kSpeedNames.size()); ++i) {
+        const auto speed = static_cast<PlaySpeed>(i - 1);
+        Add(speeds, [&m, i]() -> MenuItem& { return m.mnuSpeed(i); }, [speed](Game& g) { ChooseSpeed(g, speed); }, true);
+    }
+    menu->addSeparator();
     QMenu* sizes = menu->addMenu(m.OptionsMenu_TableSize.caption);
     bindings_.push_back({[&m]() -> MenuItem& { return m.OptionsMenu_TableSize; }, sizes->menuAction(), false});
     for (int i = 1; i <= static_cast<int>(kTableSizes.size()); ++i) {

@@ -36,6 +36,7 @@ QAccessible::Role RoleOf(ItemRole role)
     case ItemRole::PanelButton: return QAccessible::Button;
     case ItemRole::Sign: return QAccessible::StaticText;
     case ItemRole::Status: return QAccessible::Notification;  // readers speak one as it shows
+    case ItemRole::HandGroup: return QAccessible::Grouping;
     }
     return QAccessible::NoRole;
 }

@@ -5,7 +5,9 @@
 #include "art/PicturePainter.h"
 #include "play/Announcements.h"
 #include "play/Game.h"
+#include "qt/ExtraHandsPainting.h"
 #include "qt/QtTableAccessible.h"
+#include "table/ExtraHandsLayout.h"
 #include "table/TableLayout.h"
 
 #include <QAccessible>
@@ -53,21 +55,22 @@ QtTableView::QtTableView(Game& game, QWidget* parent) : QWidget(parent), game_(g
 
 QSize QtTableView::sizeHint() const
 {
-    return TableSizeAt(game_.table.zoomPercent);
+    return TableSizeAt(game_.table.zoomPercent, ExtraHandsBandHeight(game_.table));
 }
 
 TableTransform QtTableView::Transform() const
 {
-    return TableTransform::Fit(size(), devicePixelRatioF());
+    return TableTransform::Fit(size(), devicePixelRatioF(), ExtraHandsBandHeight(game_.table));
 }
 
 const QImage& QtTableView::Picture(int number, QSize pixels)
 {
     auto it = pictures_.find({number, pixels.width(), pixels.height()});
     if (it == pictures_.end()) {
-        QImage image = number == kBackgroundKey ? RenderTableBackgroundInPixels(pixels)
-                       : number == kGameOverKey ? RenderGameOverInPixels(pixels)
-                                                : RenderPictureInPixels(number, pixels);
+        QImage image = number == kBackgroundKey       ? RenderTableBackgroundInPixels(pixels)
+                       : number == kGameOverKey       ? RenderGameOverInPixels(pixels)
+                       : number <= kSmallCardKeyBase ? RenderSmallCardInPixels(kSmallCardKeyBase - number, pixels)
+                                                      : RenderPictureInPixels(number, pixels);
         image.setDevicePixelRatio(picturesTransform_.ratio());
         ++picturesPainted_;
         it = pictures_.emplace(std::make_tuple(number, pixels.width(), pixels.height()), std::move(image)).first;
@@ -110,7 +113,8 @@ void QtTableView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     // Only around the table: the table covers the rest, and every pixel written costs at a size
     // the window has just taken.
-    const QRectF table = transform.LogicalRect(kWholeTable);
+    const int band = ExtraHandsBandHeight(game_.table);
+    const QRectF table = transform.LogicalRect(Rect{0, -band, kTableWidth, kTableHeight + band});
     painter.setClipRegion(QRegion(rect()).subtracted(InnerPixels(table)));
     painter.fillRect(rect(), kSurround);
     painter.setClipping(false);
@@ -138,12 +142,14 @@ void QtTableView::PaintTable(QPainter& painter, const TableTransform& transform)
     drawAt(kBackgroundKey, kWholeTable);
 
     const Table& t = game_.table;
+    PaintExtraHands(painter, transform, t, drawAt);
     auto draw = [&](const Control& c) {
         if (c.visible && c.picture > 0)
             drawAt(c.picture, c.geometry);
     };
     for (const Control* c : {&t.GridLabel, &t.LabelLeft, &t.LabelRight, &t.CoinHighlight, &t.WinHighlight})
         draw(*c);
+    PaintPayRowHands(painter, transform, t);
     for (const Control& digit : t.creditsDigits)
         draw(digit);
     for (const Control& digit : t.Paid)

@@ -6,6 +6,7 @@
 #include "qt/QtHost.h"
 #include "qt/QtMenus.h"
 #include "qt/QtTableView.h"
+#include "table/ExtraHandsLayout.h"
 #include "table/TableLayout.h"
 
 #include <QCloseEvent>
@@ -55,7 +56,7 @@ void frmMain::RefreshFromModel()
     const Table& t = game_.table;
     if (windowTitle() != t.caption)
         setWindowTitle(t.caption);
-    if (t.zoomPercent != appliedZoom_)
+    if (t.zoomPercent != appliedZoom_ || ExtraHandsBandHeight(t) != appliedBand_)
         ApplyZoom();
     menus_->Sync();
     if (status_->text() != t.statusText)
@@ -81,9 +82,10 @@ void frmMain::ApplyPlacement()
 void frmMain::ApplyZoom()
 {
     appliedZoom_ = game_.table.zoomPercent;
+    appliedBand_ = ExtraHandsBandHeight(game_.table);
     if (isMaximized() || isFullScreen())
         showNormal();
-    const QSize table = TableSizeAt(appliedZoom_);
+    const QSize table = TableSizeAt(appliedZoom_, appliedBand_);
     table_->SettleNextResize();
     // The status line under the table takes its own height, so the table keeps its full size.
     resize(table.width(), table.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());

@@ -50,6 +50,7 @@ private:
     QLabel* status_;  // the table's status line: the trainer's advice
     bool closing_ = false;
     int appliedZoom_ = 0;  // the model's table size the window was last sized to
+    int appliedBand_ = 0;  // and the band of extra hands it was sized for
 };
 
 }  // namespace qn

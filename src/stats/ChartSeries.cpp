@@ -49,7 +49,7 @@ CreditsLines CreditsLinesOf(const SessionHistory& history, const ReturnRate& ret
 
     ReturnTable rates(returnRate);
     const HandRecord& first = history[0];
-    const double start = double(first.credits) - first.win + first.bet;
+    const double start = double(first.credits) - first.win + first.bet * first.hands;
     lines.credits.push_back(start);
     lines.perfect.push_back(start);
     if (longRun)
@@ -63,7 +63,7 @@ CreditsLines CreditsLinesOf(const SessionHistory& history, const ReturnRate& ret
         lines.credits.push_back(h.credits);
         lines.perfect.push_back(h.credits + perfectGap);
         if (longRun) {
-            longRunGap += h.bet * rates(h.Type(), h.bet) - h.win;
+            longRunGap += h.hands * h.bet * rates(h.Type(), h.bet) - h.win;
             lines.longRun.push_back(h.credits + longRunGap);
         }
     }

@@ -70,4 +70,28 @@ OneBased<MenuItem, kTableSizes.size()> Menus::TableSizeItems()
     return items;
 }
 
+OneBased<MenuItem, kHandCounts.size()> Menus::HandItems()
+{
+    OneBased<MenuItem, kHandCounts.size()> items;
+    for (std::size_t i = 0; i < kHandCounts.size(); ++i)
+    {
+        const int hands = kHandCounts[i];
+        // Only the one-digit counts have a digit of their own to underline.
+        items(static_cast<int>(i) + 1).caption = (hands < 10 ? QStringLiteral("&") : QString()) +
+                                                 QString::number(hands) +
+                                                 (hands == 1 ? QStringLiteral(" Hand") : QStringLiteral(" Hands"));
+    }
+    items(1).checked = true;
+    return items;
+}
+
+OneBased<MenuItem, kSpeedNames.size()> Menus::SpeedItems()
+{
+    OneBased<MenuItem, kSpeedNames.size()> items;
+    for (std::size_t i = 0; i < kSpeedNames.size(); ++i)
+        items(static_cast<int>(i) + 1).caption = QLatin1Char('&') + QLatin1String(kSpeedNames[i]);
+    items(1).checked = true;
+    return items;
+}
+
 }  // namespace qn

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,21 @@ struct Control {
     Rect geometry;
     bool enabled = true;
     bool visible = true;
+};
+
+// One of the hands a round plays above the player's row: its card pictures (backs until the draw
+// shows it) and, once drawn, what it made when that pays.
+struct ExtraHandPanel {
+    std::array<int, 5> cards{};
+    QString shortName;  // the paying category's short name; empty when it pays nothing
+    int64_t win = 0;
+    bool drawn = false;
+};
+
+// A pay-table row and how many of the round's hands made it.
+struct PayRowHands {
+    int top = 0;  // the row's top in table pixels
+    int hands = 0;
 };
 
 // The table controls that take the mouse.
@@ -35,6 +51,10 @@ struct TableControls {
     Control CashOut, Bet1, MaxBet, Deal, CashIn;
     Control GameOver, GridLabel, LabelLeft, LabelRight, CoinHighlight, WinHighlight, imgDoubleUp;
     QString statusText;  // the line under the table: the trainer's advice
+    // The hands of a round above the player's row, none when one hand is played, and the pay
+    // rows the round's hands made (shown beside the pay table when more than one is played).
+    std::vector<ExtraHandPanel> extraHands;
+    std::vector<PayRowHands> payRowHands;
 
     // `position` 1..5 names the card for HandPos and Hold.
     Control& ControlOf(TableControl control, int position = 0);
@@ -70,6 +90,10 @@ struct TableWindow {
 
 // The listed table sizes in percent (Options > Table Size).
 inline constexpr std::array<int, 6> kTableSizes{100, 125, 150, 200, 250, 300};
+// The hands a round may play (Options > Hands).
+inline constexpr std::array<int, 6> kHandCounts{1, 3, 5, 10, 50, 100};
+// The pacing choices (Options > Speed), in menu order.
+inline constexpr std::array<const char*, 3> kSpeedNames{"Normal", "Fast", "Instant"};
 // A window the player resizes may make any size between the smallest listed one and this, which
 // fills the largest screens.
 inline constexpr int kLargestTableZoom = 2000;
@@ -121,6 +145,10 @@ struct Menus {
     MenuItem mnuTableSize_ZoomIn{QStringLiteral("Zoom &In"), QStringLiteral("Ctrl++; Ctrl+=")};
     MenuItem mnuTableSize_ZoomOut{QStringLiteral("Zoom &Out"), QStringLiteral("Ctrl+-")};
     MenuItem mnuTableSize_ActualSize{QStringLiteral("&Actual Size"), QStringLiteral("Ctrl+0")};
+    MenuItem OptionsMenu_Hands{QStringLiteral("&Hands")};
+    OneBased<MenuItem, kHandCounts.size()> mnuHands = HandItems();  // 1 hand .. 100 hands
+    MenuItem OptionsMenu_Speed{QStringLiteral("S&peed")};
+    OneBased<MenuItem, kSpeedNames.size()> mnuSpeed = SpeedItems();  // Normal, Fast, Instant
 
     MenuItem StrategyMenu{QStringLiteral("&Strategy")};
     MenuItem StrategyMenu_Hint{QStringLiteral("&Hint"), QStringLiteral("Ctrl+H")};
@@ -141,6 +169,8 @@ struct Menus {
     static OneBased<MenuItem, 5, 0> HiddenFileList();
     static OneBased<MenuItem, 4, 0> WebMenuItems();
     static OneBased<MenuItem, kTableSizes.size()> TableSizeItems();
+    static OneBased<MenuItem, kHandCounts.size()> HandItems();
+    static OneBased<MenuItem, kSpeedNames.size()> SpeedItems();
 };
 
 }  // namespace qn

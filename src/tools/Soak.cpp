@@ -3,6 +3,7 @@
 #include "app/OptionsMenu.h"
 #include "play/DoubleUp.h"
 #include "play/Game.h"
+#include "play/RoundOptions.h"
 #include "play/PlayerInput.h"
 #include "play/SetGame.h"
 #include "play/TableHand.h"
@@ -40,8 +41,10 @@ int64_t ShownNumber(const Control* first, int count)
 class SoakTable {
 public:
     explicit SoakTable(const SoakOptions& options)
-        : options_(options), host_(options.seed), game_(host_), choices_(options.seed ^ kChoiceSalt)
+        : options_(options), host_(options.seed), game_(host_), choices_(options.seed ^ kChoiceSalt),
+          hands_(options.handsPerRound)
     {
+        figures_.handsPerRound = hands_;
     }
 
     // The table as start-up leaves it, the game chosen and Double Up on, as the menus do.
@@ -49,6 +52,7 @@ public:
     {
         ResetTableControls(game_.table, game_.state.iDeckBase);
         ChooseGame(game_, options_.type);
+        ChooseHands(game_, options_.handsPerRound);
         figures_.deckSize = Deck(*options_.type->family).size();
         if (!game_.state.bDoubleUp)
             ToggleDoubleUp(game_);
@@ -73,6 +77,9 @@ private:
     std::optional<QString> Hold();
     std::optional<QString> AnswerDoubleUp(int64_t paid);
     std::optional<QString> CheckCardsDiffer() const;
+    std::optional<QString> CheckExtraHands(const FiveCards& dealt, unsigned held) const;
+    // The round's extra hands as the pay table pays them, each paying category counted.
+    int64_t PayExtraHands();
     std::optional<QString> CheckBetweenHands() const;
 
     const SoakOptions& options_;
@@ -82,17 +89,21 @@ private:
     SoakFigures figures_;
     std::array<int64_t, kHandCategoryCount> wins_{};  // uncapped counts of the paying categories
     int coins_ = 0;
+    int hands_ = 1;  // hands a round
 };
 
 std::optional<QString> SoakTable::AddCreditsWhenOut()
 {
     GameState& s = game_.state;
-    if (s.vPoints > 0)
-        return std::nullopt;
-    ClickControl(game_, TableControl::CashIn);
-    if (s.vPoints != s.iDefaultPoints)
-        return QStringLiteral("the $ button added %1 credits, not %2").arg(s.vPoints).arg(s.iDefaultPoints);
-    figures_.creditsAdded += s.vPoints;
+    // A perfect player always bets five coins on every hand.
+    const int64_t needed = options_.perfectPlay ? int64_t{kMaxCoins} * hands_ : hands_;
+    while (s.vPoints < needed) {
+        const int64_t before = s.vPoints;
+        ClickControl(game_, TableControl::CashIn);
+        if (s.vPoints != before + s.iDefaultPoints)
+            return QStringLiteral("the $ button added %1 credits, not %2").arg(s.vPoints - before).arg(s.iDefaultPoints);
+        figures_.creditsAdded += s.iDefaultPoints;
+    }
     return std::nullopt;
 }
 
@@ -104,7 +115,7 @@ std::optional<QString> SoakTable::Bet()
     if (wanted == 5 && (options_.perfectPlay || Below(2) == 0)) {
         ClickControl(game_, TableControl::MaxBet);  // bets and deals
     } else {
-        for (int i = 0; i < wanted && s.vPoints > 0; ++i)
+        for (int i = 0; i < wanted && s.vPoints >= hands_; ++i)
             ClickControl(game_, TableControl::Bet1);
         // The fifth coin, or the last credit, deals by itself.
         if (s.iGameState == kNoHandInProgress)
@@ -114,15 +125,15 @@ std::optional<QString> SoakTable::Bet()
     for (int i = 1; i <= 5; ++i)
         if (IsCardCode(s.iHand(i)))
             ++figures_.newDealCards[static_cast<std::size_t>(s.iHand(i))];
-    if (coins_ != std::min<int64_t>(wanted, before))
+    if (coins_ != std::min<int64_t>(wanted, before / hands_))
         return QStringLiteral("%1 coins bet where %2 were asked for with %3 credits").arg(coins_).arg(wanted).arg(before);
-    if (s.vPoints != before - coins_)
-        return QStringLiteral("betting %1 coins took the credits from %2 to %3").arg(coins_).arg(before).arg(s.vPoints);
+    if (s.vPoints != before - int64_t{coins_} * hands_)
+        return QStringLiteral("betting %1 coins a hand took the credits from %2 to %3").arg(coins_).arg(before).arg(s.vPoints);
     if (game_.table.Coins.picture != pic::DigitZero + coins_)
         return QStringLiteral("COINS does not show the %1 coins bet").arg(coins_);
     if (s.iGameState != kDrawPending)
         return QStringLiteral("no hand dealt after the bet (iGameState %1)").arg(s.iGameState);
-    figures_.creditsBet += coins_;
+    figures_.creditsBet += int64_t{coins_} * hands_;
     return CheckCardsDiffer();
 }
 
@@ -146,17 +157,55 @@ std::optional<QString> SoakTable::Hold()
         if (s.bHeld(i) != holds[static_cast<std::size_t>(i - 1)])
             return QStringLiteral("position %1 is not held as clicked").arg(i);
     }
+    const unsigned held = HandOnTable(s).held;
     ClickControl(game_, TableControl::Deal);  // the draw
     for (int i = 1; i <= 5; ++i)
         if (holds[static_cast<std::size_t>(i - 1)] && s.iHand(i) != dealt[static_cast<std::size_t>(i - 1)])
             return QStringLiteral("held card %1 was replaced").arg(i);
+    if (auto fault = CheckExtraHands(dealt, held))
+        return fault;
     return CheckCardsDiffer();
+}
+
+std::optional<QString> SoakTable::CheckExtraHands(const FiveCards& dealt, unsigned held) const
+{
+    const GameState& s = game_.state;
+    if (static_cast<int>(s.extraHands.size()) != hands_ - 1)
+        return QStringLiteral("%1 extra hands drawn in a round of %2").arg(s.extraHands.size()).arg(hands_);
+    for (std::size_t n = 0; n < s.extraHands.size(); ++n) {
+        const FiveCards& cards = s.extraHands[n].hand.cards;
+        for (std::size_t i = 0; i < 5; ++i) {
+            const bool kept = (held >> i) & 1u;
+            const bool wasDealt = std::find(dealt.begin(), dealt.end(), cards[i]) != dealt.end();
+            if (kept && cards[i] != dealt[i])
+                return QStringLiteral("extra hand %1 lost held card %2").arg(n + 2).arg(i + 1);
+            if (!kept && wasDealt)
+                return QStringLiteral("extra hand %1 drew dealt card %2 at %3").arg(n + 2).arg(cards[i]).arg(i + 1);
+            if (std::count(cards.begin(), cards.end(), cards[i]) != 1)
+                return QStringLiteral("extra hand %1 holds card %2 twice").arg(n + 2).arg(cards[i]);
+        }
+    }
+    return std::nullopt;
+}
+
+int64_t SoakTable::PayExtraHands()
+{
+    int64_t paid = 0;
+    for (const PlayedHand& h : game_.state.extraHands) {
+        const auto row = PayRowFor(options_.type, EvaluateHand(h.hand.cards, options_.type->family->rules).rank);
+        if (!row)
+            continue;
+        paid += WinAmount(PayTableFor(options_.type), row->category, coins_);
+        ++wins_[static_cast<std::size_t>(row->category)];
+    }
+    return paid;
 }
 
 std::optional<QString> SoakTable::AnswerDoubleUp(int64_t paid)
 {
     GameState& s = game_.state;
-    if (s.bDoubleUpOffer != (paid > 0))
+    // Double Up is offered on a win of one hand only.
+    if (s.bDoubleUpOffer != (paid > 0 && hands_ == 1))
         return QStringLiteral("a win of %1 %2 a Double Up offer").arg(paid).arg(s.bDoubleUpOffer ? "got" : "did not get");
     if (!s.bDoubleUpOffer)
         return std::nullopt;
@@ -211,8 +260,9 @@ std::optional<QString> SoakTable::CheckBetweenHands() const
                 .arg(c).arg(s.udtHandCount[static_cast<std::size_t>(c)]).arg(wins_[static_cast<std::size_t>(c)]);
     if (ShownNumber(t.creditsDigits.data(), t.CreditsCount()) != s.vPoints)
         return QStringLiteral("CREDITS shows %1, not %2").arg(ShownNumber(t.creditsDigits.data(), t.CreditsCount())).arg(s.vPoints);
-    if (ShownNumber(&t.Paid(1), kMeterDigits) != s.vAmtPaid)
-        return QStringLiteral("PAID shows %1, not %2").arg(ShownNumber(&t.Paid(1), kMeterDigits)).arg(s.vAmtPaid);
+    const int64_t paidShown = std::min<int64_t>(s.vAmtPaid, 9999);  // four digits
+    if (ShownNumber(&t.Paid(1), kMeterDigits) != paidShown)
+        return QStringLiteral("PAID shows %1, not %2").arg(ShownNumber(&t.Paid(1), kMeterDigits)).arg(paidShown);
     return CheckCardsDiffer();
 }
 
@@ -221,7 +271,7 @@ std::optional<QString> SoakTable::PlayHand()
     GameState& s = game_.state;
     if (auto fault = AddCreditsWhenOut())
         return fault;
-    ++figures_.hands;
+    figures_.hands += hands_;
     const int64_t afterAdding = s.vPoints;
     if (auto fault = Bet())
         return fault;
@@ -230,15 +280,16 @@ std::optional<QString> SoakTable::PlayHand()
 
     const FiveCards drawn = HandOnTable(s).cards;
     const auto row = PayRowFor(options_.type, EvaluateHand(drawn, options_.type->family->rules).rank);
-    const int64_t paid = row ? WinAmount(PayTableFor(options_.type), row->category, coins_) : 0;
-    if (s.vAmtPaid != paid)
-        return QStringLiteral("the draw paid %1 where the pay table says %2").arg(s.vAmtPaid).arg(paid);
+    int64_t paid = row ? WinAmount(PayTableFor(options_.type), row->category, coins_) : 0;
     if (row)
         ++wins_[static_cast<std::size_t>(row->category)];
+    paid += PayExtraHands();
+    if (s.vAmtPaid != paid)
+        return QStringLiteral("the draw paid %1 where the pay table says %2").arg(s.vAmtPaid).arg(paid);
     if (auto fault = AnswerDoubleUp(paid))
         return fault;
 
-    const int64_t won = s.vPoints - (afterAdding - coins_);
+    const int64_t won = s.vPoints - (afterAdding - int64_t{coins_} * hands_);
     if (won != s.vAmtPaid)
         return QStringLiteral("the credits grew by %1 on a win of %2").arg(won).arg(s.vAmtPaid);
     figures_.creditsWon += won;
@@ -263,21 +314,22 @@ std::variant<SoakFigures, SoakFault> RunSoak(const SoakOptions& options)
     SoakTable table(options);
     if (auto fault = table.Start())
         return SoakFault{0, *fault};
-    for (int64_t hand = 1; hand <= options.hands; ++hand)
+    for (int64_t round = 1; table.Figures().hands < options.hands; ++round)
         if (auto fault = table.PlayHand())
-            return SoakFault{hand, *fault};
+            return SoakFault{round, *fault};
     return table.Figures();
 }
 
 double ReturnStandardError(const SoakFigures& f)
 {
-    if (f.hands < 2 || f.creditsBet <= 0)
+    const int64_t roundCount = f.hands / std::max(1, f.handsPerRound);
+    if (roundCount < 2 || f.creditsBet <= 0)
         return 0.0;
-    const double hands = double(f.hands);
-    const double mean = double(f.creditsWon) / hands;
-    const double variance = std::max(0.0, (f.creditsWonSquared - hands * mean * mean) / (hands - 1));
-    const double betPerHand = double(f.creditsBet) / hands;
-    return std::sqrt(variance / hands) / betPerHand;
+    const double rounds = double(roundCount);
+    const double mean = double(f.creditsWon) / rounds;
+    const double variance = std::max(0.0, (f.creditsWonSquared - rounds * mean * mean) / (rounds - 1));
+    const double betPerRound = double(f.creditsBet) / rounds;
+    return std::sqrt(variance / rounds) / betPerRound;
 }
 
 CardChiSquare NewDealChiSquare(const SoakFigures& f)
@@ -305,6 +357,7 @@ QStringList SoakReport(const SoakOptions& options, const SoakFigures& f)
         QStringLiteral("game: %1").arg(GameTypeId(options.type)),
         QStringLiteral("seed: %1").arg(options.seed),
         QStringLiteral("hands: %1").arg(f.hands),
+        QStringLiteral("hands a round: %1").arg(options.handsPerRound),
         QStringLiteral("hands won: %1").arg(f.handsWon),
         QStringLiteral("double ups taken: %1").arg(f.doubleUpsTaken),
         QStringLiteral("credits added: %1").arg(f.creditsAdded),
@@ -326,7 +379,7 @@ QStringList SoakReport(const SoakOptions& options, const SoakFigures& f)
 int RunSoakCommand(const QStringList& arguments, QTextStream& out, QTextStream& err, const PerfectPlayer* perfect)
 {
     const auto usage = [&] {
-        err << "usage: quintaro-analyze soak GAME HANDS [--seed S] [--perfect-play]  (GAME: jb85, jb96, dw, jp)\n";
+        err << "usage: quintaro-analyze soak GAME HANDS [--hands N] [--seed S] [--perfect-play]  (GAME: jb85, jb96, dw, jp)\n";
         return kBadArguments;
     };
     QStringList args = arguments;
@@ -334,6 +387,13 @@ int RunSoakCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     options.perfectPlay = args.removeAll(QStringLiteral("--perfect-play")) > 0;
     if (options.perfectPlay && !perfect)
         return usage();
+    if (const auto at = args.indexOf(QStringLiteral("--hands")); at >= 0) {
+        const QString count = args.value(at + 1);
+        if (count.isEmpty() || HandsFromText(count) != count.toInt())
+            return usage();
+        options.handsPerRound = count.toInt();
+        args.remove(at, 2);
+    }
     if (args.size() != 3 && !(args.size() == 5 && args[3] == QLatin1String("--seed")))
         return usage();
     const auto type = GameTypeFromId(args[1]);

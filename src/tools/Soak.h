@@ -27,7 +27,7 @@ using HoldChooser = std::function<Holds(const FiveCards& dealt, GameType type)>;
 
 struct SoakOptions {
     GameType type = StartUpGameOrder().front();
-    int64_t hands = 0;
+    int64_t hands = 0;  // hands to play in all; rounds of handsPerRound until they are played
     uint64_t seed = 0;
     // Without a chooser every hold is random; with one, that share of the hands (0..1) is held
     // the chooser's way and the rest at random.
@@ -36,17 +36,19 @@ struct SoakOptions {
     // Plays as a perfect player would: Play Max, the chooser's holds and No to every Double Up,
     // so the observed return estimates the game's perfect-play return at five coins.
     bool perfectPlay = false;
+    int handsPerRound = 1;  // hands dealt from each deal
 };
 
 struct SoakFigures {
     int64_t hands = 0;
+    int handsPerRound = 1;
     int64_t creditsAdded = 0;
     int64_t creditsBet = 0;
     int64_t creditsWon = 0;
     int64_t handsWon = 0;
     int64_t doubleUpsTaken = 0;
     int64_t bestHoldHands = 0;
-    double creditsWonSquared = 0;  // the sum of each hand's win squared, for the return's spread
+    double creditsWonSquared = 0;  // the sum of each round's win squared, for the return's spread
     int deckSize = 52;
     std::array<int64_t, 53> newDealCards{};  // how often each card code came up in a new deal
 };
@@ -83,10 +85,12 @@ struct PerfectPlayer {
     std::function<double(GameType type)> returnRate;
 };
 
-// The standard error of the observed return, from the spread of the wins per hand.
+// The standard error of the observed return, from the spread of the wins per round (the hands
+// of a round share their deal, so they are not independent).
 double ReturnStandardError(const SoakFigures& figures);
 
-// quintaro-analyze soak GAME HANDS [--seed S] [--perfect-play]: prints the figures and the hands
+// quintaro-analyze soak GAME HANDS [--hands N] [--seed S] [--perfect-play]: plays HANDS hands in
+// rounds of N (1, 3, 5, 10, 50 or 100; 1 without the option), prints the figures and the hands
 // per second and returns 0, or prints the first broken rule with the seed and hand to replay it
 // and returns 1; bad arguments return 2. It also returns 1 when the new deals' card counts are
 // beyond the chi-square check's tail. With --perfect-play (which needs `perfect`) the soak plays

@@ -4,6 +4,7 @@
 
 #include "play/Trainer.h"
 
+#include "app/OptionsMenu.h"
 #include "app/TrainerAdvisor.h"
 #include "play/Betting.h"
 #include "play/Game.h"
@@ -297,6 +298,24 @@ TEST(StrategyScore, CountsEveryDrawOfASequence)
     EXPECT_EQ(t.game.trainer.score.decisions, 3);
     EXPECT_EQ(t.game.trainer.score.mistakes, 2);
     EXPECT_NEAR(t.game.trainer.score.cost, 0.5 + 8.0 / 3.0, 1e-12);
+}
+
+TEST(StrategyScore, ARoundIsOneDecisionCostingOnEveryHand)
+{
+    AdvisedTable t(Stage::BetweenHands);
+    t.state.bDoubleUp = false;
+    ChooseHands(t.game, 10);
+    t.QueueCards(QStringLiteral("2c 3d 5h 8s Tc"));
+    PlayMax(t.game);
+    t.HoldPositions({3, 4, 5});
+    DealOrDraw(t.game);
+    EXPECT_EQ(t.state.vHandsPlayed, 10);
+    EXPECT_EQ(t.game.trainer.score.decisions, 1);
+    EXPECT_EQ(t.game.trainer.score.mistakes, 1);
+    EXPECT_NEAR(t.game.trainer.score.cost, 10 * 0.5, 1e-12);
+    // The round's record expects the best hold's value on each of its hands.
+    ASSERT_EQ(t.game.session.history.size(), 1u);
+    EXPECT_FLOAT_EQ(t.game.session.history[0].bestExpectedWin, 10 * 3.0f);
 }
 
 TEST(StrategyScore, WithoutAnAnalyserNothingIsScoredAndNothingAsked)

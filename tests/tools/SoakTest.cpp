@@ -88,6 +88,11 @@ TEST(Soak, ReturnStandardErrorComesFromTheSpreadOfTheWins)
     f.creditsWonSquared = 100;  // every hand won 5: no spread
     EXPECT_DOUBLE_EQ(ReturnStandardError(f), 0.0);
     EXPECT_DOUBLE_EQ(ReturnStandardError(SoakFigures{}), 0.0);
+    // The hands of a round share a deal: the spread is over rounds, here four of two hands.
+    f.hands = 8;
+    f.handsPerRound = 2;
+    f.creditsWonSquared = 200;
+    EXPECT_NEAR(ReturnStandardError(f), std::sqrt(100.0 / 3 / 4) / 5, 1e-12);
 }
 
 TEST(Soak, NewDealCardCountsGiveTheScaledChiSquare)

@@ -1,0 +1,116 @@
+#include "table/ExtraHandsLayout.h"
+
+#include "table/TableLayout.h"
+
+namespace qn {
+namespace {
+
+// How one arrangement of hands measures, in table pixels.
+struct Arrangement {
+    int columns;
+    int cardWidth, cardHeight, cardGap;
+    int labelWidth;  // beside the cards; 0 puts the label under them
+    int labelHeight;
+    int rowGap, columnGap;
+};
+
+constexpr int kBandMargin = 10;
+
+Arrangement ArrangementFor(int hands)
+{
+    if (hands <= 5)
+        return {1, 36, 50, 4, 110, 0, 6, 0};
+    if (hands <= 10)
+        return {2, 28, 39, 3, 90, 0, 5, 14};
+    return {10, 9, 13, 1, 0, 16, 3, 4};
+}
+
+int HandWidth(const Arrangement& a)
+{
+    return 5 * a.cardWidth + 4 * a.cardGap + (a.labelWidth > 0 ? 6 + a.labelWidth : 0);
+}
+
+int RowHeight(const Arrangement& a)
+{
+    return a.cardHeight + (a.labelWidth > 0 ? 0 : a.labelHeight) + a.rowGap;
+}
+
+int Rows(int extras, int columns)
+{
+    return (extras + columns - 1) / columns;
+}
+
+}  // namespace
+
+int ExtraHandsBandHeight(int hands)
+{
+    if (hands <= 1)
+        return 0;
+    const Arrangement a = ArrangementFor(hands);
+    return Rows(hands - 1, a.columns) * RowHeight(a) + 2 * kBandMargin;
+}
+
+int ExtraHandsBandHeight(const TableControls& table)
+{
+    return ExtraHandsBandHeight(static_cast<int>(table.extraHands.size()) + 1);
+}
+
+std::vector<ExtraHandBox> ExtraHandBoxes(int hands)
+{
+    std::vector<ExtraHandBox> boxes;
+    if (hands <= 1)
+        return boxes;
+    const Arrangement a = ArrangementFor(hands);
+    const int extras = hands - 1;
+    const int rows = Rows(extras, a.columns);
+    const int width = HandWidth(a);
+    const int allColumns = a.columns * width + (a.columns - 1) * a.columnGap;
+    const int left = (kTableWidth - allColumns) / 2;
+    const int top = -ExtraHandsBandHeight(hands) + kBandMargin;
+    for (int n = 0; n < extras; ++n) {
+        // The columns fill top to bottom, so hand 2 is under hand 1 as on the table below.
+        const int column = a.columns <= 2 ? n / rows : n % a.columns;
+        const int row = a.columns <= 2 ? n % rows : n / a.columns;
+        ExtraHandBox box;
+        const int x = left + column * (width + a.columnGap);
+        const int y = top + row * RowHeight(a);
+        box.hand = {x, y, width, RowHeight(a) - a.rowGap};
+        for (int c = 0; c < 5; ++c)
+            box.cards[static_cast<std::size_t>(c)] = {x + c * (a.cardWidth + a.cardGap), y, a.cardWidth, a.cardHeight};
+        const int cardsRight = x + 5 * a.cardWidth + 4 * a.cardGap;
+        box.labelBelow = a.labelWidth == 0;
+        box.label = box.labelBelow ? Rect{x, y + a.cardHeight, width, a.labelHeight}
+                                   : Rect{cardsRight + 6, y, a.labelWidth, a.cardHeight};
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+QString ShortCategoryName(HandCategory category)
+{
+    switch (category) {
+    case RoyalFlush: return QStringLiteral("ROYAL");
+    case FourDeuces: return QStringLiteral("4 DEUCES");
+    case RoyalWithDeuces:
+    case RoyalWithJoker: return QStringLiteral("W ROYAL");
+    case FiveOfAKind: return QStringLiteral("5 KIND");
+    case StraightFlush: return QStringLiteral("STR FL");
+    case FullHouse: return QStringLiteral("FULL H");
+    case Flush: return QStringLiteral("FLUSH");
+    case Straight: return QStringLiteral("STRAIGHT");
+    case ThreeOfAKind: return QStringLiteral("3 KIND");
+    case TwoPair: return QStringLiteral("2 PAIR");
+    case HighPair: return QStringLiteral("PAIR");
+    case FourAcesWithKicker:
+    case FourLowWithKicker: return QStringLiteral("4 KIND+K");
+    case FourOfAKind:
+    case FourAces:
+    case FourTwosToFours:
+    case FourFivesToKings:
+    case FourJacksToKings:
+    case FourTwosToTens: break;
+    }
+    return QStringLiteral("4 KIND");
+}
+
+}  // namespace qn
