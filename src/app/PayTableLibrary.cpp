@@ -38,10 +38,11 @@ void Publish(Game& game, PayTableLibrary& library)
                              MsgIcon::Warning, MsgButtons::Ok, kEditorTitle);
 }
 
-// `replaced` gave way to `made`: when it was the game being played, play follows.
-void FollowReplacedGame(Game& game, PayTableLibrary& library, GameType replaced, GameType made)
+// Play follows a replaced game to its new record (asked before the replacing, which takes the old
+// record's check mark away).
+void FollowReplacedGame(Game& game, PayTableLibrary& library, bool wasPlayed, GameType made)
 {
-    if (CurrentGameType(game) != replaced)
+    if (!wasPlayed)
         return;
     library.switchAfterHand = made;
     SwitchToReplacedTable(game, library);
@@ -85,10 +86,10 @@ LibraryChange SavePayTable(Game& game, PayTableLibrary& library, const QString& 
         game.host.MessageBox(QStringLiteral("A saved pay table is named \"%1\" already. Replace it?").arg(name),
                              MsgIcon::Question, MsgButtons::YesNo, kEditorTitle) != MsgAnswer::Yes)
         return {std::nullopt, QStringLiteral("Not replaced.")};
+    const bool wasPlayed = earlier && CurrentGameType(game) == *earlier;
     const GameType made = RegisterSavedPayTable({name, base, pays});
     Publish(game, library);
-    if (earlier)
-        FollowReplacedGame(game, library, *earlier, made);
+    FollowReplacedGame(game, library, wasPlayed, made);
     return {made, {}};
 }
 
@@ -108,7 +109,7 @@ LibraryChange RenamePayTable(Game& game, PayTableLibrary& library, GameType tabl
     const GameType made = RegisterSavedPayTable({name, GameType(static_cast<std::size_t>(table->savedFrom)), table->pays});
     RemoveSavedPayTable(table);
     Publish(game, library);
-    FollowReplacedGame(game, library, table, made);
+    FollowReplacedGame(game, library, played, made);
     return {made, {}};
 }
 

@@ -20,15 +20,15 @@ struct PayTablePreview::State {
 
 namespace {
 
-PayTableFigures Compute(GameType base, const HandTable& pays)
+const QString kStillComputing = QStringLiteral("\u2026");
+
+}  // namespace
+
+PayTableFigures ExactFigures(GameType base, const HandTable& pays)
 {
     const GameReturn result = ComputeReturn(base, 5, pays);
     return {result.Rate(), result.StandardDeviation()};
 }
-
-const QString kStillComputing = QStringLiteral("\u2026");
-
-}  // namespace
 
 QString ReturnText(const std::optional<PayTableFigures>& figures)
 {
@@ -40,8 +40,8 @@ QString DeviationText(const std::optional<PayTableFigures>& figures)
     return figures ? QString::number(figures->deviation, 'f', 4) : kStillComputing;
 }
 
-PayTablePreview::PayTablePreview(BackgroundWork* background, std::function<void()> arrived)
-    : state_(std::make_shared<State>()), background_(background)
+PayTablePreview::PayTablePreview(BackgroundWork* background, std::function<void()> arrived, FiguresFunction figures)
+    : state_(std::make_shared<State>()), background_(background), compute_(std::move(figures))
 {
     state_->arrived = std::move(arrived);
 }
@@ -59,7 +59,7 @@ void PayTablePreview::Show(GameType base, const HandTable& pays)
     if (!PayTableProblem(base, pays).isEmpty())
         return;
     if (!background_) {
-        state_->figures = Compute(base, pays);
+        state_->figures = compute_(base, pays);
         return;
     }
     if (!state_->computing)
@@ -77,7 +77,7 @@ void PayTablePreview::Start()
     state_->computing = pays;
     auto result = std::make_shared<PayTableFigures>();
     std::weak_ptr<State> weak = state_;
-    background_->Run([pays, result] { *result = Compute(pays.base, pays.pays); },
+    background_->Run([compute = compute_, pays, result] { *result = compute(pays.base, pays.pays); },
                      [this, weak, pays, result] {
                          const std::shared_ptr<State> state = weak.lock();
                          if (!state)

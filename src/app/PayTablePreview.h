@@ -19,6 +19,10 @@ struct PayTableFigures {
     double deviation = 0;   // of one hand's result, in bets
 };
 
+// The exact figures of `pays` played on the rules of `base`.
+PayTableFigures ExactFigures(GameType base, const HandTable& pays);
+using FiguresFunction = std::function<PayTableFigures(GameType base, const HandTable& pays)>;
+
 // "99.5439 %" and "4.4175"; "…" for both while not known.
 QString ReturnText(const std::optional<PayTableFigures>& figures);
 QString DeviationText(const std::optional<PayTableFigures>& figures);
@@ -27,7 +31,7 @@ class PayTablePreview {
 public:
     // `arrived` runs on the window's thread when the figures of the latest pays are known. Without
     // `background` they are computed inside Show.
-    PayTablePreview(BackgroundWork* background, std::function<void()> arrived);
+    PayTablePreview(BackgroundWork* background, std::function<void()> arrived, FiguresFunction figures = ExactFigures);
     ~PayTablePreview();
     PayTablePreview(const PayTablePreview&) = delete;
     PayTablePreview& operator=(const PayTablePreview&) = delete;
@@ -42,6 +46,7 @@ private:
     void Start();
     std::shared_ptr<State> state_;
     BackgroundWork* background_;
+    FiguresFunction compute_;
 };
 
 }  // namespace qn
