@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -50,18 +51,25 @@ frmChooseGame::frmChooseGame(Game& game, QWidget* parent) : QDialog(parent), gam
         item->setTextAlignment(kReturn, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(kDeviation, Qt::AlignRight | Qt::AlignVCenter);
     }
-    // Room for the widest figures before they arrive, so nothing is cut off when they do.
-    const int figureWidth = fontMetrics().horizontalAdvance(QStringLiteral("100.0000 %")) + 24;
-    list_->header()->setMinimumSectionSize(figureWidth / 2);
-    list_->header()->resizeSection(kReturn, figureWidth);
-    for (int column = kGroup; column < kColumns; ++column)
-        list_->resizeColumnToContents(column);
-    int width = list_->frameWidth() * 2 + 24;
-    for (int column = kGroup; column < kColumns; ++column)
-        width += std::max(list_->columnWidth(column), column >= kReturn ? figureWidth : 0);
+    // The figures' columns have room for the widest figures before they arrive, so nothing is cut
+    // off or moves when they do.
+    const int figureWidth = fontMetrics().horizontalAdvance(QStringLiteral("100.0000 %")) + 2 * fontMetrics().averageCharWidth();
+    int width = list_->frameWidth() * 2 + list_->verticalScrollBar()->sizeHint().width();
+    for (int column = kGroup; column < kColumns; ++column) {
+        if (column >= kReturn) {
+            list_->header()->setSectionResizeMode(column, QHeaderView::Fixed);
+            list_->header()->resizeSection(column, figureWidth);
+        } else {
+            // A gap between the columns of words, so "Bonus" does not run into the game's name.
+            list_->header()->setSectionResizeMode(column, QHeaderView::Interactive);
+            list_->resizeColumnToContents(column);
+            list_->header()->resizeSection(column, list_->columnWidth(column) + 2 * fontMetrics().averageCharWidth());
+        }
+        width += list_->columnWidth(column);
+    }
     const int rows = std::min<int>(static_cast<int>(choices_.size()), 20);
     list_->setMinimumSize(width, list_->header()->sizeHint().height() + rows * list_->sizeHintForRow(0) +
-                                     list_->frameWidth() * 2 + 4);
+                                     list_->frameWidth() * 2);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Play"));
