@@ -69,7 +69,7 @@ void LoadPayTableLibrary(Game& game, PayTableLibrary& library)
     if (loaded.problems.isEmpty())
         return;
     game.host.MessageBox(QStringLiteral("Some saved pay tables could not be read:\n\n%1\n\n"
-                                        "They stay in %2 as they are; the other tables are ready to play.")
+                                        "The damaged tables stay in %2 unchanged; the other tables are ready to play.")
                              .arg(loaded.problems.join(QLatin1Char('\n')), library.path),
                          MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Saved Pay Tables"));
 }
