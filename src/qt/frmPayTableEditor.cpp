@@ -89,6 +89,7 @@ frmPayTableEditor::frmPayTableEditor(Game& game, PayTableLibrary& library, QWidg
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("txtName"));
     name_->setMaxLength(kMaxSavedNameLength);
+    name_->setPlaceholderText(QStringLiteral("a name to save it under"));
     nameLabel->setBuddy(name_);
     saving->addWidget(nameLabel);
     saving->addWidget(name_, 1);
@@ -159,6 +160,13 @@ void frmPayTableEditor::StartFrom(GameType type)
         connect(box, &QSpinBox::valueChanged, this, &frmPayTableEditor::PaysChanged);
         ++row;
     }
+    // The pays are made after the name field; the keyboard goes through them first.
+    QWidget* previous = gameBox_;
+    for (QSpinBox* box : payBoxes_) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
+    setTabOrder(previous, name_);
     const QString saved = SavedName(type);
     name_->setText(saved);
     rename_->setEnabled(!saved.isEmpty());
