@@ -2,6 +2,7 @@
 
 #include "app/FileCommands.h"
 #include "app/FileTypeRegistration.h"
+#include "app/PayTableLibrary.h"
 #include "app/TableZoom.h"
 #include "app/UninstallLog.h"
 #include "files/SettingsEntries.h"
@@ -115,8 +116,11 @@ void PrepareMainWindow(Game& game)
     if (!s.bNewGame)
         RunStep(game, kPrepareTitle, [&] { PlaceWindow(game); });
     t.dialogFolder = InitialDialogFolder(game);
-    if (!s.bNewGame)
+    if (!s.bNewGame) {
+        // The settings may name a saved pay table as the game, so the tables come first.
+        LoadPayTableLibrary(game, ThePayTableLibrary());
         RunStep(game, kPrepareTitle, [&] { SaveGetRegEntries(game, kLoadSettings); });
+    }
 
     s.bSoundEffects = game.host.WaveOutDeviceCount() > 0 && game.menus.OptionsMenu_SoundEffects.checked;
     s.bDoubleUp = game.menus.OptionsMenu_DoubleUp.checked;

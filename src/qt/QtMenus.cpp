@@ -12,9 +12,11 @@
 #include "play/SetGame.h"
 #include "play/Trainer.h"
 #include "qt/frmAbout.h"
+#include "qt/frmChooseGame.h"
 #include "qt/frmGameAnalysis.h"
 #include "qt/frmGameStats.h"
 #include "qt/frmKeyShortcuts.h"
+#include "qt/frmPayTableEditor.h"
 #include "table/GameMenus.h"
 
 #include <QAction>
@@ -97,6 +99,10 @@ void QtMenus::BuildOptionsMenu(QMenuBar* bar)
     for (const char* group : MenuGroups())
         gameGroups_.push_back(games->addMenu(QString::fromUtf8(group)));
     AddGameItems();
+    Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_ChooseGame; },
+        [this](Game& g) { ShowChooseGame(g, window_); });
+    Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_PayTableEditor; },
+        [this](Game& g) { ShowPayTableEditor(g, window_); });
     menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_DoubleUp; }, ToggleDoubleUp, true);
     QMenu* decks = menu->addMenu(m.OptionsMenu_SelectDeck.caption);

@@ -1,5 +1,6 @@
 #include "qt/frmMain.h"
 
+#include "app/PayTableLibrary.h"
 #include "app/PrepareMainWindow.h"
 #include "app/TableZoom.h"
 #include "play/PlayerInput.h"
@@ -29,8 +30,8 @@ frmMain::frmMain(Game& game, QtHost* host, QWidget* parent) : QMainWindow(parent
     status_->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(status_, 1);
     statusBar()->setSizeGripEnabled(false);
-    connect(table_, &QtTableView::inputHandled, this, &frmMain::RefreshFromModel);
-    connect(menus_, &QtMenus::commandHandled, this, &frmMain::RefreshFromModel);
+    connect(table_, &QtTableView::inputHandled, this, &frmMain::CommandEnded);
+    connect(menus_, &QtMenus::commandHandled, this, &frmMain::CommandEnded);
     connect(menus_, &QtMenus::exitRequested, this, &QWidget::close);
     if (host) {
         host->SetParentWindow(this);
@@ -49,6 +50,14 @@ frmMain::~frmMain()
         host_->SetRepaint(nullptr);
         host_->SetParentWindow(nullptr);
     }
+}
+
+void frmMain::CommandEnded()
+{
+    // A pay table saved again or renamed while its hand was played takes over once the hand ends.
+    if (!game_.gate.Running())
+        SwitchToReplacedTable(game_, ThePayTableLibrary());
+    RefreshFromModel();
 }
 
 void frmMain::RefreshFromModel()

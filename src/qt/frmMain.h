@@ -23,6 +23,8 @@ public:
     // Takes back the callbacks that point at this window: the game and the host outlive it.
     ~frmMain() override;
 
+    // After a command: moves play to a replaced pay table when it may, then refreshes.
+    void CommandEnded();
     // Copies the model to the window: table, menus, caption, pointer; closes when asked to.
     void RefreshFromModel();
     // Moves and sizes the window as the model's placement says.

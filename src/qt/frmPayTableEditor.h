@@ -1,0 +1,72 @@
+#pragma once
+// Options › Pay Table Editor: a game to start from, a spin box for every row of its pay table, the
+// exact return and standard deviation of the pays typed beside those of the game started from,
+// and Save, Rename and Delete of the players' tables. What the commands do lives in
+// app/PayTableLibrary; the figures come from app/PayTablePreview.
+
+#include "app/PayTablePreview.h"
+#include "play/PerfectPlayFigures.h"
+#include "rules/GameVariants.h"
+
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace qn {
+
+struct Game;
+struct PayTableLibrary;
+
+class frmPayTableEditor : public QDialog {
+    Q_OBJECT
+public:
+    frmPayTableEditor(Game& game, PayTableLibrary& library, QWidget* parent = nullptr);
+
+    // The game the pays started from, and the pays as typed.
+    GameType StartedFrom() const { return start_; }
+    HandTable TypedPays() const;
+    QSpinBox* PayBox(std::size_t row) const { return payBoxes_.at(row); }
+
+private:
+    void FillGames(GameType selected);
+    void StartFrom(GameType type);
+    void PaysChanged();
+    void ShowFigures();
+    void Save();
+    void Rename();
+    void Delete();
+
+    Game& game_;
+    PayTableLibrary& library_;
+    GameType start_;
+    GameType base_;
+    std::vector<GameType> games_;
+    std::vector<PayRow> rows_;
+    QComboBox* gameBox_;
+    QGridLayout* grid_;
+    std::vector<QSpinBox*> payBoxes_;
+    std::vector<QWidget*> rowWidgets_;
+    QLabel* problem_;
+    QLabel* typedReturn_;
+    QLabel* typedDeviation_;
+    QLabel* startTitle_;
+    QLabel* startReturn_;
+    QLabel* startDeviation_;
+    QLineEdit* name_;
+    QPushButton* save_;
+    QPushButton* rename_;
+    QPushButton* delete_;
+    std::unique_ptr<PayTablePreview> preview_;
+    std::unique_ptr<FiguresListener> listener_;
+};
+
+void ShowPayTableEditor(Game& game, QWidget* parent);
+
+}  // namespace qn
