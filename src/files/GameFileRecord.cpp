@@ -1,5 +1,6 @@
 #include "files/GameFileRecord.h"
 
+#include "files/GameFileMistakes.h"
 #include "files/GameFileScore.h"
 #include "files/GameFileValues.h"
 #include "play/DefaultCredits.h"
@@ -134,6 +135,7 @@ GameFileRecord ParseGameFile(const QStringList& lines)
         r.handCounts = counts;
     }
     r.score = ParseScoreLines(lines);
+    r.mistakes = ParseMistakeLines(lines);
     return r;
 }
 
@@ -186,6 +188,7 @@ QStringList GameFileLinesOf(const Game& game)
     for (int i = 0; i < kClassicCategoryCount; ++i)
         lines << HandCountText(s.udtHandCount[i]);
     lines << ScoreLinesOf(game.trainer.score);
+    lines << MistakeLinesOf(game.trainer.mistakes);
     return lines;
 }
 

@@ -123,6 +123,11 @@ struct Menus {
     MenuItem StrategyMenu_Hint{QStringLiteral("&Hint"), QStringLiteral("Ctrl+H")};
     MenuItem StrategyMenu_Trainer{QStringLiteral("&Trainer")};
     MenuItem StrategyMenu_GameAnalysis{QStringLiteral("Game &Analysis...")};
+    MenuItem StrategyMenu_StrategyTable{QStringLiteral("&Strategy Table...")};
+    MenuItem StrategyMenu_ReviewMistakes{QStringLiteral("&Review Mistakes...")};
+    MenuItem StrategyMenu_Drill{QStringLiteral("&Drill...")};
+    MenuItem StrategyMenu_HintTable{QStringLiteral("Hints &Quote")};
+    std::array<MenuItem, 3> StrategyMenu_HintTables = HintTableItems();  // Beginner, Standard, Expert
 
     MenuItem HelpMenu{QStringLiteral("&Help")};
     MenuItem HelpMenu_Contents{QStringLiteral("Help &Topics"), QStringLiteral("F1")};
@@ -138,6 +143,7 @@ struct Menus {
     static OneBased<MenuItem, 5, 0> HiddenFileList();
     static OneBased<MenuItem, 4, 0> WebMenuItems();
     static OneBased<MenuItem, kTableSizes.size()> TableSizeItems();
+    static std::array<MenuItem, 3> HintTableItems();
 };
 
 }  // namespace qn
