@@ -2,6 +2,7 @@
 
 #include "art/PicturePainter.h"
 #include "play/Game.h"
+#include "play/Trainer.h"
 #include "rules/Cards.h"
 
 #include <QGridLayout>
@@ -96,7 +97,7 @@ void PracticePanel::Draw()
     draw_->setEnabled(false);
     const PracticeDraw draw = DrawPractice(game_, deal_, held_);
     ShowCards(draw.cards);
-    result_->setText(draw.result);
+    result_->setText(QStringLiteral("Dealt %1 \u2014 drawn: %2").arg(HoldText(deal_.deal, 0b11111), draw.result));
     verdict_->setText(QStringLiteral("Working out the best hold\u2026"));
     QPointer<PracticePanel> alive(this);
     const PracticeDeal deal = deal_;

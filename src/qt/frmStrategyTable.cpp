@@ -29,6 +29,7 @@ frmStrategyTable::frmStrategyTable(Game& game, QWidget* parent)
     layout->addWidget(progressText_);
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("barProgress"));
+    progress_->setFormat(QStringLiteral("%v of %m steps"));
     layout->addWidget(progress_);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabSizes"));
