@@ -63,7 +63,7 @@ std::optional<TrainerMistake> ParseMistakeLine(const QString& line)
     m.best = match.captured(5).toUInt();
     m.cost = match.captured(6).toDouble();
     const bool sound = m.coins <= kMaxCoins && m.held <= kAllPositions && m.best <= kAllPositions &&
-                       m.held != m.best && m.cost > 0 && IsDeal(m.deal, m.type);
+                       m.held != m.best && IsDeal(m.deal, m.type);
     return sound ? std::optional(m) : std::nullopt;
 }
 

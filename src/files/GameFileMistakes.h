@@ -5,7 +5,7 @@
 //   Mistake=<game id>;<coins>;<c,c,c,c,c>;<held>;<best>;<cost>
 //
 // cards as the codes of line 6, held and best as masks of the five positions (1 = the first card),
-// cost in credits. A game without mistakes writes no such line, so its file is the same as before
+// cost in credits (six decimals). A game without mistakes writes no such line, so its file is the same as before
 // mistakes were kept. A line that does not read as a mistake is skipped; it never spoils the game.
 
 #include "play/MistakeLog.h"
