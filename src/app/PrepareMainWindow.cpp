@@ -166,6 +166,7 @@ void PrepareMainWindow(Game& game)
     });
     s.udtHandCount = HandTable{};
     game.trainer.score = StrategyScore{};
+    game.trainer.mistakes.clear();
     t.statusText.clear();
     StartNewSession(game);
     s.bChange = false;

@@ -20,8 +20,9 @@ void RaiseFileError(const QFile& file)
         throw GameError(number);
 }
 
-// Stops at the first failing step and raises its error.
-void WriteReport(const QString& path, const QStringList& lines)
+}  // namespace
+
+void WriteReportLines(const QString& path, const QStringList& lines)
 {
     // A plain QFile rather than QSaveFile: whatever was written before a failure stays.
     QFile file(path);
@@ -38,8 +39,6 @@ void WriteReport(const QString& path, const QStringList& lines)
     RaiseFileError(file);
 }
 
-}  // namespace
-
 void SaveStatsReport(Game& game, const GameStats& stats)
 {
     try {
@@ -49,7 +48,7 @@ void SaveStatsReport(Game& game, const GameStats& stats)
             game, QStringLiteral("Save Statistics"), {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
         if (!path)
             return;
-        WriteReport(*path, StatsReportLines(stats));
+        WriteReportLines(*path, StatsReportLines(stats));
     } catch (const GameError& e) {
         ReportError(game, e, QStringLiteral("Game Menu"));
     }

@@ -1,6 +1,9 @@
 #pragma once
 // The statistics dialog's Save command.
 
+#include <QString>
+#include <QStringList>
+
 namespace qn {
 
 struct Game;
@@ -10,5 +13,9 @@ struct GameStats;
 // and writes the report there as single-byte text with CR LF line ends. Cancel ends silently; a
 // file error is reported titled "Game Menu" and leaves what was written so far.
 void SaveStatsReport(Game& game, const GameStats& stats);
+
+// Writes the lines as single-byte text with CR LF line ends; stops at the first failing step and
+// raises its GameError, leaving what was written so far.
+void WriteReportLines(const QString& path, const QStringList& lines);
 
 }  // namespace qn

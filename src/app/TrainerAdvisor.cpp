@@ -2,6 +2,7 @@
 
 #include "play/CurrentGame.h"
 
+#include "app/StrategyTableCache.h"
 #include "play/Game.h"
 
 #include "strategy/DrawCounts.h"
@@ -59,6 +60,7 @@ void InstallStrategy(Game& game, BackgroundWork* background)
     trainer.bankroll = StrategyBankroll();
     trainer.adviceReady = DrawCounts::IsBuilt;
     trainer.background = background;
+    trainer.tables = std::make_shared<StrategyTableCache>(background);
     for (int coins = 5; coins >= 1; --coins)
         FindPerfectPlay(trainer, CurrentGameType(game), coins);
 }

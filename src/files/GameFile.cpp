@@ -1,6 +1,7 @@
 #include "files/GameFile.h"
 
 #include "files/GameFileLines.h"
+#include "files/GameFileMistakes.h"
 #include "files/GameFileRecord.h"
 #include "files/GameFileScore.h"
 #include "play/BusyPointer.h"
@@ -60,6 +61,7 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
     if (r.handCounts)
         s.udtHandCount = *r.handCounts;
     game.trainer.score = r.score;
+    game.trainer.mistakes = r.mistakes;
     game.table.statusText.clear();
     StartNewSession(game);
 
@@ -150,7 +152,7 @@ bool ReadGameFrom(Game& game, QIODevice& content)
 {
     const BusyPointer busy(game.table);
     try {
-        const QStringList lines = ReadGameFileLines(content, kScoredGameFileLines);
+        const QStringList lines = ReadGameFileLines(content, kScoredGameFileLines + static_cast<int>(kMaxMistakes));
         ApplyGameFile(game, ParseGameFile(lines));
         return true;
     } catch (const GameError& e) {

@@ -1,5 +1,6 @@
 #include "files/GameFileRecord.h"
 
+#include "files/GameFileMistakes.h"
 #include "files/GameFileScore.h"
 #include "files/GameFileValues.h"
 #include "play/DefaultCredits.h"
@@ -166,6 +167,7 @@ GameFileRecord ParseGameFile(const QStringList& lines)
         r.handCounts = splitFours ? WithSplitFourCounts(counts, line(30 + FourOfAKind)) : counts;
     }
     r.score = ParseScoreLines(lines);
+    r.mistakes = ParseMistakeLines(lines);
     return r;
 }
 
@@ -220,6 +222,7 @@ QStringList GameFileLinesOf(const Game& game)
     if (checkedGame && PaysSplitFours(*checkedGame))
         lines[30 + FourOfAKind - 1] = SplitFourCountsText(s.udtHandCount);
     lines << ScoreLinesOf(game.trainer.score);
+    lines << MistakeLinesOf(game.trainer.mistakes);
     return lines;
 }
 

@@ -3,6 +3,7 @@
 // makes from a game. The line layout is in files/GameFile.h.
 
 #include "play/DefaultCredits.h"
+#include "play/MistakeLog.h"
 #include "play/TrainerState.h"
 #include "rules/GameVariants.h"
 #include "rules/HandTable.h"
@@ -43,6 +44,7 @@ struct GameFileRecord {
     OneBased<bool, 5> held;
     std::optional<HandTable> handCounts;  // nothing in a version 1 file
     StrategyScore score;                  // zero in a file without the score lines
+    std::vector<TrainerMistake> mistakes;  // after the score lines (files/GameFileMistakes.h)
 };
 
 // The value of lines 1 to 7: the text from the tenth character on.
@@ -54,10 +56,11 @@ std::optional<OneBased<QStringView, 5>> SplitHand(QStringView value);
 
 // Converts every line; raises a GameError on the first one that fails, so a caller either gets
 // a whole game or none. 29 lines are a version 1 file; 30 to 41 lines lack hand counts.
-// A file may go on with the three lines of the strategy score (files/GameFileScore.h).
+// A file may go on with the three lines of the strategy score (files/GameFileScore.h) and the
+// trainer's mistakes (files/GameFileMistakes.h).
 GameFileRecord ParseGameFile(const QStringList& lines);
 
-// The lines the writer stores for the game: the 42 of the layout, then the strategy score. A hand that is not five cards (positions cleared
+// The lines the writer stores for the game: the 42 of the layout, the strategy score, the mistakes. A hand that is not five cards (positions cleared
 // to 99) is stored as "0,0,0,0,0".
 QStringList GameFileLinesOf(const Game& game);
 

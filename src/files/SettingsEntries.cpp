@@ -3,6 +3,7 @@
 #include "play/DefaultCredits.h"
 #include "play/Game.h"
 #include "play/RoundOptions.h"
+#include "play/HintTable.h"
 #include "ports/SettingsStore.h"
 #include "rules/TextNumbers.h"
 #include "table/GameMenus.h"
@@ -90,6 +91,7 @@ void Load(Game& game)
         game.state.sRecentFile(n) = store.Read(kRecent, FileKey(n)).value_or(QStringLiteral("-"));
     }
     KeepOneGameAndDeckChecked(game.menus);
+    LoadHintTable(game);
 }
 
 void Save(Game& game)

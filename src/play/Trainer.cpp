@@ -4,6 +4,7 @@
 #include "play/CurrentGame.h"
 #include "play/ExtraHands.h"
 #include "play/Game.h"
+#include "play/HintTable.h"
 #include "play/TableHand.h"
 #include "ports/BackgroundWork.h"
 #include "rules/Cards.h"
@@ -44,31 +45,42 @@ void HoldMask(Game& game, unsigned mask)
     game.host.ProcessEvents();
 }
 
-// "92.77", "4,000": two decimals unless the value shows as whole.
-QString Credits(double value)
-{
-    QString text = FormatThousandsTwoDecimals(value);
-    if (text.endsWith(QLatin1String(".00")))
-        text.chop(3);
-    return text;
-}
-
-// "92.77 credits", "1 credit".
-QString CreditsWithUnit(double value)
-{
-    const QString number = Credits(value);
-    return number + (number == QLatin1String("1") ? QStringLiteral(" credit") : QStringLiteral(" credits"));
-}
-
 // "Best hold: A♥ K♥ Q♥ J♥ — worth 92.77 credits (your hold: K♥, worth 20.35)"
 QString BestHoldLine(const FiveCards& hand, const HoldAdvice& advice, const AdvisedHold& yours)
 {
     const AdvisedHold& best = advice.Best();
     const QString theirs = yours.mask == best.mask
                                ? QStringLiteral("the same")
-                               : HoldText(hand, yours.mask) + QStringLiteral(", worth ") + Credits(yours.Credits());
+                               : HoldText(hand, yours.mask) + QStringLiteral(", worth ") + CreditsText(yours.Credits());
     return QStringLiteral("Best hold: %1 \u2014 worth %2 (your hold: %3)")
         .arg(HoldText(hand, best.mask), CreditsWithUnit(best.Credits()), theirs);
+}
+
+// "Hold 4 to a royal flush — line 3 of the Standard table", and what the line keeps where that
+// is worth less than the best hold. Empty without tables, or while the table is being made (asking
+// starts it).
+QString QuotedLineText(Game& game, const FiveCards& hand, const HoldAdvice& advice)
+{
+    const auto& tables = game.trainer.tables;
+    if (!tables)
+        return {};
+    const int size = HintTableSize(game.menus);
+    const auto line = tables->LineFor(CurrentGameType(game), size, hand);
+    if (!line)
+        return {};
+    QString words = line->text;
+    if (words.contains(QLatin1String("discard everything")))
+        words[0] = words[0].toUpper();
+    else
+        words = QStringLiteral("Hold ") + words;
+    QString text = QStringLiteral("%1 \u2014 line %2 of the %3 table")
+                       .arg(words)
+                       .arg(line->number)
+                       .arg(QLatin1String(kTableSizeNames[static_cast<std::size_t>(size)]));
+    const AdvisedHold kept = advice.Of(line->held);
+    if (WorthLess(kept, advice.Best()))
+        text += QStringLiteral(" (here it keeps %1, worth %2)").arg(HoldText(hand, line->held), CreditsText(kept.Credits()));
+    return text;
 }
 
 // The advice goes to the status line, and to a screen reader as the table's other news does.
@@ -79,13 +91,15 @@ void ShowAdvice(Game& game, const QString& line)
 }
 
 // One decision however many hands it is played on; a mistake costs on every one of them.
-void ScoreDecision(Game& game, const HoldAdvice& advice, const AdvisedHold& chosen, int hands)
+void ScoreDecision(Game& game, GameType type, int coins, const FiveCards& hand, const HoldAdvice& advice,
+                   const AdvisedHold& chosen, int hands)
 {
     StrategyScore& score = game.trainer.score;
     ++score.decisions;
-    if (WorthLess(chosen, advice.Best())) {
+    if (const auto mistake = MistakeOf(type, coins, hand, advice, chosen)) {
         ++score.mistakes;
-        score.cost += CostOf(chosen, advice.Best()) * hands;
+        score.cost += mistake->cost * hands;
+        RecordMistake(game.trainer.mistakes, *mistake);
     }
 }
 
@@ -114,7 +128,7 @@ void AdviceArrived(Game& game, int id, HoldAdvice advice)
         trainer.dealAdvice = TrainerState::DealAdvice{awaited.type, awaited.coins, awaited.hand, std::move(advice)};
         return;
     }
-    ScoreDecision(game, advice, advice.Of(*awaited.drawnHold), awaited.hands);
+    ScoreDecision(game, awaited.type, awaited.coins, awaited.hand, advice, advice.Of(*awaited.drawnHold), awaited.hands);
     const double best = advice.Best().Credits();
     SessionRecording& session = game.session;
     if (session.history.handsFinished() >= awaited.handNumber)
@@ -145,6 +159,22 @@ void AwaitAdvice(Game& game, GameType type, int coins, const FiveCards& hand)
 }
 
 }  // namespace
+
+// "92.77", "4,000": two decimals unless the value shows as whole.
+QString CreditsText(double value)
+{
+    QString text = FormatThousandsTwoDecimals(value);
+    if (text.endsWith(QLatin1String(".00")))
+        text.chop(3);
+    return text;
+}
+
+// "92.77 credits", "1 credit".
+QString CreditsWithUnit(double value)
+{
+    const QString number = CreditsText(value);
+    return number + (number == QLatin1String("1") ? QStringLiteral(" credit") : QStringLiteral(" credits"));
+}
 
 const HoldAdvice* TableAdvice(Game& game)
 {
@@ -192,7 +222,11 @@ void ShowHint(Game& game)
         return;
     }
     const AdvisedHold yours = advice->Of(HeldMask(game.state));
-    ShowAdvice(game, BestHoldLine(*CardsOnTable(game.state), *advice, yours));
+    const FiveCards hand = *CardsOnTable(game.state);
+    QString line = BestHoldLine(hand, *advice, yours);
+    if (const QString quoted = QuotedLineText(game, hand, *advice); !quoted.isEmpty())
+        line += QStringLiteral(". ") + quoted;
+    ShowAdvice(game, line);
     HoldMask(game, advice->Best().mask);
 }
 
@@ -216,18 +250,21 @@ bool TrainerAllowsDraw(Game& game)
     if (game.menus.StrategyMenu_Trainer.checked && WorthLess(chosen, best)) {
         const FiveCards hand = *CardsOnTable(game.state);
         const QString br = QStringLiteral("\r\n");
-        const QString question =
+        QString question =
             QStringLiteral("Your hold: %1 \u2014 worth %2.").arg(HoldText(hand, chosen.mask), CreditsWithUnit(chosen.Credits())) +
             br + QStringLiteral("Best hold: %1 \u2014 worth %2.").arg(HoldText(hand, best.mask), CreditsWithUnit(best.Credits())) +
-            br + QStringLiteral("Your hold costs %1.").arg(CreditsWithUnit(CostOf(chosen, best))) + br + br +
-            QStringLiteral("Draw anyway?");
+            br + QStringLiteral("Your hold costs %1.").arg(CreditsWithUnit(CostOf(chosen, best))) + br;
+        if (const QString quoted = QuotedLineText(game, hand, *advice); !quoted.isEmpty())
+            question += quoted + QStringLiteral(".") + br;
+        question += br + QStringLiteral("Draw anyway?");
         if (game.host.MessageBox(question, MsgIcon::Question, MsgButtons::YesNo, kTrainerTitle) != MsgAnswer::Yes) {
             ShowAdvice(game, BestHoldLine(hand, *advice, chosen));
             HoldMask(game, best.mask);
             return false;
         }
     }
-    ScoreDecision(game, *advice, chosen, game.state.iHandsPerRound);
+    const TrainerState::DealAdvice& dealt = *game.trainer.dealAdvice;
+    ScoreDecision(game, dealt.type, dealt.coins, dealt.hand, *advice, chosen, game.state.iHandsPerRound);
     return true;
 }
 

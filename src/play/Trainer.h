@@ -36,4 +36,9 @@ void RefreshStrategyMenu(Game& game);
 // The held cards of a hold, left to right, or "none".
 QString HoldText(const FiveCards& hand, unsigned mask);
 
+// "92.77", "4,000": two decimals unless the value shows as whole.
+QString CreditsText(double value);
+// "92.77 credits", "1 credit".
+QString CreditsWithUnit(double value);
+
 }  // namespace qn

@@ -4,10 +4,13 @@
 // its file.
 
 #include "play/HoldAdvice.h"
+#include "play/MistakeLog.h"
 #include "play/PerfectPlayFigures.h"
+#include "play/StrategyTables.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,6 +32,7 @@ struct TrainerState {
     std::function<bool(GameType)> adviceReady;
     BackgroundWork* background = nullptr;  // where the strategy's slow work runs; none: in the call
     PerfectPlayFigures figures;            // what the analyser has answered, per game and bet
+    std::shared_ptr<StrategyTables> tables;  // none: hints quote no table
 
     // The advice and the deal it was made for.
     struct DealAdvice {
@@ -54,6 +58,7 @@ struct TrainerState {
     int nextAwaitedId = 0;
 
     StrategyScore score;
+    std::vector<TrainerMistake> mistakes;  // newest first, kept with the score
 };
 
 // The figures of `type` at `coins`, or nothing until they arrive (see PerfectPlayFigures).

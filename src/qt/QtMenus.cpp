@@ -8,22 +8,26 @@
 #include "app/TableZoom.h"
 #include "play/AddCredits.h"
 #include "play/Game.h"
+#include "play/HintTable.h"
 #include "play/PlayerInput.h"
 #include "play/SetGame.h"
 #include "play/Trainer.h"
 #include "qt/frmAbout.h"
 #include "qt/frmChooseGame.h"
+#include "qt/frmDrill.h"
 #include "qt/frmGameAnalysis.h"
 #include "qt/frmGameStats.h"
 #include "qt/frmKeyShortcuts.h"
 #include "qt/frmPayTableEditor.h"
+#include "qt/frmReviewMistakes.h"
+#include "qt/frmStrategyTable.h"
 #include "table/GameMenus.h"
 
 #include <QAction>
-#include <algorithm>
-#include <string_view>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+#include <string_view>
 
 namespace qn {
 
@@ -149,6 +153,18 @@ void QtMenus::BuildStrategyMenu(QMenuBar* bar)
     menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_GameAnalysis; },
         [this](Game& g) { ShowGameAnalysis(g, window_); });
+    menu->addSeparator();
+    Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_StrategyTable; },
+        [this](Game& g) { ShowStrategyTable(g, window_); });
+    QMenu* sizes = menu->addMenu(m.StrategyMenu_HintTable.caption);
+    bindings_.push_back({[&m]() -> MenuItem& { return m.StrategyMenu_HintTable; }, sizes->menuAction(), false});
+    for (std::size_t i = 0; i < m.StrategyMenu_HintTables.size(); ++i)
+        Add(sizes, [&m, i]() -> MenuItem& { return m.StrategyMenu_HintTables[i]; },
+            [i](Game& g) { ChooseHintTable(g, static_cast<int>(i)); }, true);
+    menu->addSeparator();
+    Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_ReviewMistakes; },
+        [this](Game& g) { ShowReviewMistakes(g, window_); });
+    Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_Drill; }, [this](Game& g) { ShowDrill(g, window_); });
 }
 
 void QtMenus::BuildHelpMenu(QMenuBar* bar)

@@ -89,4 +89,13 @@ int PrintReportLines(QPrinter& printer, const QStringList& lines)
     return 0;
 }
 
+void WriteReportPdf(const QString& path, const QStringList& lines)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    if (const int error = PrintReportLines(printer, lines); error != 0)
+        throw GameError(err::PathFileAccessError);
+}
+
 }  // namespace qn

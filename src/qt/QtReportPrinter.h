@@ -29,4 +29,7 @@ private:
 // which sends it; 0 or the error number after discarding it.
 int PrintReportLines(QPrinter& printer, const QStringList& lines);
 
+// Writes the lines as a PDF file, laid out as printed; raises a GameError when it cannot.
+void WriteReportPdf(const QString& path, const QStringList& lines);
+
 }  // namespace qn

@@ -94,4 +94,12 @@ OneBased<MenuItem, kSpeedNames.size()> Menus::SpeedItems()
     return items;
 }
 
+std::array<MenuItem, 3> Menus::HintTableItems()
+{
+    std::array<MenuItem, 3> items{MenuItem(QStringLiteral("&Beginner Table")), MenuItem(QStringLiteral("&Standard Table")),
+                                  MenuItem(QStringLiteral("&Expert Table"))};
+    items[1].checked = true;
+    return items;
+}
+
 }  // namespace qn

@@ -154,6 +154,11 @@ struct Menus {
     MenuItem StrategyMenu_Hint{QStringLiteral("&Hint"), QStringLiteral("Ctrl+H")};
     MenuItem StrategyMenu_Trainer{QStringLiteral("&Trainer")};
     MenuItem StrategyMenu_GameAnalysis{QStringLiteral("Game &Analysis...")};
+    MenuItem StrategyMenu_StrategyTable{QStringLiteral("&Strategy Table...")};
+    MenuItem StrategyMenu_ReviewMistakes{QStringLiteral("&Review Mistakes...")};
+    MenuItem StrategyMenu_Drill{QStringLiteral("&Drill...")};
+    MenuItem StrategyMenu_HintTable{QStringLiteral("Hints &Quote")};
+    std::array<MenuItem, 3> StrategyMenu_HintTables = HintTableItems();  // Beginner, Standard, Expert
 
     MenuItem HelpMenu{QStringLiteral("&Help")};
     MenuItem HelpMenu_Contents{QStringLiteral("Help &Topics"), QStringLiteral("F1")};
@@ -171,6 +176,7 @@ struct Menus {
     static OneBased<MenuItem, kTableSizes.size()> TableSizeItems();
     static OneBased<MenuItem, kHandCounts.size()> HandItems();
     static OneBased<MenuItem, kSpeedNames.size()> SpeedItems();
+    static std::array<MenuItem, 3> HintTableItems();
 };
 
 }  // namespace qn

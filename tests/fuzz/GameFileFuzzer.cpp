@@ -4,6 +4,7 @@
 // Crashes, leaks and sanitizer reports end the run, and so does a broken rule (a trap).
 
 #include "files/GameFile.h"
+#include "files/GameFileMistakes.h"
 #include "files/GameFileLines.h"
 #include "files/GameFileRecord.h"
 #include "files/GameFileScore.h"
@@ -77,7 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (ReadGameFrom(t.game, file)) {
         Require(!t.state.bChange && !t.table.busy);
         const QStringList written = GameFileLinesOf(t.game);
-        Require(written.size() == kScoredGameFileLines);
+        // The mistakes after the score lines are written again as they were read.
+        Require(written.size() == kScoredGameFileLines + static_cast<qsizetype>(t.game.trainer.mistakes.size()));
+        Require(ParseMistakeLines(written) == t.game.trainer.mistakes);
         Require(IsValidGameFileLines(written) && Converts(written));
     } else {
         Require(t.host.messages.size() == 1 && t.host.messages[0].title == QLatin1String("Open or Save Game"));

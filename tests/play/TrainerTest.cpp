@@ -7,16 +7,20 @@
 #include "app/OptionsMenu.h"
 #include "app/TrainerAdvisor.h"
 #include "play/Betting.h"
+#include "play/CurrentGame.h"
 #include "play/Game.h"
 #include "play/HandCycle.h"
+#include "play/HintTable.h"
 #include "play/KeyboardCommands.h"
 #include "play/PlayerInput.h"
+#include "rules/Cards.h"
 #include "support/TablePlay.h"
 #include "table/TableLayout.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -121,6 +125,84 @@ TEST(Hint, CreditsAreGroupedAndOneIsSingular)
         TypeCharacter(t.game, u'h');
         EXPECT_EQ(t.table.statusText, QString::fromUtf8("Best hold: 2\u2663 3\u2666 \u2014 ") + QLatin1String(c.line));
     }
+}
+
+// Tables that quote one scripted line, or none while "being made", and remember what was asked.
+struct QuotingTables : StrategyTables {
+    std::optional<QuotedLine> line;
+    std::vector<int> askedSizes;
+
+    std::optional<ShownStrategyTable> Table(GameType, int) override { return std::nullopt; }
+    std::optional<QuotedLine> LineFor(GameType, int size, const FiveCards&) override
+    {
+        askedSizes.push_back(size);
+        return line;
+    }
+    TableProgress ProgressOf(GameType) override { return {}; }
+};
+
+TEST(Hint, NamesTheLineOfTheChosenTableBesideTheValues)
+{
+    struct Case {
+        int size;
+        std::optional<QuotedLine> line;
+        const char* quoted;  // after the values; empty: the hint as without tables
+    };
+    const Case cases[] = {
+        {1, QuotedLine{3, QStringLiteral("4 to a royal flush"), kHoldFirstTwo},
+         ". Hold 4 to a royal flush \u2014 line 3 of the Standard table"},
+        {2, QuotedLine{17, QStringLiteral("3 to a flush"), kHoldLastThree},
+         ". Hold 3 to a flush \u2014 line 17 of the Expert table (here it keeps 5\u2665 8\u2660 10\u2663, worth 2.50)"},
+        {0, QuotedLine{12, QStringLiteral("No deuce: discard everything"), 0},
+         ". No deuce: discard everything \u2014 line 12 of the Beginner table (here it keeps none, worth 0)"},
+        {0, QuotedLine{1, QStringLiteral("discard everything"), kHoldFirstTwo},
+         ". Discard everything \u2014 line 1 of the Beginner table"},
+        {1, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        AdvisedTable t(Stage::Dealt);
+        auto tables = std::make_shared<QuotingTables>();
+        tables->line = c.line;
+        t.game.trainer.tables = tables;
+        ChooseHintTable(t.game, c.size);
+        TypeCharacter(t.game, u'h');
+        EXPECT_EQ(t.table.statusText, QString::fromUtf8("Best hold: 2\u2663 3\u2666 \u2014 worth 3 credits "
+                                                        "(your hold: none, worth 0)") +
+                                          QString::fromUtf8(c.quoted));
+        EXPECT_EQ(tables->askedSizes, std::vector<int>{c.size});
+    }
+}
+
+TEST(Trainer, TheQuestionNamesTheLine)
+{
+    AdvisedTable t(Stage::Dealt);
+    auto tables = std::make_shared<QuotingTables>();
+    tables->line = QuotedLine{5, QStringLiteral("2 suited high cards"), kHoldFirstTwo};
+    t.game.trainer.tables = tables;
+    t.game.menus.StrategyMenu_Trainer.checked = true;
+    t.HoldPositions({3, 4, 5});
+    t.host.answers.push_back(MsgAnswer::No);
+    DealOrDraw(t.game);
+    ASSERT_EQ(t.host.messages.size(), 1u);
+    EXPECT_TRUE(t.host.messages[0].text.contains(
+        QString::fromUtf8("Your hold costs 0.50 credits.\r\nHold 2 suited high cards \u2014 line 5 of the Standard "
+                          "table.\r\n\r\nDraw anyway?")))
+        << t.host.messages[0].text.toStdString();
+}
+
+TEST(HintTable, TheStoredChoiceLoadsAndJunkMeansStandard)
+{
+    const std::pair<const char*, int> cases[] = {{"Expert", 2}, {"beginner", 0}, {"Standard", 1}, {"huge", 1}, {"", 1}};
+    for (const auto& [stored, size] : cases) {
+        PlayTable t("jb96");
+        ChooseHintTable(t.game, 0);
+        t.host.Settings().Write(QStringLiteral("Strategy"), QStringLiteral("HintTable"), QLatin1String(stored));
+        LoadHintTable(t.game);
+        EXPECT_EQ(HintTableSize(t.game.menus), size) << stored;
+    }
+    PlayTable t("jb96");
+    ChooseHintTable(t.game, 2);
+    EXPECT_EQ(t.host.Settings().Read(QStringLiteral("Strategy"), QStringLiteral("HintTable")), QStringLiteral("Expert"));
 }
 
 TEST(Hint, TheAdviceIsAnnouncedAsTheStatusLineShowsIt)
@@ -260,6 +342,7 @@ TEST(Trainer, AnEqualValueIsNoMistake)
     DealOrDraw(t.game);
     EXPECT_TRUE(t.host.messages.empty());
     EXPECT_EQ(t.game.trainer.score, (StrategyScore{1, 0, 0}));
+    EXPECT_TRUE(t.game.trainer.mistakes.empty());
 }
 
 TEST(Trainer, InputDuringTheQuestionIsDropped)
@@ -298,6 +381,22 @@ TEST(StrategyScore, CountsEveryDrawOfASequence)
     EXPECT_EQ(t.game.trainer.score.decisions, 3);
     EXPECT_EQ(t.game.trainer.score.mistakes, 2);
     EXPECT_NEAR(t.game.trainer.score.cost, 0.5 + 8.0 / 3.0, 1e-12);
+    // The mistakes are kept for review, newest first, with the deal and both holds.
+    const auto& mistakes = t.game.trainer.mistakes;
+    ASSERT_EQ(mistakes.size(), 2u);
+    EXPECT_EQ(mistakes[0].held, 0b00001u);
+    EXPECT_EQ(mistakes[1].held, kHoldLastThree);
+    for (const TrainerMistake& m : mistakes) {
+        EXPECT_EQ(m.best, kHoldFirstTwo);
+        EXPECT_EQ(m.type, CurrentGameType(t.game));
+        EXPECT_EQ(m.coins, 5);
+        QStringList names;
+        for (int16_t code : m.deal)
+            names << ShortCardName(code);
+        EXPECT_EQ(names.join(QLatin1Char(' ')), QStringLiteral("2c 3d 5h 8s Tc"));
+    }
+    EXPECT_NEAR(mistakes[0].cost, 8.0 / 3.0, 1e-12);
+    EXPECT_NEAR(mistakes[1].cost, 0.5, 1e-12);
 }
 
 TEST(StrategyScore, ARoundIsOneDecisionCostingOnEveryHand)

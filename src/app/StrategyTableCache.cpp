@@ -1,0 +1,114 @@
+#include "app/StrategyTableCache.h"
+
+#include "ports/BackgroundWork.h"
+#include "strategy/StrategyGenerator.h"
+
+namespace qn {
+namespace {
+
+// Step 0 values every deal; each later step makes one table, the size hints quote by default first.
+constexpr std::array<int, kTableSizeCount> kSizeOfStep{kStandardTableSize, 0, 2};
+constexpr int kSteps = 1 + kTableSizeCount;
+
+StrategyTier TierOf(int size)
+{
+    return static_cast<StrategyTier>(size);
+}
+
+}  // namespace
+
+StrategyTableCache::StrategyTableCache(BackgroundWork* background) : background_(background) {}
+
+StrategyTableCache::Making& StrategyTableCache::Started(GameType type)
+{
+    const Key key{type.index(), PayTableFor(type)};
+    Making& entry = entries_[key];
+    if (!entry.started) {
+        entry.started = true;
+        RunStep(key, 0);
+    }
+    return entries_[key];
+}
+
+void StrategyTableCache::Run(std::function<void()> work, std::function<void()> done)
+{
+    if (!background_) {
+        work();
+        done();
+        return;
+    }
+    background_->Run(std::move(work), std::move(done), false);
+}
+
+void StrategyTableCache::RunStep(const Key& key, int step)
+{
+    const GameType type(key.first);
+    const HandTable pays = key.second;
+    if (step == 0) {
+        auto deals = std::make_shared<std::shared_ptr<const StrategyDeals>>();
+        auto work = [deals, type, pays] { *deals = std::make_shared<const StrategyDeals>(type, kMaxCoins, pays); };
+        auto done = [this, key, deals] {
+            entries_[key].deals = *deals;
+            StepDone(key, 0);
+        };
+        Run(std::move(work), std::move(done));
+        return;
+    }
+    const int size = kSizeOfStep[static_cast<std::size_t>(step - 1)];
+    auto table = std::make_shared<std::shared_ptr<const StrategyTable>>();
+    auto work = [table, deals = entries_[key].deals, size] {
+        *table = std::make_shared<const StrategyTable>(GenerateStrategy(*deals, TierOf(size)));
+    };
+    auto done = [this, key, table, size, step] {
+        entries_[key].tables[static_cast<std::size_t>(size)] = *table;
+        StepDone(key, step);
+    };
+    Run(std::move(work), std::move(done));
+}
+
+void StrategyTableCache::StepDone(const Key& key, int step)
+{
+    Making& entry = entries_[key];
+    entry.done = step + 1;
+    if (entry.done == kSteps)
+        entry.deals.reset();  // the deals' values are large; the tables are all that is kept
+    if (onProgress)
+        onProgress();
+    if (step + 1 < kSteps)
+        RunStep(key, step + 1);
+}
+
+std::optional<ShownStrategyTable> StrategyTableCache::Table(GameType type, int size)
+{
+    if (size < 0 || size >= kTableSizeCount)
+        return std::nullopt;
+    const auto& table = Started(type).tables[static_cast<std::size_t>(size)];
+    if (!table)
+        return std::nullopt;
+    ShownStrategyTable shown;
+    for (const StrategyLine& line : table->lines)
+        shown.lines << line.text;
+    shown.returnRate = table->returnRate;
+    shown.loss = table->loss;
+    return shown;
+}
+
+std::optional<QuotedLine> StrategyTableCache::LineFor(GameType type, int size, const FiveCards& deal)
+{
+    if (size < 0 || size >= kTableSizeCount)
+        return std::nullopt;
+    const auto& table = Started(type).tables[static_cast<std::size_t>(size)];
+    if (!table)
+        return std::nullopt;
+    const auto hold = qn::LineFor(*table, deal);
+    if (!hold)
+        return std::nullopt;
+    return QuotedLine{hold->line, table->lines[static_cast<std::size_t>(hold->line - 1)].text, hold->held};
+}
+
+TableProgress StrategyTableCache::ProgressOf(GameType type)
+{
+    return {Started(type).done, kSteps};
+}
+
+}  // namespace qn

@@ -1,0 +1,56 @@
+#pragma once
+// The strategy tables as the game sees them: for each game and its pay table a table at three
+// sizes, made in the background the first time one is asked for, then kept. The program plugs in
+// the strategy engine's tables; tests plug in scripted ones.
+
+#include "rules/GameVariants.h"
+#include "rules/HandEvaluator.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace qn {
+
+// The sizes, shortest first; an index into kTableSizeNames.
+inline constexpr int kTableSizeCount = 3;
+inline constexpr int kStandardTableSize = 1;
+inline constexpr std::array<const char*, kTableSizeCount> kTableSizeNames{"Beginner", "Standard", "Expert"};
+
+// A line of a table as a hint quotes it.
+struct QuotedLine {
+    int number = 0;      // 1 = the first line
+    QString text;        // "4 to a royal flush"
+    unsigned held = 0;   // the hold the line makes of the deal
+};
+
+// A whole table as the Strategy Table dialog shows, prints and saves it.
+struct ShownStrategyTable {
+    QStringList lines;      // the lines' words, top first
+    double returnRate = 0;  // exact, over every deal
+    double loss = 0;        // perfect play's return minus returnRate
+};
+
+struct TableProgress {
+    int done = 0;   // steps finished
+    int steps = 1;  // all steps
+    bool Finished() const { return done >= steps; }
+};
+
+class StrategyTables {
+public:
+    virtual ~StrategyTables() = default;
+
+    // The game's table of one size, or nothing while it is being made. Asking starts the making
+    // of the game's three tables in the background unless it is under way.
+    virtual std::optional<ShownStrategyTable> Table(GameType type, int size) = 0;
+    // The line that plays `deal`, or nothing while the table is being made (asking starts it).
+    virtual std::optional<QuotedLine> LineFor(GameType type, int size, const FiveCards& deal) = 0;
+    virtual TableProgress ProgressOf(GameType type) = 0;
+    // Called on the window's thread each time a step of any game's making ends; none: nobody.
+    std::function<void()> onProgress;
+};
+
+}  // namespace qn

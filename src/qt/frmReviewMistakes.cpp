@@ -1,0 +1,107 @@
+#include "qt/frmReviewMistakes.h"
+
+#include "play/Game.h"
+#include "qt/PracticePanel.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qn {
+
+frmReviewMistakes::frmReviewMistakes(Game& game, QWidget* parent)
+    : QDialog(parent), game_(game), mistakes_(MistakesToReview(game))
+{
+    setObjectName(QStringLiteral("frmReviewMistakes"));
+    setWindowTitle(QStringLiteral("Review Mistakes"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    note_ = new QLabel(this);
+    note_->setWordWrap(true);
+    layout->addWidget(note_);
+    list_ = new QTableWidget(0, 5, this);
+    list_->setObjectName(QStringLiteral("lstMistakes"));
+    list_->setHorizontalHeaderLabels({QStringLiteral("Deal"), QStringLiteral("Your hold"), QStringLiteral("Best hold"),
+                                      QStringLiteral("Cost"), QStringLiteral("Table line")});
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->verticalHeader()->setVisible(false);
+    list_->horizontalHeader()->setStretchLastSection(true);
+    list_->setMinimumSize(860, 360);
+    connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Practise(row); });
+    layout->addWidget(list_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* practise = buttons->addButton(QStringLiteral("&Practise"), QDialogButtonBox::ActionRole);
+    connect(practise, &QPushButton::clicked, this, [this] { Practise(list_->currentRow()); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    Fill();
+    if (game_.trainer.tables)
+        game_.trainer.tables->onProgress = [this] { Fill(); };
+}
+
+frmReviewMistakes::~frmReviewMistakes()
+{
+    if (game_.trainer.tables)
+        game_.trainer.tables->onProgress = nullptr;
+}
+
+void frmReviewMistakes::Fill()
+{
+    const std::vector<MistakeRow> rows = MistakeRows(game_, mistakes_);
+    note_->setText(rows.empty() ? QStringLiteral("No mistakes in this game yet.")
+                                : QStringLiteral("%1, newest first. Double-click one to play its deal again for practice: "
+                                                 "it bets nothing and counts in no statistics.")
+                                      .arg(rows.size() == 1 ? QStringLiteral("1 mistake")
+                                                            : QStringLiteral("%1 mistakes").arg(rows.size())));
+    list_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const MistakeRow& row = rows[static_cast<std::size_t>(r)];
+        const QString line = row.line.isEmpty() ? QStringLiteral("(the table is being made)") : row.line;
+        const QString cells[] = {row.deal, row.held, row.best, row.cost, line};
+        for (int c = 0; c < 5; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c == 3)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            list_->setItem(r, c, item);
+        }
+    }
+    list_->resizeColumnsToContents();
+}
+
+void frmReviewMistakes::Practise(int row)
+{
+    if (row < 0 || row >= static_cast<int>(mistakes_.size()))
+        return;
+    ShowPracticeHand(game_, PracticeOf(mistakes_[static_cast<std::size_t>(row)]), this);
+}
+
+void ShowPracticeHand(Game& game, const PracticeDeal& deal, QWidget* parent)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("frmPracticeHand"));
+    dialog.setWindowTitle(QStringLiteral("Practice Hand"));
+    dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* panel = new PracticePanel(game, &dialog);
+    layout->addWidget(panel);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QPushButton* again = buttons->addButton(QStringLiteral("Deal &Again"), QDialogButtonBox::ActionRole);
+    QObject::connect(again, &QPushButton::clicked, panel, [panel, deal] { panel->Show(deal); });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    panel->Show(deal);
+    dialog.exec();
+}
+
+void ShowReviewMistakes(Game& game, QWidget* parent)
+{
+    frmReviewMistakes(game, parent).exec();
+}
+
+}  // namespace qn

@@ -1,0 +1,36 @@
+#pragma once
+// Strategy > Review Mistakes: the current game's mistakes, newest first, with the line of the
+// table hints quote; double-clicking one plays its deal again as a practice hand.
+
+#include "play/MistakeReview.h"
+#include "play/PracticeHand.h"
+
+#include <QDialog>
+
+class QLabel;
+class QTableWidget;
+
+namespace qn {
+
+class frmReviewMistakes : public QDialog {
+    Q_OBJECT
+public:
+    frmReviewMistakes(Game& game, QWidget* parent = nullptr);
+    ~frmReviewMistakes() override;
+
+private:
+    void Fill();
+    void Practise(int row);
+
+    Game& game_;
+    std::vector<TrainerMistake> mistakes_;
+    QTableWidget* list_;
+    QLabel* note_;
+};
+
+// One practice hand of `deal`, modal over `parent`; Deal Again starts it afresh.
+void ShowPracticeHand(Game& game, const PracticeDeal& deal, QWidget* parent);
+
+void ShowReviewMistakes(Game& game, QWidget* parent);
+
+}  // namespace qn

@@ -1,0 +1,60 @@
+// A game's strategy tables are made once, in steps on the background work, and kept: nothing is
+// quoted until its table is made, progress is told after each step, and the lines quoted are the
+// generated table's own.
+
+#include "app/StrategyTableCache.h"
+#include "app/StrategyTableReport.h"
+#include "support/SteppedWork.h"
+#include "support/TestGame.h"
+
+#include <gtest/gtest.h>
+
+namespace qn::test {
+namespace {
+
+TEST(StrategyTableCache, MakesTheTablesOnceInStepsAndQuotesTheirLines)
+{
+    const GameType type = GameTypeWithId(QStringLiteral("jb96"));
+    const FiveCards deal = Hand(QStringLiteral("Ah Kh Qh Jh 2c"));
+    SteppedWork work;
+    StrategyTableCache cache(&work);
+    int told = 0;
+    cache.onProgress = [&told] { ++told; };
+
+    EXPECT_FALSE(cache.LineFor(type, kStandardTableSize, deal));
+    EXPECT_FALSE(cache.Table(type, 0));
+    EXPECT_EQ(work.Waiting(), 1u);  // asking twice starts one making
+    EXPECT_EQ(cache.ProgressOf(type).done, 0);
+    const int steps = cache.ProgressOf(type).steps;
+    for (int step = 1; step <= steps; ++step) {
+        work.Step();
+        EXPECT_EQ(told, step);
+        EXPECT_EQ(cache.ProgressOf(type).done, step);
+    }
+    EXPECT_EQ(work.Waiting(), 0u);
+    EXPECT_TRUE(cache.ProgressOf(type).Finished());
+
+    // Four to the royal flush, by the line the Standard table itself lists.
+    const auto line = cache.LineFor(type, kStandardTableSize, deal);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->held, 0b01111u);
+    const auto table = cache.Table(type, kStandardTableSize);
+    ASSERT_TRUE(table);
+    ASSERT_GE(line->number, 1);
+    ASSERT_LE(line->number, table->lines.size());
+    EXPECT_EQ(line->text, table->lines.at(line->number - 1));
+    EXPECT_TRUE(line->text.startsWith(QLatin1String("4 to a royal flush"))) << line->text.toStdString();
+    EXPECT_LE(table->lines.size(), 30);
+    EXPECT_GT(table->loss, 0);
+    EXPECT_LT(table->loss, 0.0005);
+    for (int size = 0; size < kTableSizeCount; ++size)
+        EXPECT_TRUE(cache.Table(type, size)) << size;
+    const QStringList report = StrategyTableReportLines(type, kStandardTableSize, *table);
+    EXPECT_EQ(report.front(), QStringLiteral("Jacks or Better 9/6 - Standard strategy table, five coins"));
+    EXPECT_EQ(report.at(3), QStringLiteral(" 1  ") + table->lines.front());
+    EXPECT_EQ(report.back(), QStringLiteral("Loss against perfect play: %1 %").arg(100 * table->loss, 0, 'f', 4));
+    EXPECT_EQ(work.Waiting(), 0u);  // kept: nothing made again
+}
+
+}  // namespace
+}  // namespace qn::test
