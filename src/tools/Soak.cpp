@@ -379,7 +379,8 @@ QStringList SoakReport(const SoakOptions& options, const SoakFigures& f)
 int RunSoakCommand(const QStringList& arguments, QTextStream& out, QTextStream& err, const PerfectPlayer* perfect)
 {
     const auto usage = [&] {
-        err << "usage: quintaro-analyze soak GAME HANDS [--hands N] [--seed S] [--perfect-play]  (GAME: jb85, jb96, dw, jp)\n";
+        err << "usage: quintaro-analyze soak GAME HANDS [--hands N] [--seed S] [--perfect-play]  (GAME: "
+            << BuiltInGameIds() << ")\n";
         return kBadArguments;
     };
     QStringList args = arguments;
