@@ -2,7 +2,7 @@
 # Speed and memory measurements, one function per area. Each builds what it needs in build-bench/
 # (an optimised tree of its own) and prints its figures. Wall times suffer when other work shares
 # the cores; the processor times beside them do not.
-# Usage: scripts/bench.sh [area ...]   areas: strategy ruin table_zoom soak stats_dialog ui_stall multihand
+# Usage: scripts/bench.sh [area ...]   areas: strategy ruin table_zoom soak stats_dialog ui_stall multihand library
 # (none: all of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -113,8 +113,29 @@ bench_multihand() {
 }
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+# The game library: each game's return with its family's draw tables ready (goal 0.3 s), beside the
+# one-time start-up of those tables; then the whole library listed by `games` from a cold start
+# (goal 3 s: one start-up per family), beside the plain way of one process per game.
+bench_library() {
+    configure
+    cmake --build build-bench --target quintaro-bench quintaro-analyze > /dev/null
+    echo "== library =="
+    local ids
+    ids=$(./build-bench/quintaro-analyze games | awk '{ print $1 }')
+    for game in $ids; do
+        ./build-bench/quintaro-bench "$game" --return-only
+    done
+    /usr/bin/time -f "games, every return from a cold start: %e s wall, %U s user" \
+        ./build-bench/quintaro-analyze games > /dev/null
+    local start=$SECONDS
+    for game in $ids; do
+        ./build-bench/quintaro-analyze return "$game" > /dev/null
+    done
+    echo "plain: one return process per game: $((SECONDS - start)) s wall (whole seconds)"
+}
+
 areas=("$@")
-[ ${#areas[@]} -eq 0 ] && areas=(strategy ruin table_zoom soak stats_dialog ui_stall multihand)
+[ ${#areas[@]} -eq 0 ] && areas=(strategy ruin table_zoom soak stats_dialog ui_stall multihand library)
 for area in "${areas[@]}"; do
     "bench_${area}"
 done

@@ -51,10 +51,12 @@ void Print(const char* what, const Timing& t, const char* note = "")
 
 int main(int argc, char** argv)
 {
-    const std::string id = argc == 2 ? argv[1] : "";
+    // --return-only: the start-up and the return alone, for the whole library.
+    const bool returnOnly = argc == 3 && std::string(argv[2]) == "--return-only";
+    const std::string id = argc == 2 || returnOnly ? argv[1] : "";
     const std::optional<GameType> found = qn::GameTypeFromId(QString::fromStdString(id));
     if (!found) {
-        std::fprintf(stderr, "usage: quintaro-bench GAME (a game's id: %s)\n", qPrintable(qn::BuiltInGameIds()));
+        std::fprintf(stderr, "usage: quintaro-bench GAME [--return-only] (a game's id: %s)\n", qPrintable(qn::BuiltInGameIds()));
         return 2;
     }
     const GameType type = *found;
@@ -69,6 +71,8 @@ int main(int argc, char** argv)
     Print("return, tables ready", returnTime);
     Print("return with start-up", {startUp.wall + returnTime.wall, startUp.cpu + returnTime.cpu});
     std::printf("  return %.8f\n", result.Rate());
+    if (returnOnly)
+        return 0;
 
     const qn::HoldEvaluator evaluator(type, 5, pays);
     const std::vector<qn::FiveCards> deals = RandomDeals(type, 10000, 1);
