@@ -79,10 +79,17 @@ void PaintPayRowHands(QPainter& painter, const TableTransform& transform, const 
         return;
     constexpr int kRowHeight = 13;
     const QFont font = LabelFont(transform, kRowHeight, 0.8);
-    painter.setPen(kGold);
+    // A plate under each count: beside a long pay table the side banner runs behind it.
+    constexpr int kPlateWidth = 30;
     for (const PayRowHands& row : table.payRowHands) {
-        const QRectF box = transform.LogicalRect(Rect{2, row.top, kGridLabelBox.left - 4, kRowHeight});
-        DrawFittedText(painter, box, QStringLiteral("\u00d7%1").arg(row.hands), font, Qt::AlignRight | Qt::AlignVCenter);
+        const QRectF box = transform.LogicalRect(
+            Rect{kGridLabelBox.left - 2 - kPlateWidth, row.top, kPlateWidth, kRowHeight});
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(128, 0, 0));
+        painter.drawRoundedRect(box, box.height() / 4, box.height() / 4);
+        painter.setPen(kGold);
+        DrawFittedText(painter, box.adjusted(box.height() / 6, 0, -box.height() / 6, 0),
+                       QStringLiteral("\u00d7%1").arg(row.hands), font, Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
