@@ -33,9 +33,9 @@ void SyncGameItems(Menus& menus)
             menus.OptionsMenu_Games.push_back(MenuItem{GameItemCaption(type)});
         MenuItem& item = menus.OptionsMenu_Games[type.index()];
         item.caption = GameItemCaption(type);
+        // A removed table keeps its check mark, hidden, while a hand on it finishes: the game
+        // that is played then moves to the table's new record.
         item.visible = !type->removed;
-        if (type->removed)
-            item.checked = false;
     }
 }
 

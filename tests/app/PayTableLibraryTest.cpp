@@ -191,6 +191,7 @@ TEST(SavedPayTables, ThePlayedTableIsNeverDeletedAndFollowsItsNewRecordAfterTheH
     const GameType again = *SavePayTable(t.game, t.library, QStringLiteral("Played Jacks"), base, higher, played).table;
     SwitchToReplacedTable(t.game, t.library);
     EXPECT_EQ(t.state.udtPayTable, base->pays);
+    EXPECT_EQ(CurrentGameType(t.game), played);  // not the start-up game while the hand lasts
     t.state.iGameState = kNoHandInProgress;
     SwitchToReplacedTable(t.game, t.library);
     EXPECT_EQ(CurrentGameType(t.game), again);
