@@ -88,13 +88,13 @@ const std::vector<GameVariant>& Games()
     return TheRegistry().games;
 }
 
-// A saved table's recipe: the game it started from with the player's name and pays.
+// A saved table's recipe: the game it started from with the player's name (its banner too) and
+// pays.
 GameRecipe SavedRecipe(const GameVariant& base, const std::string& id, const std::string& fileName,
-                       const std::string& name)
+                       const std::string& name, const std::string& banner)
 {
-    return {id.c_str(), fileName.c_str(), name.c_str(), name.c_str(), base.handsDefinedName,
-            base.bannerText ? base.bannerText : "", base.family, base.pays, base.rows, base.statsRows,
-            base.handsDefined};
+    return {id.c_str(), fileName.c_str(), name.c_str(), name.c_str(), base.handsDefinedName, banner.c_str(),
+            base.family, base.pays, base.rows, base.statsRows, base.handsDefined};
 }
 
 }  // namespace
@@ -275,7 +275,9 @@ GameType RegisterSavedPayTable(const SavedPayTable& table)
     const std::string name = table.name.toStdString();
     const std::string id = (kSavedIdPrefix + table.name).toStdString();
     const std::string fileName = (QLatin1String(kSavedFilePrefix) + table.name).toStdString();
-    GameVariant& game = registry.AddPainted(SavedRecipe(base, id, fileName, name), static_cast<int>(table.base.index()));
+    const std::string banner = table.name.toUpper().toStdString();
+    GameVariant& game =
+        registry.AddPainted(SavedRecipe(base, id, fileName, name, banner), static_cast<int>(table.base.index()));
     game.pays = table.pays;
     return GameType(registry.games.size() - 1);
 }
