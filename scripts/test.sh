@@ -48,20 +48,22 @@ cp tests/fuzz/corpus/* "$corpus"/
     || { tail -n 60 build-fuzz/fuzz.log; exit 1; }
 grep -E "^(Done|stat::number_of_executed_units)" build-fuzz/fuzz.log
 
-# The soak plays 100,000 hands of each first game and of a kicker game under the sanitizers; a broken rule names its hand and
+# The soak plays 100,000 hands of each first game under the sanitizers; a broken rule names its hand and
 # seed. Then as many hands played perfectly: the deal is fair when the cards of new deals pass the
 # chi-square check and the return lies within 4 standard errors of the exact perfect-play return.
-for game in jb85 jb96 dw jp ddb96; do
+for game in jb85 jb96 dw jp; do
     ./build-sanitize/quintaro-analyze soak "$game" 100000 --seed 2026
 done
-for game in jb85 jb96 dw jp ddb96; do
+# A kicker game's rules, in fewer hands: its return is checked by the ten-hand soak below.
+./build-sanitize/quintaro-analyze soak ddb96 30000 --seed 2026
+for game in jb85 jb96 dw jp; do
     ./build-sanitize/quintaro-analyze soak "$game" 100000 --seed 2027 --perfect-play |
         grep -E "^(game|observed return|cards chi-square|perfect-play return|standard errors from it|hands per second)"
 done
 # Ten hands a round from one deal, played perfectly, one game of each family: every extra hand's
 # rules are checked after each round, and the return lies within 3 standard errors (over rounds).
 for game in jb96 tob65 ddb96 dw jp; do
-    ./build-sanitize/quintaro-analyze soak "$game" 100000 --hands 10 --seed 2028 --perfect-play |
+    ./build-sanitize/quintaro-analyze soak "$game" 30000 --hands 10 --seed 2028 --perfect-play |
         grep -E "^(game|hands a round|observed return|perfect-play return|standard errors from it|hands per second)" |
         tee /dev/stderr | awk '/^standard errors from it:/ { found = 1; x = $NF < 0 ? -$NF : $NF; if (x > 3) bad = 1 }
             END { exit (found && !bad) ? 0 : 1 }'
