@@ -91,7 +91,7 @@ TEST(Practice, PracticeHandsAndDrillsChangeNoCreditsOrStatistics)
     EXPECT_EQ(drill->waiting.front().deal.deal, deal.deal);
     int asked = 0;
     while (!drill->Finished() && asked < 200) {
-        const PracticeDeal& d = drill->waiting.front().deal;
+        const PracticeDeal d = drill->waiting.front().deal;  // a right answer may take it off the queue
         const unsigned held = asked % 3 == 0 ? 0b00010u : 0b00001u;  // every third answer wrong
         AdviseOnPractice(t.game, d, [&](HoldAdvice advice) { AnswerDrill(*drill, JudgeHold(d, advice, held).right); });
         DrawPractice(t.game, d, held);
