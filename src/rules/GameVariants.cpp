@@ -91,10 +91,10 @@ const std::vector<GameVariant>& Games()
 // A saved table's recipe: the game it started from with the player's name (its banner too) and
 // pays.
 GameRecipe SavedRecipe(const GameVariant& base, const std::string& id, const std::string& fileName,
-                       const std::string& name, const std::string& banner)
+                       const std::string& name, const std::string& banner, const HandTable& pays)
 {
     return {id.c_str(), fileName.c_str(), name.c_str(), name.c_str(), base.handsDefinedName, banner.c_str(),
-            base.family, base.pays, base.rows, base.statsRows, base.handsDefined};
+            base.family, pays, base.rows, base.statsRows, base.handsDefined};
 }
 
 }  // namespace
@@ -208,13 +208,19 @@ std::vector<PayRow> PayRowsOf(GameType type)
     return {type->rows.begin(), type->rows.end()};
 }
 
-QString HandName(int labelPicture)
+std::optional<PayRow> PayRowOfLabelPicture(int number)
 {
     for (const GameVariant& variant : Games())
         for (const PayRow& row : variant.rows)
-            if (row.labelPicture == labelPicture)
-                return QString::fromUtf8(row.handName);
-    return {};
+            if (row.labelPicture == number)
+                return row;
+    return std::nullopt;
+}
+
+QString HandName(int labelPicture)
+{
+    const std::optional<PayRow> row = PayRowOfLabelPicture(labelPicture);
+    return row ? QString::fromUtf8(row->handName) : QString();
 }
 
 }  // namespace qn
@@ -276,9 +282,7 @@ GameType RegisterSavedPayTable(const SavedPayTable& table)
     const std::string id = (kSavedIdPrefix + table.name).toStdString();
     const std::string fileName = (QLatin1String(kSavedFilePrefix) + table.name).toStdString();
     const std::string banner = table.name.toUpper().toStdString();
-    GameVariant& game =
-        registry.AddPainted(SavedRecipe(base, id, fileName, name, banner), static_cast<int>(table.base.index()));
-    game.pays = table.pays;
+    registry.AddPainted(SavedRecipe(base, id, fileName, name, banner, table.pays), static_cast<int>(table.base.index()));
     return GameType(registry.games.size() - 1);
 }
 

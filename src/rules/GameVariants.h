@@ -137,6 +137,8 @@ std::vector<PayRow> PayRowsOf(GameType type);
 // The name of a win-highlight label picture as the pay tables print it; empty for any other
 // number.
 QString HandName(int labelPicture);
+// The pay row whose name a win-highlight label picture shows.
+std::optional<PayRow> PayRowOfLabelPicture(int number);
 
 // ---- Players' saved pay tables --------------------------------------------------------------
 // A saved table is a game of its own: the game it started from with the player's pays. It is

@@ -47,13 +47,4 @@ std::optional<PaintedBanner> PaintedBannerOf(int number)
     return std::nullopt;
 }
 
-std::optional<PayRow> PayRowOfLabelPicture(int number)
-{
-    for (GameType type : AllGameTypes())
-        for (const PayRow& row : type->rows)
-            if (row.labelPicture == number)
-                return row;
-    return std::nullopt;
-}
-
 }  // namespace qn

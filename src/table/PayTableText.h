@@ -24,7 +24,4 @@ struct PaintedBanner {
 };
 std::optional<PaintedBanner> PaintedBannerOf(int number);
 
-// The pay row whose name a win-highlight label picture shows.
-std::optional<PayRow> PayRowOfLabelPicture(int number);
-
 }  // namespace qn
