@@ -2,8 +2,12 @@
 
 #include "rules/Cards.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <bit>
+#include <limits>
+#include <vector>
 
 namespace qn {
 namespace {
@@ -72,6 +76,22 @@ constexpr uint64_t Field(uint64_t value, int shift)
     return value << shift;
 }
 
+// A made hand's rank code: its low four bits at 10, the fifth (codes 16 up) at 49.
+constexpr uint64_t MadeRankBits(int code)
+{
+    return Field(static_cast<uint64_t>(code & 0xF), 10) | Field(static_cast<uint64_t>(code >> 4), 49);
+}
+
+// High cards kept with one of a group whose four pays a bonus (an ace in most bonus games): the
+// group of the highest such card, which tables without exact ranks still tell apart.
+uint64_t BonusHighBits(const PatternRules& rules, unsigned ranks)
+{
+    for (int r = 14; r >= 2; --r)
+        if (((ranks >> r) & 1u) && rules.IsHighRank(r) && rules.GroupBonus(rules.RankGroup(r)) > 0)
+            return Field(static_cast<uint64_t>(rules.RankGroup(r)), 40);
+    return 0;
+}
+
 // The pattern at the finest level; coarser levels clear fields of it.
 HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, const DealFacts& facts, unsigned held)
 {
@@ -95,7 +115,7 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
             code = rank::Straight;
         if (code < rank::Straight)
             return {};
-        bits |= Field(static_cast<uint64_t>(code), 10);
+        bits |= MadeRankBits(code);
         return with(HoldKind::MadeHand);
     }
 
@@ -120,19 +140,39 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
     if (std::popcount(ranks) == 1) {
         const int r = std::countr_zero(ranks);
         if (kept == 1)
-            return rules.IsHighRank(r) ? HoldPattern{with(HoldKind::HighCards).bits | Field(ranks, 23)} : HoldPattern{};
+            return rules.IsHighRank(r) ? HoldPattern{with(HoldKind::HighCards).bits | Field(ranks, 23) | BonusHighBits(rules, ranks)} : HoldPattern{};
         if (kept == 2 && rules.IsHighRank(r))
             bits |= Field(1, 14);
         // A wild card with one natural card draws to straights as well: how many of them the
         // card fits tells a good one from a poor one.
         if (kept == 2 && wilds == 1)
             bits |= Field(static_cast<uint64_t>(WaysOf(rules, ranks)), 15);
+        bits |= Field(static_cast<uint64_t>(rules.RankGroup(r)), 40);
         return with(HoldKind::OfAKind);
     }
     if (repeated) {
-        const bool twoPair = wilds == 0 && naturalCount == 4 &&
-                             std::ranges::count(perRank, 2) == 2;
-        return twoPair ? with(HoldKind::TwoPair) : HoldPattern{};
+        if (wilds > 0 || std::popcount(ranks) != 2)
+            return {};
+        const int low = std::countr_zero(ranks);
+        const int high = 31 - std::countl_zero(ranks);
+        const int lowCount = perRank[static_cast<std::size_t>(low)];
+        const int highCount = perRank[static_cast<std::size_t>(high)];
+        if (lowCount == 2 && highCount == 2) {
+            // Two pair are told apart by the better bonus of their pairs' fours.
+            const int better = rules.GroupBonus(rules.RankGroup(low)) > rules.GroupBonus(rules.RankGroup(high)) ? low : high;
+            if (rules.GroupBonus(rules.RankGroup(better)) > 0)
+                bits |= Field(static_cast<uint64_t>(rules.RankGroup(better)), 40);
+            return with(HoldKind::TwoPair);
+        }
+        // A pair or three of a kind with the one card that raises its four: the kicker kept.
+        const int of = lowCount == 1 ? high : low;
+        const int kicker = lowCount == 1 ? low : high;
+        if (std::min(lowCount, highCount) != 1 || !rules.IsKicker(of, kicker))
+            return {};
+        bits |= Field(static_cast<uint64_t>(rules.RankGroup(of)), 40) | Field(1, 44);
+        if (rules.IsHighRank(of))
+            bits |= Field(1, 14);
+        return with(HoldKind::OfAKind);
     }
 
     // Distinct natural ranks, two or more of them: a draw or high cards.
@@ -172,6 +212,8 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
         if ((kind == HoldKind::RoyalDraw || kind == HoldKind::HighCards) && wilds == 0)
             bits |= Field(ranks, 23);
     }
+    if (kind == HoldKind::HighCards)
+        bits |= BonusHighBits(rules, ranks);
     return with(kind);
 }
 
@@ -184,6 +226,8 @@ bool IsStraightToFullHouse(int code)
 {
     return code == rank::Straight || code == rank::Flush || code == rank::FullHouse;
 }
+
+constexpr uint64_t kGroupBits = Field(0x1F, 40);  // rank group, kicker
 
 bool IsPayingHand(HoldPattern p)
 {
@@ -207,10 +251,16 @@ HoldPattern AtLevel(const PatternRules& rules, HoldPattern fine, PatternLevel le
     const uint64_t levelBits = Field(static_cast<uint64_t>(level), 38);
     if (level == PatternLevel::Expert)
         return HoldPattern{fine.bits | levelBits};
-    constexpr uint64_t kFixed = 0x7FFF;  // kind, wilds, cards, made rank, high pair
+    constexpr uint64_t kFixed = 0x7FFF | Field(1, 49);  // kind, wilds, cards, made rank, high pair
     constexpr uint64_t kWays = Field(0x7, 15);
     constexpr uint64_t kHighs = Field(0x7, 18);
-    uint64_t keep = kFixed;
+    // Ranks are told apart only where their four pays a bonus ("pair of aces" beside "high
+    // pair"), and not by a beginner: keeping a kicker is then no pattern.
+    uint64_t keep = kFixed | kGroupBits;
+    if (level == PatternLevel::Beginner && fine.kicker())
+        return {};
+    if (level == PatternLevel::Beginner || rules.GroupBonus(fine.rankGroup()) <= 0)
+        fine.bits &= ~kGroupBits;
     if (level == PatternLevel::Standard)
         keep |= kWays | kHighs;
     else if (fine.kind() == HoldKind::StraightDraw)
@@ -230,12 +280,12 @@ HoldPattern AtLevel(const PatternRules& rules, HoldPattern fine, PatternLevel le
             return HoldPattern{made};
         if ((fine.kind() == HoldKind::MadeHand && IsStraightToFullHouse(fine.madeRank())) ||
             fine.kind() == HoldKind::TwoPair || (fine.kind() == HoldKind::OfAKind && fine.cards() == 3))
-            return HoldPattern{made | Field(static_cast<uint64_t>(rank::Straight), 10)};
+            return HoldPattern{made | MadeRankBits(rank::Straight)};
         // All five of a four of a kind stay a line of their own: drawing to the four can make
         // five of a kind.
         if ((fine.kind() == HoldKind::MadeHand && !IsFourOfAKind(fine.madeRank())) ||
             (fine.kind() == HoldKind::OfAKind && fine.cards() == 4))
-            return HoldPattern{made | Field(static_cast<uint64_t>(rank::FourOfAKind), 10)};
+            return HoldPattern{made | MadeRankBits(rank::FourOfAKind)};
     }
     // A beginner counts wild cards as the cards they stand for: the lines hold for any number of
     // them, and keeping the wild cards alone is one line with discarding everything.
@@ -262,13 +312,13 @@ QString MadeHandName(int code)
 {
     switch (code) {
     case 0: return QStringLiteral("a paying hand (keep the cards that make it, all five from a straight up)");
-    case rank::FourOfAKind:
-    case rank::FourAcesLowKicker:
-    case rank::FourAces:
-    case rank::FourLowLowKicker:
-    case rank::FourLow:
-    case rank::FourFivesToTens:
-    case rank::FourJacksToKings: return QStringLiteral("four of a kind (all five cards)");
+    case rank::FourOfAKind: return QStringLiteral("four of a kind (all five cards)");
+    case rank::FourAcesLowKicker: return QStringLiteral("four aces with a 2, 3 or 4 (all five cards)");
+    case rank::FourAces: return QStringLiteral("four aces (all five cards)");
+    case rank::FourLowLowKicker: return QStringLiteral("four 2s, 3s or 4s with an ace, 2, 3 or 4 (all five cards)");
+    case rank::FourLow: return QStringLiteral("four 2s, 3s or 4s (all five cards)");
+    case rank::FourFivesToTens: return QStringLiteral("four 5s to 10s (all five cards)");
+    case rank::FourJacksToKings: return QStringLiteral("four jacks, queens or kings (all five cards)");
     case rank::FourDeuces: return QStringLiteral("four deuces (all five cards)");
     case rank::NaturalRoyalFlush: return QStringLiteral("royal flush");
     case rank::WildRoyalFlush: return QStringLiteral("royal flush with a wild card");
@@ -278,6 +328,78 @@ QString MadeHandName(int code)
     case rank::Flush: return QStringLiteral("flush");
     default: return QStringLiteral("straight");
     }
+}
+
+QString RankList(unsigned ranks, const char* const* names)
+{
+    QStringList parts;
+    if ((ranks >> 14) & 1u)
+        parts << QLatin1String(names[14]);  // aces first, as players name them
+    for (int r = 2; r <= 13; ++r) {
+        if (!((ranks >> r) & 1u))
+            continue;
+        // A run of three or more ranks reads as its ends.
+        int end = r;
+        while (end < 13 && ((ranks >> (end + 1)) & 1u))
+            ++end;
+        if (end - r >= 2) {
+            parts << QStringLiteral("%1 to %2").arg(QLatin1String(names[r]), QLatin1String(names[end]));
+            r = end;
+        } else {
+            parts << QLatin1String(names[r]);
+        }
+    }
+    if (parts.size() <= 1)
+        return parts.value(0);
+    const QString last = parts.takeLast();
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+// "aces", "2s to 4s", "jacks to kings": the ranks of a group, as a player names pairs of them.
+QString GroupName(const PatternRules& rules, int group)
+{
+    static const char* const kPlurals[] = {"", "", "2s", "3s", "4s", "5s", "6s", "7s", "8s", "9s", "10s", "jacks", "queens", "kings", "aces"};
+    return RankList(rules.GroupRanks(group), kPlurals);
+}
+
+constexpr const char* kSingleNames[] = {"", "", "2", "3", "4", "5", "6", "7", "8", "9", "10", "jack", "queen", "king", "ace"};
+
+// "ace, 2, 3 or 4": ranks one by one, the ace first as it is the low card of a straight.
+QString SingularList(unsigned ranks)
+{
+    QStringList names;
+    for (const int r : {14, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})
+        if ((ranks >> r) & 1u)
+            names << QLatin1String(kSingleNames[r]);
+    if (names.isEmpty())
+        return {};
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+QString WithArticle(const QString& noun)
+{
+    const bool vowel = noun.startsWith(QLatin1Char('a')) || noun.startsWith(QLatin1Char('8'));
+    return (vowel ? QStringLiteral("an ") : QStringLiteral("a ")) + noun;
+}
+
+// "an ace", "a jack, queen or king": one card of a group.
+QString OneOfGroup(const PatternRules& rules, int group)
+{
+    return WithArticle(SingularList(rules.GroupRanks(group)));
+}
+
+// "pair of aces", "three 2s to 4s with an ace, 2, 3 or 4", "four aces".
+QString GroupOfAKindText(const PatternRules& rules, HoldPattern p)
+{
+    const int ofAKind = p.cards() - (p.kicker() ? 1 : 0);
+    const QString ranks = GroupName(rules, p.rankGroup());
+    QString text = ofAKind == 2 ? QStringLiteral("pair of %1").arg(ranks)
+                   : ofAKind == 3 ? QStringLiteral("three %1").arg(ranks)
+                                  : QStringLiteral("four %1").arg(ranks);
+    if (p.kicker())
+        text += QStringLiteral(" with ") + WithArticle(SingularList(rules.GroupKickers(p.rankGroup())));
+    return text;
 }
 
 // The count of high cards, from the Standard level on, where pairs pay.
@@ -337,6 +459,82 @@ PatternRules::PatternRules(GameType type, const RankWins& wins)
         if (code == rank::HighPair && wins[static_cast<std::size_t>(code)] > 0)
             m_highRanks |= 1u << r;
     }
+
+    // What four of each rank pays beside each kicker; ranks alike in that and in their pair share
+    // a group.
+    struct FourPays {
+        bool high = false;
+        int64_t plain = 0;
+        int64_t best = 0;
+        unsigned kickers = 0;
+        bool operator==(const FourPays&) const = default;
+    };
+    std::array<FourPays, 15> fours{};
+    for (int r = 2; r <= 14; ++r) {
+        if (IsWild(CardCode(r, 0)))
+            continue;
+        FourPays& f = fours[static_cast<std::size_t>(r)];
+        f.high = IsHighRank(r);
+        f.plain = std::numeric_limits<int64_t>::max();
+        std::array<int64_t, 15> paid{};
+        for (int k = 2; k <= 14; ++k) {
+            if (k == r || IsWild(CardCode(k, 0)))
+                continue;
+            const FiveCards hand{CardCode(r, 0), CardCode(r, 1), CardCode(r, 2), CardCode(r, 3), CardCode(k, 0)};
+            paid[static_cast<std::size_t>(k)] = wins[static_cast<std::size_t>(EvaluateHand(hand, m_handRules).rank)];
+            f.plain = std::min(f.plain, paid[static_cast<std::size_t>(k)]);
+            f.best = std::max(f.best, paid[static_cast<std::size_t>(k)]);
+        }
+        for (int k = 2; k <= 14; ++k)
+            if (paid[static_cast<std::size_t>(k)] > f.plain)
+                f.kickers |= 1u << k;
+        m_kickers[static_cast<std::size_t>(r)] = f.kickers;
+        if (f.kickers != 0)
+            f.kickers |= 1u << r;  // 2s and 3s share a group when each is the other's kicker
+    }
+    std::vector<FourPays> keys;
+    for (int r = 2; r <= 14; ++r) {
+        if (IsWild(CardCode(r, 0)))
+            continue;
+        const FourPays& f = fours[static_cast<std::size_t>(r)];
+        auto found = std::ranges::find(keys, f);
+        if (found == keys.end())
+            found = keys.insert(keys.end(), f);
+        m_groups[static_cast<std::size_t>(r)] = static_cast<int>(found - keys.begin()) + 1;
+    }
+    const auto highs = std::ranges::count_if(keys, [](const FourPays& f) { return f.high; });
+    const std::size_t plainGroups = (highs > 0 ? 1 : 0) + (highs < static_cast<std::ptrdiff_t>(keys.size()) ? 1 : 0);
+    if (keys.size() <= plainGroups) {
+        m_groups.fill(0);
+        m_kickers.fill(0);
+        return;
+    }
+    const int64_t lowestFour = std::ranges::min(keys, {}, &FourPays::plain).plain;
+    for (std::size_t g = 0; g < keys.size(); ++g)
+        m_groupBonus[g + 1] = keys[g].best - lowestFour;
+}
+
+bool PatternRules::InGroup(int rank, int group) const
+{
+    return group != 0 && m_groups[static_cast<std::size_t>(rank)] == group;
+}
+
+unsigned PatternRules::GroupRanks(int group) const
+{
+    unsigned ranks = 0;
+    for (int r = 2; r <= 14; ++r)
+        if (InGroup(r, group))
+            ranks |= 1u << r;
+    return ranks;
+}
+
+unsigned PatternRules::GroupKickers(int group) const
+{
+    unsigned kickers = 0;
+    for (int r = 2; r <= 14; ++r)
+        if (InGroup(r, group))
+            kickers |= m_kickers[static_cast<std::size_t>(r)];
+    return kickers;
 }
 
 HoldPattern PatternOf(const PatternRules& rules, const FiveCards& deal, unsigned held, PatternLevel level)
@@ -388,11 +586,15 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
             return QStringLiteral("four of a kind or better (keep the cards that make it)");
         return section + MadeHandName(p.madeRank());
     case HoldKind::TwoPair:
+        if (p.rankGroup() != 0)
+            return QStringLiteral("two pair with %1").arg(GroupName(rules, p.rankGroup()));
         return section + QStringLiteral("two pair");
     case HoldKind::OfAKind:
         if (p.cards() == 2 && p.wilds() == 1)
             text = (p.highPair() ? QStringLiteral("one high card") : QStringLiteral("one low card")) +
                    (p.ways() == 0 ? QString() : p.ways() == 1 ? QStringLiteral(", 1 way") : QStringLiteral(", %1 ways").arg(p.ways()));
+        else if (p.rankGroup() != 0)
+            text = GroupOfAKindText(rules, p);
         else if (p.cards() == 2)
             text = !rules.IsHighRank(14) ? QStringLiteral("pair") : p.highPair() ? QStringLiteral("high pair") : QStringLiteral("low pair");
         else
@@ -402,6 +604,9 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
         if (exactRanks)
             text = naturals == 1 ? QStringLiteral("%1 alone").arg(RankLetters(p.rankMask()))
                                  : QStringLiteral("%1 unsuited").arg(RankLetters(p.rankMask()));
+        else if (p.rankGroup() != 0)
+            text = naturals == 1 ? QStringLiteral("%1 alone").arg(OneOfGroup(rules, p.rankGroup()))
+                                 : QStringLiteral("%1 unsuited high cards with %2").arg(naturals).arg(OneOfGroup(rules, p.rankGroup()));
         else
             text = naturals == 1 ? QStringLiteral("one high card") : QStringLiteral("%1 unsuited high cards").arg(naturals);
         break;

@@ -46,7 +46,7 @@ struct HoldPattern {
     HoldKind kind() const { return static_cast<HoldKind>(bits & 0xF); }
     int wilds() const { return static_cast<int>((bits >> 4) & 0x7); }
     int cards() const { return static_cast<int>((bits >> 7) & 0x7); }  // kept, wild cards included
-    int madeRank() const { return static_cast<int>((bits >> 10) & 0xF); }
+    int madeRank() const { return static_cast<int>(((bits >> 10) & 0xF) | (((bits >> 49) & 1) << 4)); }
     bool highPair() const { return ((bits >> 14) & 1) != 0; }
     int ways() const { return static_cast<int>((bits >> 15) & 0x7); }  // straights that contain it
     int highCards() const { return static_cast<int>((bits >> 18) & 0x7); }
@@ -54,6 +54,10 @@ struct HoldPattern {
     bool straightPenalty() const { return ((bits >> 22) & 1) != 0; }
     unsigned rankMask() const { return static_cast<unsigned>((bits >> 23) & 0x7FFF); }  // bit r: rank r kept, 2..14
     PatternLevel level() const { return static_cast<PatternLevel>((bits >> 38) & 0x3); }
+    // Of a kind and two pair in games whose fours pay by rank: the rank group (0 where no rank
+    // pays more than another of its kind), and whether a kicker that raises the four is kept.
+    int rankGroup() const { return static_cast<int>((bits >> 40) & 0xF); }
+    bool kicker() const { return ((bits >> 44) & 1) != 0; }
     bool operator==(const HoldPattern&) const = default;
 };
 
@@ -69,11 +73,27 @@ public:
     bool IsWild(int16_t code) const { return code == kJoker ? joker() : deucesWild() && IsDeuce(code); }
     // Rank 2..14 (Ace 14) makes a paying pair.
     bool IsHighRank(int rank) const { return ((m_highRanks >> rank) & 1u) != 0; }
+    // The group of ranks whose pairs, threes and fours a player tells apart: those of one group
+    // pay alike as a pair and as four of a kind, with and without each kicker. 0 for every rank
+    // where only paying and non-paying pairs differ.
+    int RankGroup(int rank) const { return m_groups[static_cast<std::size_t>(rank)]; }
+    // The ranks of a group, and the kickers that raise four of a kind of any of them.
+    unsigned GroupRanks(int group) const;
+    unsigned GroupKickers(int group) const;
+    // What the group's best four of a kind pays over the least paid four.
+    int64_t GroupBonus(int group) const { return m_groupBonus[static_cast<std::size_t>(group)]; }
+    // Rank `kicker` raises four of a kind of `rank`.
+    bool IsKicker(int rank, int kicker) const { return ((m_kickers[static_cast<std::size_t>(rank)] >> kicker) & 1u) != 0; }
     const char* wildName() const { return joker() ? "Joker" : "deuce"; }
 
 private:
     HandRules m_handRules;
     unsigned m_highRanks = 0;
+    bool InGroup(int rank, int group) const;
+
+    std::array<int, 15> m_groups{};
+    std::array<unsigned, 15> m_kickers{};
+    std::array<int64_t, 16> m_groupBonus{};
 };
 
 // The pattern of keeping the positions in `held` (bits 0..4) of `deal` at `level`.
