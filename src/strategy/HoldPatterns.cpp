@@ -213,7 +213,7 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
             bits |= Field(ranks, 23);
     }
     if (kind == HoldKind::HighCards)
-        bits |= BonusHighBits(rules, ranks);
+        bits |= BonusHighBits(rules, ranks) | Field((ranks >> 14) & 1u, 45);
     return with(kind);
 }
 
@@ -228,6 +228,7 @@ bool IsStraightToFullHouse(int code)
 }
 
 constexpr uint64_t kGroupBits = Field(0x1F, 40);  // rank group, kicker
+constexpr uint64_t kAceBit = Field(1, 45);         // unsuited high cards with an ace
 
 bool IsPayingHand(HoldPattern p)
 {
@@ -262,7 +263,7 @@ HoldPattern AtLevel(const PatternRules& rules, HoldPattern fine, PatternLevel le
     if (level == PatternLevel::Beginner || rules.GroupBonus(fine.rankGroup()) <= 0)
         fine.bits &= ~kGroupBits;
     if (level == PatternLevel::Standard)
-        keep |= kWays | kHighs;
+        keep |= kWays | kHighs | kAceBit;
     else if (fine.kind() == HoldKind::StraightDraw)
         keep |= kWays;
     if (fine.kind() == HoldKind::HighCards)
@@ -542,6 +543,14 @@ HoldPattern PatternOf(const PatternRules& rules, const FiveCards& deal, unsigned
     return AtLevel(rules, ExpertPattern(rules, deal, ReadDeal(rules, deal), held), level);
 }
 
+HoldPattern CoarserPattern(const PatternRules& rules, HoldPattern pattern, PatternLevel level)
+{
+    // Every field a coarser level keeps is kept by the finer ones, so a finer pattern reads at a
+    // coarser level as the hold's Expert pattern does.
+    pattern.bits &= ~Field(0x3, 38);
+    return AtLevel(rules, pattern, level);
+}
+
 DealPatterns PatternsOf(const PatternRules& rules, const FiveCards& deal)
 {
     const DealFacts facts = ReadDeal(rules, deal);
@@ -607,6 +616,8 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
         else if (p.rankGroup() != 0)
             text = naturals == 1 ? QStringLiteral("%1 alone").arg(OneOfGroup(rules, p.rankGroup()))
                                  : QStringLiteral("%1 unsuited high cards with %2").arg(naturals).arg(OneOfGroup(rules, p.rankGroup()));
+        else if (naturals > 1 && p.level() != PatternLevel::Beginner && rules.IsHighRank(14))
+            text = QStringLiteral("%1 unsuited high cards").arg(naturals) + (p.withAce() ? QStringLiteral(" with an ace") : QStringLiteral(", no ace"));
         else
             text = naturals == 1 ? QStringLiteral("one high card") : QStringLiteral("%1 unsuited high cards").arg(naturals);
         break;

@@ -58,6 +58,7 @@ struct HoldPattern {
     // pays more than another of its kind), and whether a kicker that raises the four is kept.
     int rankGroup() const { return static_cast<int>((bits >> 40) & 0xF); }
     bool kicker() const { return ((bits >> 44) & 1) != 0; }
+    bool withAce() const { return ((bits >> 45) & 1) != 0; }  // unsuited high cards, one an ace
     bool operator==(const HoldPattern&) const = default;
 };
 
@@ -98,6 +99,9 @@ private:
 
 // The pattern of keeping the positions in `held` (bits 0..4) of `deal` at `level`.
 HoldPattern PatternOf(const PatternRules& rules, const FiveCards& deal, unsigned held, PatternLevel level);
+
+// The pattern `pattern` (of a finer level) falls inside at `level`.
+HoldPattern CoarserPattern(const PatternRules& rules, HoldPattern pattern, PatternLevel level);
 
 // All 32 holds' patterns at every level, sharing the work of reading the deal.
 using DealPatterns = std::array<std::array<HoldPattern, 32>, kPatternLevels>;

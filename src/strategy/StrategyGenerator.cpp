@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace qn {
@@ -19,7 +20,7 @@ class TableSearch {
 public:
     // Lines may be patterns of any level from `coarsest` to `finest`: a coarse line where the
     // details do not matter, fine ones where they do.
-    TableSearch(const StrategyDeals& deals, PatternLevel coarsest, PatternLevel finest) : m_deals(deals)
+    TableSearch(const StrategyDeals& deals, PatternLevel coarsest, PatternLevel finest) : m_deals(deals), m_finest(finest)
     {
         m_firsts.push_back(0);
         // A finer level's pattern that a coarser level already has (a made hand, a pair) is
@@ -67,6 +68,22 @@ public:
                 weighted[choice.pattern] += static_cast<double>(m_deals.value(d, choice.highest)) * m_deals.deal(d).deals;
                 weights[choice.pattern] += m_deals.deal(d).deals;
             }
+        // Each pattern's parent: the pattern of the next coarser level it falls inside.
+        std::unordered_map<uint64_t, int> numberOf;
+        for (std::size_t p = 0; p < m_patterns.size(); ++p)
+            numberOf.try_emplace(m_patterns[p].bits, static_cast<int>(p));
+        m_parent.assign(m_patterns.size(), kAbsent);
+        for (std::size_t p = 0; p < m_patterns.size(); ++p) {
+            const int level = static_cast<int>(m_patterns[p].level());
+            if (level == static_cast<int>(coarsest))
+                continue;
+            // A pattern a coarser level also has was searched there, under that level's number.
+            for (int up = level - 1; up >= static_cast<int>(coarsest) && m_parent[p] == kAbsent; --up) {
+                const HoldPattern parent = CoarserPattern(deals.rules(), m_patterns[p], static_cast<PatternLevel>(up));
+                if (const auto it = numberOf.find(parent.bits); it != numberOf.end() && it->second != static_cast<int>(p))
+                    m_parent[p] = it->second;
+            }
+        }
         m_everyPattern.resize(m_patterns.size());
         std::iota(m_everyPattern.begin(), m_everyPattern.end(), 0);
         std::ranges::stable_sort(m_everyPattern, std::greater<>(), [&](int p) { return weighted[static_cast<std::size_t>(p)] / weights[static_cast<std::size_t>(p)]; });
@@ -138,12 +155,55 @@ public:
         return merged;
     }
 
-    // What the table loses against perfect play over the deals it decides.
+    // Replaces each line that loses by the lines of the next finer level inside it, each at its
+    // best place, where that loses less once the free ones are dropped and the table is cut back
+    // to size. One line's details rarely pay alone: a broad line is only worth splitting whole.
+    bool Refine(int maxLines)
+    {
+        bool refined = false;
+        // Only a line that loses can gain by splitting.
+        std::vector<int64_t> losing(m_patterns.size());
+        ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
+            losing[top.pattern] += (m_deals.best(d) - ValueOf(d, top)) * m_deals.deal(d).deals;
+        });
+        for (const int p : std::vector<int>(m_order)) {
+            if (m_position[static_cast<std::size_t>(p)] == kAbsent || m_patterns[static_cast<std::size_t>(p)].level() == m_finest ||
+                losing[static_cast<std::size_t>(p)] == 0)
+                continue;
+            std::vector<int> children;
+            for (const int c : m_everyPattern)
+                if (m_position[static_cast<std::size_t>(c)] == kAbsent && m_parent[static_cast<std::size_t>(c)] == p)
+                    children.push_back(c);
+            if (children.empty())
+                continue;
+            const int64_t before = Loss();
+            const Snapshot saved = Save();
+            // The line itself stays under its children, for the deals where its pattern is also
+            // the finer level's; it goes when it decides nothing more.
+            const int place = m_position[static_cast<std::size_t>(p)];
+            m_order.insert(m_order.begin() + place, children.begin(), children.end());
+            Renumber();
+            for (const int c : children)
+                MoveToBestPlace(c);
+            DropFree();
+            if (static_cast<int>(m_order.size()) > maxLines)
+                Shrink(maxLines);
+            if (Loss() < before)
+                refined = true;
+            else
+                Restore(saved);
+        }
+        return refined;
+    }
+
+    // What the table loses against perfect play; a deal it leaves undecided loses all it is worth.
     int64_t Loss() const
     {
         int64_t loss = 0;
+        for (std::size_t d = 0; d < m_deals.size(); ++d)
+            loss += m_deals.best(d) * m_deals.deal(d).deals;
         ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            loss += (m_deals.best(d) - ValueOf(d, top)) * m_deals.deal(d).deals;
+            loss -= ValueOf(d, top) * m_deals.deal(d).deals;
         });
         return loss;
     }
@@ -410,7 +470,9 @@ private:
     }
 
     const StrategyDeals& m_deals;
+    PatternLevel m_finest;
     std::vector<HoldPattern> m_patterns;  // those of every level searched, coarsest first
+    std::vector<int> m_parent;            // by pattern: the coarser pattern it falls inside, or kAbsent
     std::vector<uint32_t> m_firsts;       // deal d's choices: m_choices[m_firsts[d] .. m_firsts[d + 1])
     std::vector<PatternChoice> m_choices;
     std::vector<int> m_everyPattern;  // the starting order of the search from every pattern
@@ -445,6 +507,8 @@ void SearchDown(TableSearch& search, int maxLines)
     search.Shrink(maxLines);
     Polish(search, maxLines);
     for (int round = 0; round < kMaxPasses && search.Merge(); ++round)
+        Polish(search, maxLines);
+    for (int round = 0; round < kMaxPasses && search.Refine(maxLines); ++round)
         Polish(search, maxLines);
 }
 

@@ -65,7 +65,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Short royal draws count their straights: JT fits four, AK one.
         PatternCase{"jb96", "Jh Th 3c 5d 8s", 3, PatternLevel::Standard, "2 to a royal flush, 4 ways, 1 high card"},
         PatternCase{"jb96", "Ah Kh 3c 5d 8s", 3, PatternLevel::Standard, "2 to a royal flush, 1 way, 2 high cards"},
-        PatternCase{"jb96", "Ah Kh Qh Jh 8s", 15, PatternLevel::Standard, "4 to a royal flush, 4 high cards"}));
+        PatternCase{"jb96", "Ah Kh Qh Jh 8s", 15, PatternLevel::Standard, "4 to a royal flush, 4 high cards"},
+        // Unsuited high cards: with an ace or not, as an ace plays differently.
+        PatternCase{"jb96", "Kh Qd 5c 9s 3h", 3, PatternLevel::Standard, "2 unsuited high cards, no ace"},
+        PatternCase{"jb96", "Ah Kd Qc 9s 3h", 7, PatternLevel::Standard, "3 unsuited high cards with an ace"},
+        // Where fours pay by rank and kicker, ranks with a bonus are named, others are not.
+        PatternCase{"ddb96", "Ah Ad 5c 9s Kh", 3, PatternLevel::Standard, "pair of aces"},
+        PatternCase{"ddb96", "Kh Kd 5c 9s 3h", 3, PatternLevel::Standard, "high pair"},
+        PatternCase{"ddb96", "Ah Ad Kc Ks 5h", 15, PatternLevel::Standard, "two pair with aces"},
+        PatternCase{"ddb96", "Ah Ad Ac 3s Kh", 15, PatternLevel::Standard, "three aces with a 2, 3 or 4"},
+        PatternCase{"ddb96", "3h 3d 3c As Kh", 15, PatternLevel::Standard, "three 2s to 4s with an ace, 2, 3 or 4"},
+        PatternCase{"ddb96", "Ah Ad Ac As 3h", 31, PatternLevel::Standard, "four aces with a 2, 3 or 4 (all five cards)"},
+        PatternCase{"ddb96", "Ah Kd 5c 9s 3h", 1, PatternLevel::Standard, "an ace alone"},
+        PatternCase{"ddb96", "Ah Kd 5c 9s 3h", 1, PatternLevel::Expert, "A alone"},
+        // A beginner's table keeps no kicker, and its paying hands stay one line.
+        PatternCase{"ddb96", "3h 3d 3c As Kh", 15, PatternLevel::Beginner, ""},
+        PatternCase{"ddb96", "Ah Ad Ac 3s Kh", 7, PatternLevel::Beginner, kPaying}));
 
 }  // namespace
 }  // namespace qn::test

@@ -104,8 +104,8 @@ TEST_P(GameTablesTest, EveryLineReadsDifferently)
 }
 
 // The loss against perfect play each tier aims at: 1 % for a beginner's table, 0.05 % for a
-// standard one; an expert table 0.005 % (the wild-card games' expert tables come to about 0.015 %
-// and 0.010 %, so that goal is checked where it is reached).
+// standard one; an expert table 0.005 % (the wild-card games' expert tables come to about 0.005 %
+// to 0.012 %, so that goal is checked where it is reached).
 TEST_P(GameTablesTest, ShortTablesReachTheirTiersGoals)
 {
     SKIP_UNLESS_OPTIMISED();
@@ -114,7 +114,7 @@ TEST_P(GameTablesTest, ShortTablesReachTheirTiersGoals)
     EXPECT_LE(g.tables[static_cast<std::size_t>(StrategyTier::Standard)].loss, 0.0005);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, GameTablesTest, ::testing::Values("jb96", "jb85", "dw", "jp"));
+INSTANTIATE_TEST_SUITE_P(Games, GameTablesTest, ::testing::Values("jb96", "jb85", "dw", "jp", "bp85"));
 
 class ExpertGoalTest : public ::testing::TestWithParam<const char*> {};
 
@@ -124,7 +124,9 @@ TEST_P(ExpertGoalTest, ExpertTableLosesAtMostTheGoal)
     EXPECT_LE(TablesOf(GetParam()).tables[static_cast<std::size_t>(StrategyTier::Expert)].loss, 0.00005);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ExpertGoalTest, ::testing::Values("jb96", "jb85"));
+// Double Double Bonus reaches it only with the ranks' and kickers' words: "three aces with a 2,
+// 3 or 4", "pair of aces".
+INSTANTIATE_TEST_SUITE_P(Games, ExpertGoalTest, ::testing::Values("jb96", "jb85", "ddb96"));
 
 struct KnownOrder {
     const char* deal;
