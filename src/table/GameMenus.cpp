@@ -14,7 +14,8 @@ const MenuItem& GameMenuItem(const Menus& m, GameType type)
 
 MenuItem& GameMenuItem(Menus& menus, GameType type)
 {
-    SyncGameItems(menus);
+    if (type.index() >= menus.OptionsMenu_Games.size())
+        SyncGameItems(menus);
     return menus.OptionsMenu_Games.at(type.index());
 }
 
@@ -28,11 +29,11 @@ QString GameItemCaption(GameType type)
 
 void SyncGameItems(Menus& menus)
 {
+    // A record never changes its name or pays, so an item's caption is made once.
     for (GameType type : AllGameTypes()) {
         if (type.index() >= menus.OptionsMenu_Games.size())
             menus.OptionsMenu_Games.push_back(MenuItem{GameItemCaption(type)});
         MenuItem& item = menus.OptionsMenu_Games[type.index()];
-        item.caption = GameItemCaption(type);
         // A removed table keeps its check mark, hidden, while a hand on it finishes: the game
         // that is played then moves to the table's new record.
         item.visible = !type->removed;
