@@ -12,7 +12,11 @@
 # them before it ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Each step's start, in seconds from the start of the run, on stderr: where a slow run spends its time.
+step() { echo "test.sh: ${SECONDS} s: $*" >&2; }
+step "packages"
 bash scripts/setup.sh test
+step "the sanitized build"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARO_SANITIZE=ON -DQUINTARO_WERROR=ON > /dev/null
 cmake --build build-sanitize
@@ -38,6 +42,7 @@ export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
 bash scripts/services/cups.sh start "$print_queue" "$services/print"
 export PRINTER="$print_queue" LPDEST="$print_queue"
 
+step "the fuzz target"
 # The game-file fuzz target, built with clang in build-fuzz/, runs for a minute on a copy of its
 # seed corpus; a crash, leak, sanitizer report or broken rule fails the script.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARO_FUZZ=ON > /dev/null
@@ -51,17 +56,20 @@ grep -E "^(Done|stat::number_of_executed_units)" build-fuzz/fuzz.log
 # The soak plays 100,000 hands of each first game under the sanitizers; a broken rule names its hand and
 # seed. Then as many hands played perfectly: the deal is fair when the cards of new deals pass the
 # chi-square check and the return lies within 4 standard errors of the exact perfect-play return.
+step "the soaks"
 for game in jb85 jb96 dw jp; do
     ./build-sanitize/quintaro-analyze soak "$game" 100000 --seed 2026
 done
 # A kicker game's rules, in fewer hands: its return is checked by the ten-hand soak below.
 ./build-sanitize/quintaro-analyze soak ddb96 30000 --seed 2026
+step "the perfect-play soaks"
 for game in jb85 jb96 dw jp; do
     ./build-sanitize/quintaro-analyze soak "$game" 100000 --seed 2027 --perfect-play |
         grep -E "^(game|observed return|cards chi-square|perfect-play return|standard errors from it|hands per second)"
 done
 # Ten hands a round from one deal, played perfectly, one game of each family: every extra hand's
 # rules are checked after each round, and the return lies within 3 standard errors (over rounds).
+step "the ten-hand soaks"
 for game in jb96 tob65 ddb96 dw jp; do
     ./build-sanitize/quintaro-analyze soak "$game" 30000 --hands 10 --seed 2028 --perfect-play |
         grep -E "^(game|hands a round|observed return|perfect-play return|standard errors from it|hands per second)" |
@@ -72,9 +80,11 @@ done
 # ctest's summary closes the run. The sound, print, desktop-file and screen-reader tests skip only
 # when the machine lacks what they need; this command provides it, so such a skip means a service
 # failed.
+step "the test suite"
 cd build-sanitize
 ctest --output-on-failure -j2 | tee ctest.log
 if grep -E "(SoundPlayback|QtReportPrinter|DesktopEntry|atspi:ReadTable).*\(Skipped\)" ctest.log; then
     echo "test.sh: the tests above were skipped although this command provides what they need" >&2
     exit 1
 fi
+step "done"
