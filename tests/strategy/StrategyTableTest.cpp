@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
+#include <vector>
 
 namespace qn::test {
 namespace {
@@ -47,34 +49,30 @@ const GameTables& TablesOf(const char* game)
     return g;
 }
 
-class EveryDealTest : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(EveryDealTest, GetsAHoldFromEachTableAndTheLossIsThePerDealValuesLoss)
+// Each deal by each table's line, valued by the engine directly, as exact fractions summed in
+// long double: the tables' loss figures must be those, and every deal must get a hold.
+void ExpectEveryDealPlayedAndLossesExact(GameType type, const GameTables& g)
 {
-    SKIP_UNLESS_OPTIMISED();
-    const GameType type = GameTypeWithId(QString::fromLatin1(GetParam()));
-    const GameTables& g = TablesOf(GetParam());
     const HoldEvaluator evaluator(type, kMaxCoins);
-    const std::vector<DealClass> classes = DealClasses(type->family->rules.joker);
-    for (const StrategyTable& table : g.tables) {
-        SCOPED_TRACE(TierName(table.tier));
-        ASSERT_LE(static_cast<int>(table.lines.size()), MaxLines(table.tier));
-        // Each deal by the table's line, valued by the engine directly, as exact fractions
-        // summed in long double.
-        long double lost = 0;
-        int64_t deals = 0;
-        for (const DealClass& c : classes) {
+    std::array<long double, kStrategyTiers> lost{};
+    int64_t deals = 0;
+    for (const DealClass& c : DealClasses(type->family->rules.joker)) {
+        const AllHolds holds = evaluator.HoldsByMask(c.cards);
+        const HoldValue best = *std::min_element(holds.begin(), holds.end(), IsBetterHold);
+        for (const StrategyTable& table : g.tables) {
             const auto hold = LineFor(table, c.cards);
-            ASSERT_TRUE(hold) << HoldText(c.cards, 31).toStdString();
+            ASSERT_TRUE(hold) << TierName(table.tier) << ": " << HoldText(c.cards, 31).toStdString();
             ASSERT_GE(hold->line, 1);
             ASSERT_LE(hold->line, static_cast<int>(table.lines.size()));
-            const AllHolds holds = evaluator.HoldsByMask(c.cards);
-            const HoldValue best = *std::min_element(holds.begin(), holds.end(), IsBetterHold);
-            lost += (static_cast<long double>(best.ExpectedWin()) - holds[hold->held].ExpectedWin()) * c.deals;
-            deals += c.deals;
+            lost[static_cast<std::size_t>(table.tier)] +=
+                (static_cast<long double>(best.ExpectedWin()) - holds[hold->held].ExpectedWin()) * c.deals;
         }
-        const double loss = static_cast<double>(lost / (static_cast<long double>(deals) * kMaxCoins));
-        EXPECT_NEAR(table.loss, loss, 1e-12);
+        deals += c.deals;
+    }
+    for (const StrategyTable& table : g.tables) {
+        SCOPED_TRACE(TierName(table.tier));
+        const long double exact = lost[static_cast<std::size_t>(table.tier)];
+        EXPECT_NEAR(table.loss, static_cast<double>(exact / (static_cast<long double>(deals) * kMaxCoins)), 1e-12);
         EXPECT_NEAR(table.perfectReturn - table.returnRate, table.loss, 1e-12);
         double lineSum = 0;
         for (const StrategyLine& line : table.lines) {
@@ -88,70 +86,73 @@ TEST_P(EveryDealTest, GetsAHoldFromEachTableAndTheLossIsThePerDealValuesLoss)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, EveryDealTest, ::testing::Values("jb96", "dw", "jp"));
-
-// Each line of a table reads differently from every other: a player tells them apart.
-class GameTablesTest : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(GameTablesTest, EveryLineReadsDifferently)
-{
-    SKIP_UNLESS_OPTIMISED();
-    for (const StrategyTable& table : TablesOf(GetParam()).tables) {
-        std::set<QString> texts;
-        for (const StrategyLine& line : table.lines)
-            EXPECT_TRUE(texts.insert(line.text).second) << TierName(table.tier) << ": " << line.text.toStdString();
-    }
-}
-
-// The loss against perfect play each tier aims at: 1 % for a beginner's table, 0.05 % for a
-// standard one; an expert table 0.005 % (the wild-card games' expert tables come to about 0.005 %
-// to 0.012 %, so that goal is checked where it is reached).
-TEST_P(GameTablesTest, ShortTablesReachTheirTiersGoals)
-{
-    SKIP_UNLESS_OPTIMISED();
-    const GameTables& g = TablesOf(GetParam());
-    EXPECT_LE(g.tables[static_cast<std::size_t>(StrategyTier::Beginner)].loss, 0.01);
-    EXPECT_LE(g.tables[static_cast<std::size_t>(StrategyTier::Standard)].loss, 0.0005);
-}
-
-INSTANTIATE_TEST_SUITE_P(Games, GameTablesTest, ::testing::Values("jb96", "jb85", "dw", "jp", "bp85"));
-
-class ExpertGoalTest : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(ExpertGoalTest, ExpertTableLosesAtMostTheGoal)
-{
-    SKIP_UNLESS_OPTIMISED();
-    EXPECT_LE(TablesOf(GetParam()).tables[static_cast<std::size_t>(StrategyTier::Expert)].loss, 0.00005);
-}
-
-// Double Double Bonus reaches it only with the ranks' and kickers' words: "three aces with a 2,
-// 3 or 4", "pair of aces".
-INSTANTIATE_TEST_SUITE_P(Games, ExpertGoalTest, ::testing::Values("jb96", "jb85", "ddb96"));
-
-struct KnownOrder {
+struct KnownHold {
     const char* deal;
     const char* held;  // as the holds command prints it
 };
 
-class KnownOrderTest : public ::testing::TestWithParam<KnownOrder> {};
+// What is checked of one game's three tables. Each case makes its game's tables once: the checks
+// of a game share them.
+struct GameTablesCase {
+    const char* game;
+    bool everyDeal;   // every deal played, losses exact
+    bool shortGoals;  // Beginner at most 1 %, Standard at most 0.05 %
+    bool expertGoal;  // Expert at most 0.005 %
+    std::vector<KnownHold> known;  // holds every table makes
+};
 
-// In 9/6 Jacks every table keeps 4 to a royal over a made flush, and a low pair over 4 to an
-// outside straight.
-TEST_P(KnownOrderTest, NineSixJacksTablesHoldWhatPlayersKnow)
+void PrintTo(const GameTablesCase& c, std::ostream* out)
+{
+    *out << c.game;
+}
+
+class GameTablesTest : public ::testing::TestWithParam<GameTablesCase> {};
+
+// Each line reads differently from every other (a player tells them apart), each table is within
+// its size, and the goals are checked where they are reached: the wild-card games' expert tables
+// come to about 0.005 % to 0.012 %, a few bonus games' standard tables to 0.05 % to 0.2 %.
+TEST_P(GameTablesTest, AreShortReadDifferentlyAndLoseWhatTheyShould)
 {
     SKIP_UNLESS_OPTIMISED();
-    const KnownOrder& c = GetParam();
-    const FiveCards deal = Deal(c.deal);
-    for (const StrategyTable& table : TablesOf("jb96").tables) {
-        const auto hold = LineFor(table, deal);
-        ASSERT_TRUE(hold);
-        EXPECT_EQ(HoldText(deal, hold->held).toStdString(), c.held) << TierName(table.tier);
+    const GameTablesCase& c = GetParam();
+    const GameType type = GameTypeWithId(QString::fromLatin1(c.game));
+    const GameTables& g = TablesOf(c.game);
+    for (const StrategyTable& table : g.tables) {
+        SCOPED_TRACE(TierName(table.tier));
+        EXPECT_LE(static_cast<int>(table.lines.size()), MaxLines(table.tier));
+        std::set<QString> texts;
+        for (const StrategyLine& line : table.lines)
+            EXPECT_TRUE(texts.insert(line.text).second) << line.text.toStdString();
+        for (const KnownHold& k : c.known) {
+            const FiveCards deal = Deal(k.deal);
+            const auto hold = LineFor(table, deal);
+            ASSERT_TRUE(hold) << k.deal;
+            EXPECT_EQ(HoldText(deal, hold->held).toStdString(), k.held);
+        }
+    }
+    if (c.shortGoals) {
+        EXPECT_LE(g.tables[static_cast<std::size_t>(StrategyTier::Beginner)].loss, 0.01);
+        EXPECT_LE(g.tables[static_cast<std::size_t>(StrategyTier::Standard)].loss, 0.0005);
+    }
+    if (c.expertGoal) {
+        EXPECT_LE(g.tables[static_cast<std::size_t>(StrategyTier::Expert)].loss, 0.00005);
+    }
+    if (c.everyDeal) {
+        ExpectEveryDealPlayedAndLossesExact(type, g);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, KnownOrderTest,
-                         ::testing::Values(KnownOrder{"Ah Kh Qh Jh 3h", "Ah Kh Qh Jh --"},
-                                           KnownOrder{"5h 5d 6c 7s 8h", "5h 5d -- -- --"}));
+// In 9/6 Jacks every table keeps 4 to a royal over a made flush, and a low pair over 4 to an
+// outside straight. Double Double Bonus reaches the expert goal only with the words of ranks and
+// kickers ("three aces with a 2, 3 or 4", "pair of aces").
+INSTANTIATE_TEST_SUITE_P(
+    Games, GameTablesTest,
+    ::testing::Values(GameTablesCase{"jb96", true, true, true, {{"Ah Kh Qh Jh 3h", "Ah Kh Qh Jh --"}, {"5h 5d 6c 7s 8h", "5h 5d -- -- --"}}},
+                      GameTablesCase{"jb85", false, true, true, {}},
+                      GameTablesCase{"dw", true, true, false, {}},
+                      GameTablesCase{"jp", true, true, false, {}},
+                      GameTablesCase{"bp85", false, true, true, {}},
+                      GameTablesCase{"ddb96", false, false, true, {}}));
 
 }  // namespace
 }  // namespace qn::test
