@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds the game and the test suite with AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-sanitize/, starts the sound and print services the tests use,
-# runs the game-file fuzzer for a minute and the soak of every game, and last the test suite
+# Installs what is missing, then builds the game, the test suite and the game-file fuzz target with
+# clang, AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/ (one build: the fuzz
+# target needs clang, and clang builds this code faster), starts the sound and print services the
+# tests use, runs the fuzzer for a minute and the soak of every game, and last the test suite
 # headless.
 #
 # The machine is left as it was found: the sound tests get a private sound server under
@@ -18,7 +19,8 @@ step "packages"
 bash scripts/setup.sh test
 step "the sanitized build"
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARO_SANITIZE=ON -DQUINTARO_WERROR=ON > /dev/null
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARO_SANITIZE=ON \
+    -DQUINTARO_FUZZ=ON -DQUINTARO_WERROR=ON > /dev/null
 cmake --build build-sanitize
 
 export QT_QPA_PLATFORM=offscreen
@@ -42,16 +44,14 @@ export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
 bash scripts/services/cups.sh start "$print_queue" "$services/print"
 export PRINTER="$print_queue" LPDEST="$print_queue"
 
-step "the fuzz target"
-# The game-file fuzz target, built with clang in build-fuzz/, runs for a minute on a copy of its
-# seed corpus; a crash, leak, sanitizer report or broken rule fails the script.
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARO_FUZZ=ON > /dev/null
-cmake --build build-fuzz --target game_file_fuzzer
+step "the fuzzer"
+# The game-file fuzz target runs for a minute on a copy of its seed corpus; a crash, leak,
+# sanitizer report or broken rule fails the script.
 cp tests/fuzz/corpus/* "$corpus"/
-./build-fuzz/game_file_fuzzer -max_total_time=60 -max_len=8192 -dict=tests/fuzz/game-file.dict \
-    -print_final_stats=1 -artifact_prefix=build-fuzz/ "$corpus" 2> build-fuzz/fuzz.log \
-    || { tail -n 60 build-fuzz/fuzz.log; exit 1; }
-grep -E "^(Done|stat::number_of_executed_units)" build-fuzz/fuzz.log
+./build-sanitize/game_file_fuzzer -max_total_time=60 -max_len=8192 -dict=tests/fuzz/game-file.dict \
+    -print_final_stats=1 -artifact_prefix=build-sanitize/ "$corpus" 2> build-sanitize/fuzz.log \
+    || { tail -n 60 build-sanitize/fuzz.log; exit 1; }
+grep -E "^(Done|stat::number_of_executed_units)" build-sanitize/fuzz.log
 
 # The soak plays 100,000 hands of each first game under the sanitizers; a broken rule names its hand and
 # seed. Then as many hands played perfectly: the deal is fair when the cards of new deals pass the

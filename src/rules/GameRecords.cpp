@@ -41,27 +41,6 @@ constexpr PayRow kJokerRows[] = {
     {CodesOf({1}), HighPair, 3012, 174, 11, "KINGS OR BETTER"},
 };
 
-//                                   RF   4D  RwD  RwJ  5K  SF  4K  FH  Fl  St  3K  2P  HP
-const std::array<GameVariant, 4> kClassicRecords{{
-    {"dw", "DeucesWild", "Deuces Wild", "Deuces &Wild", "DeucesWild", false, 3, true, &kDeucesFamily,
-     HandTable{{250, 200, 25, 0, 15, 9, 5, 3, 2, 2, 1, 0, 0}}, kDeucesRows,
-     {4000, 4006, {30, 115, 16, 120}, 4007, {488, 135, 24, 84}, 4000, 138}, "Deuces Wild", rows::kDeucesStats,
-     rows::kDeucesHands},
-    {"jb85", "JacksOrBetter", "8/5 Jacks Or Better", "Jacks or Better &8/5", "JacksOrBetter", true, 1, true,
-     &kJacksFamily, HandTable{{250, 0, 0, 0, 0, 50, 25, 8, 5, 4, 3, 2, 1}}, kJacksRows,
-     {8500, 2000, kJacksBannerBox, 0, kHiddenBannerBox, 8500, 124}, "Jacks Or Better", rows::kJacksStats,
-     rows::kJacksHands},
-    {"jb96", "JacksOrBetter96", "9/6 Jacks Or Better", "Jacks or Better &9/6", "JacksOrBetter96", false, 2, false,
-     &kJacksFamily, HandTable{{250, 0, 0, 0, 0, 50, 25, 9, 6, 4, 3, 2, 1}}, kJacksRows,
-     {9600, 2000, kJacksBannerBox, 0, kHiddenBannerBox, 9600, 124}, "Jacks Or Better", rows::kJacksStats,
-     rows::kJacksHands},
-    // The Joker Poker royal pays 400 per coin, so one to four coins pay 400..1600 as the pay table
-    // shows and five coins the 4000 every game pays.
-    {"jp", "JokerPoker", "Joker Poker", "&Joker Poker", "JokerPoker", false, 4, false, &kJokerFamily,
-     HandTable{{400, 0, 0, 100, 200, 50, 20, 7, 5, 3, 2, 1, 1}}, kJokerRows,
-     {5000, 5006, {28, 115, 18, 103}, 5007, {492, 115, 18, 103}, 5000, 152}, "Joker Poker", rows::kJokerStats,
-     rows::kJokerHands},
-}};
 
 // ---- Games with painted pay tables ---------------------------------------------------------
 
@@ -118,50 +97,73 @@ constexpr PayRow kDeucesPaintedRows[] = {
     Row(CodesOf({3}), ThreeOfAKind, 11, "THREE OF A KIND"),
 };
 
-// Pays per coin, in category order:
-//   RF  4D  RwD RwJ 5K  SF  4K  FH  Fl  St  3K  2P  HP  4A+k 4L+k 4A  4L  4M  4JK 4L10
-const std::array<GameRecipe, 9> kPaintedRecipes{{
-    {"bp85", "BonusPoker85", "8/5 Bonus Poker", "Bonus Poker 8/5", "Bonus Poker", "BONUS POKER", &kBonusFamily,
-     HandTable{{250, 0, 0, 0, 0, 50, 0, 8, 5, 4, 3, 2, 1, 0, 0, 80, 40, 25, 0, 0}}, kBonusRows,
-     rows::kBonusStats, rows::kBonusHands},
-    {"bpd96", "BonusPokerDeluxe96", "9/6 Bonus Poker Deluxe", "Bonus Poker Deluxe 9/6", "Bonus Poker Deluxe",
-     "BONUS DELUXE", &kBonusFamily, HandTable{{250, 0, 0, 0, 0, 50, 80, 9, 6, 4, 3, 1, 1}}, kBonusDeluxeRows,
-     rows::kJacksStats, rows::kJacksHands},
-    {"db107", "DoubleBonus107", "10/7 Double Bonus", "Double Bonus 10/7", "Double Bonus", "DOUBLE BONUS",
-     &kBonusFamily, HandTable{{250, 0, 0, 0, 0, 50, 0, 10, 7, 5, 3, 1, 1, 0, 0, 160, 80, 50, 0, 0}}, kBonusRows,
-     rows::kBonusStats, rows::kBonusHands},
-    {"ddb96", "DoubleDoubleBonus96", "9/6 Double Double Bonus", "Double Double Bonus 9/6", "Double Double Bonus",
-     "DOUBLE DOUBLE BONUS", &kBonusFamily,
-     HandTable{{250, 0, 0, 0, 0, 50, 0, 9, 6, 4, 3, 1, 1, 400, 160, 160, 80, 50, 0, 0}}, kDoubleDoubleRows,
-     rows::kDoubleDoubleStats, rows::kDoubleDoubleHands},
-    {"tdb97", "TripleDoubleBonus97", "9/7 Triple Double Bonus", "Triple Double Bonus 9/7", "Triple Double Bonus",
-     "TRIPLE DOUBLE BONUS", &kBonusFamily,
-     HandTable{{250, 0, 0, 0, 0, 50, 0, 9, 7, 4, 2, 1, 1, 800, 400, 160, 80, 50, 0, 0}}, kDoubleDoubleRows,
-     rows::kDoubleDoubleStats, rows::kDoubleDoubleHands},
-    {"af85", "AcesAndFaces85", "8/5 Aces and Faces", "Aces and Faces 8/5", "Aces and Faces", "ACES AND FACES",
-     &kBonusFamily, HandTable{{250, 0, 0, 0, 0, 50, 0, 8, 5, 4, 3, 2, 1, 0, 0, 80, 0, 0, 40, 25}}, kAcesFacesRows,
-     rows::kAcesFacesStats, rows::kAcesFacesHands},
-    {"tob65", "TensOrBetter65", "6/5 Tens Or Better", "Tens or Better 6/5", "Tens Or Better", "TENS OR BETTER",
-     &kTensFamily, HandTable{{250, 0, 0, 0, 0, 50, 25, 6, 5, 4, 3, 2, 1}}, kTensRows, rows::kTensStats,
-     rows::kTensHands},
-    {"dwnsu", "DeucesWildNotSoUgly", "Not So Ugly Deuces Wild", "Deuces Wild \"Not So Ugly\"", "Deuces Wild",
-     "NOT SO UGLY DEUCES", &kDeucesFamily, HandTable{{250, 200, 25, 0, 16, 10, 4, 4, 3, 2, 1, 0, 0}},
-     kDeucesPaintedRows, rows::kDeucesStats, rows::kDeucesHands},
-    {"ld", "LooseDeuces", "Loose Deuces", "Loose Deuces", "Deuces Wild", "LOOSE DEUCES", &kDeucesFamily,
-     HandTable{{250, 500, 25, 0, 17, 10, 4, 3, 2, 2, 1, 0, 0}}, kDeucesPaintedRows, rows::kDeucesStats,
-     rows::kDeucesHands},
-}};
 
 }  // namespace
 
+// The records are made on first use: a game record may be looked up while other files' statics
+// are being made, before records defined at namespace scope would be.
 std::span<const GameVariant> ClassicGameRecords()
 {
-    return kClassicRecords;
+    //                                   RF   4D  RwD  RwJ  5K  SF  4K  FH  Fl  St  3K  2P  HP
+    static const std::array<GameVariant, 4> records{{
+        {"dw", "DeucesWild", "Deuces Wild", "Deuces &Wild", "DeucesWild", false, 3, true, &kDeucesFamily,
+         HandTable{{250, 200, 25, 0, 15, 9, 5, 3, 2, 2, 1, 0, 0}}, kDeucesRows,
+         {4000, 4006, {30, 115, 16, 120}, 4007, {488, 135, 24, 84}, 4000, 138}, "Deuces Wild", rows::kDeucesStats,
+         rows::kDeucesHands},
+        {"jb85", "JacksOrBetter", "8/5 Jacks Or Better", "Jacks or Better &8/5", "JacksOrBetter", true, 1, true,
+         &kJacksFamily, HandTable{{250, 0, 0, 0, 0, 50, 25, 8, 5, 4, 3, 2, 1}}, kJacksRows,
+         {8500, 2000, kJacksBannerBox, 0, kHiddenBannerBox, 8500, 124}, "Jacks Or Better", rows::kJacksStats,
+         rows::kJacksHands},
+        {"jb96", "JacksOrBetter96", "9/6 Jacks Or Better", "Jacks or Better &9/6", "JacksOrBetter96", false, 2, false,
+         &kJacksFamily, HandTable{{250, 0, 0, 0, 0, 50, 25, 9, 6, 4, 3, 2, 1}}, kJacksRows,
+         {9600, 2000, kJacksBannerBox, 0, kHiddenBannerBox, 9600, 124}, "Jacks Or Better", rows::kJacksStats,
+         rows::kJacksHands},
+        // The Joker Poker royal pays 400 per coin, so one to four coins pay 400..1600 as the pay table
+        // shows and five coins the 4000 every game pays.
+        {"jp", "JokerPoker", "Joker Poker", "&Joker Poker", "JokerPoker", false, 4, false, &kJokerFamily,
+         HandTable{{400, 0, 0, 100, 200, 50, 20, 7, 5, 3, 2, 1, 1}}, kJokerRows,
+         {5000, 5006, {28, 115, 18, 103}, 5007, {492, 115, 18, 103}, 5000, 152}, "Joker Poker", rows::kJokerStats,
+         rows::kJokerHands},
+    }};
+    return records;
 }
 
 std::span<const GameRecipe> PaintedGameRecipes()
 {
-    return kPaintedRecipes;
+    // Pays per coin, in category order:
+    //   RF  4D  RwD RwJ 5K  SF  4K  FH  Fl  St  3K  2P  HP  4A+k 4L+k 4A  4L  4M  4JK 4L10
+    static const std::array<GameRecipe, 9> recipes{{
+        {"bp85", "BonusPoker85", "8/5 Bonus Poker", "Bonus Poker 8/5", "Bonus Poker", "BONUS POKER", &kBonusFamily,
+         HandTable{{250, 0, 0, 0, 0, 50, 0, 8, 5, 4, 3, 2, 1, 0, 0, 80, 40, 25, 0, 0}}, kBonusRows,
+         rows::kBonusStats, rows::kBonusHands},
+        {"bpd96", "BonusPokerDeluxe96", "9/6 Bonus Poker Deluxe", "Bonus Poker Deluxe 9/6", "Bonus Poker Deluxe",
+         "BONUS DELUXE", &kBonusFamily, HandTable{{250, 0, 0, 0, 0, 50, 80, 9, 6, 4, 3, 1, 1}}, kBonusDeluxeRows,
+         rows::kJacksStats, rows::kJacksHands},
+        {"db107", "DoubleBonus107", "10/7 Double Bonus", "Double Bonus 10/7", "Double Bonus", "DOUBLE BONUS",
+         &kBonusFamily, HandTable{{250, 0, 0, 0, 0, 50, 0, 10, 7, 5, 3, 1, 1, 0, 0, 160, 80, 50, 0, 0}}, kBonusRows,
+         rows::kBonusStats, rows::kBonusHands},
+        {"ddb96", "DoubleDoubleBonus96", "9/6 Double Double Bonus", "Double Double Bonus 9/6", "Double Double Bonus",
+         "DOUBLE DOUBLE BONUS", &kBonusFamily,
+         HandTable{{250, 0, 0, 0, 0, 50, 0, 9, 6, 4, 3, 1, 1, 400, 160, 160, 80, 50, 0, 0}}, kDoubleDoubleRows,
+         rows::kDoubleDoubleStats, rows::kDoubleDoubleHands},
+        {"tdb97", "TripleDoubleBonus97", "9/7 Triple Double Bonus", "Triple Double Bonus 9/7", "Triple Double Bonus",
+         "TRIPLE DOUBLE BONUS", &kBonusFamily,
+         HandTable{{250, 0, 0, 0, 0, 50, 0, 9, 7, 4, 2, 1, 1, 800, 400, 160, 80, 50, 0, 0}}, kDoubleDoubleRows,
+         rows::kDoubleDoubleStats, rows::kDoubleDoubleHands},
+        {"af85", "AcesAndFaces85", "8/5 Aces and Faces", "Aces and Faces 8/5", "Aces and Faces", "ACES AND FACES",
+         &kBonusFamily, HandTable{{250, 0, 0, 0, 0, 50, 0, 8, 5, 4, 3, 2, 1, 0, 0, 80, 0, 0, 40, 25}}, kAcesFacesRows,
+         rows::kAcesFacesStats, rows::kAcesFacesHands},
+        {"tob65", "TensOrBetter65", "6/5 Tens Or Better", "Tens or Better 6/5", "Tens Or Better", "TENS OR BETTER",
+         &kTensFamily, HandTable{{250, 0, 0, 0, 0, 50, 25, 6, 5, 4, 3, 2, 1}}, kTensRows, rows::kTensStats,
+         rows::kTensHands},
+        {"dwnsu", "DeucesWildNotSoUgly", "Not So Ugly Deuces Wild", "Deuces Wild \"Not So Ugly\"", "Deuces Wild",
+         "NOT SO UGLY DEUCES", &kDeucesFamily, HandTable{{250, 200, 25, 0, 16, 10, 4, 4, 3, 2, 1, 0, 0}},
+         kDeucesPaintedRows, rows::kDeucesStats, rows::kDeucesHands},
+        {"ld", "LooseDeuces", "Loose Deuces", "Loose Deuces", "Deuces Wild", "LOOSE DEUCES", &kDeucesFamily,
+         HandTable{{250, 500, 25, 0, 17, 10, 4, 3, 2, 2, 1, 0, 0}}, kDeucesPaintedRows, rows::kDeucesStats,
+         rows::kDeucesHands},
+    }};
+    return recipes;
 }
 
 }  // namespace qn
