@@ -5,8 +5,10 @@
 // penalty cards). Three levels of detail, one per table size: coarser levels leave out fields, so
 // every pattern of a finer level falls inside exactly one pattern of a coarser one.
 //
-// Holds that throw a wild card away, and holds no player would name (a pair with a kicker, two
-// unrelated low cards), have no pattern: a table never makes them.
+// Holds that throw a wild card away, and holds no player would name (a pair with a kicker that
+// raises no four of a kind, two unrelated low cards), have no pattern: a table never makes them.
+// Where fours pay by rank and kicker, the ranks with a bonus are named ("pair of aces", "three 2s
+// to 4s with an ace, 2, 3 or 4") from the Standard level on.
 //
 // Everything comes from the game's family (which cards are wild) and its pays (which pairs pay),
 // never from the game's id.
