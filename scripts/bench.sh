@@ -21,7 +21,8 @@ bench_strategy() {
     configure
     cmake --build build-bench --target quintaro-bench quintaro-analyze > /dev/null
     echo "== strategy engine =="
-    for game in jb85 jb96 dw jp; do
+    # The first four games, and the library's slowest to make tables for: kicker and wild games.
+    for game in jb85 jb96 dw jp ddb96 tdb97 dwnsu; do
         ./build-bench/quintaro-bench "$game"
     done
     echo "quintaro-analyze return GAME, end to end:"
