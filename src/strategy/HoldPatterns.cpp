@@ -145,8 +145,16 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
             bits |= Field(1, 14);
         // A wild card with one natural card draws to straights as well: how many of them the
         // card fits tells a good one from a poor one.
-        if (kept == 2 && wilds == 1)
+        if (kept == 2 && wilds == 1) {
             bits |= Field(static_cast<uint64_t>(WaysOf(rules, ranks)), 15);
+            // At the finest level, the discards that share a straight with the card: each takes
+            // one of its outs.
+            int penalties = 0;
+            for (int i = 0; i < kHandSize; ++i)
+                if (!((held >> i) & 1u) && facts.rank[i] != r && WaysOf(rules, ranks | 1u << facts.rank[i]) > 0)
+                    ++penalties;
+            bits |= Field(static_cast<uint64_t>(std::min(penalties, 3)), 21);
+        }
         bits |= Field(static_cast<uint64_t>(rules.RankGroup(r)), 40);
         return with(HoldKind::OfAKind);
     }
@@ -601,7 +609,10 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
     case HoldKind::OfAKind:
         if (p.cards() == 2 && p.wilds() == 1)
             text = (p.highPair() ? QStringLiteral("one high card") : QStringLiteral("one low card")) +
-                   (p.ways() == 0 ? QString() : p.ways() == 1 ? QStringLiteral(", 1 way") : QStringLiteral(", %1 ways").arg(p.ways()));
+                   (p.ways() == 0 ? QString() : p.ways() == 1 ? QStringLiteral(", 1 way") : QStringLiteral(", %1 ways").arg(p.ways())) +
+                   (p.level() != PatternLevel::Expert ? QString()
+                    : p.straightPenaltyCount() == 1 ? QStringLiteral(", 1 penalty card")
+                                                    : QStringLiteral(", %1 penalty cards").arg(p.straightPenaltyCount()));
         else if (p.rankGroup() != 0)
             text = GroupOfAKindText(rules, p);
         else if (p.cards() == 2)

@@ -54,6 +54,8 @@ struct HoldPattern {
     int highCards() const { return static_cast<int>((bits >> 18) & 0x7); }
     bool flushPenalty() const { return ((bits >> 21) & 1) != 0; }
     bool straightPenalty() const { return ((bits >> 22) & 1) != 0; }
+    // A wild card with one natural card: the discards that share a straight with the card.
+    int straightPenaltyCount() const { return static_cast<int>((bits >> 21) & 0x3); }
     unsigned rankMask() const { return static_cast<unsigned>((bits >> 23) & 0x7FFF); }  // bit r: rank r kept, 2..14
     PatternLevel level() const { return static_cast<PatternLevel>((bits >> 38) & 0x3); }
     // Of a kind and two pair in games whose fours pay by rank: the rank group (0 where no rank

@@ -62,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"jb96", "4h 5h 6h 9s Kd", 7, PatternLevel::Standard, "3 to a straight flush, 3 ways, 0 high cards"},
         PatternCase{"jp", "Jk 7h 4s 3d Kc", 3, PatternLevel::Standard, "Joker: one low card, 5 ways"},
         PatternCase{"jp", "Jk 5h 6s 7d 3c", 15, PatternLevel::Standard, "Joker: 4 to a straight, 3 ways, 0 high cards"},
+        // The finest level counts the discards that share a straight with the one card kept.
+        PatternCase{"jp", "Jk 7h 5d 3c 2s", 3, PatternLevel::Expert, "Joker: one low card, 5 ways, 2 penalty cards"},
+        PatternCase{"jp", "Jk 7h 5d 3c 2s", 5, PatternLevel::Expert, "Joker: one low card, 5 ways, 3 penalty cards"},
         // Short royal draws count their straights: JT fits four, AK one.
         PatternCase{"jb96", "Jh Th 3c 5d 8s", 3, PatternLevel::Standard, "2 to a royal flush, 4 ways, 1 high card"},
         PatternCase{"jb96", "Ah Kh 3c 5d 8s", 3, PatternLevel::Standard, "2 to a royal flush, 1 way, 2 high cards"},
