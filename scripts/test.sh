@@ -73,8 +73,9 @@ step "the ten-hand soaks"
 for game in jb96 tob65 ddb96 dw jp; do
     ./build-sanitize/quintaro-analyze soak "$game" 30000 --hands 10 --seed 2028 --perfect-play |
         grep -E "^(game|hands a round|observed return|perfect-play return|standard errors from it|hands per second)" |
-        tee /dev/stderr | awk '/^standard errors from it:/ { found = 1; x = $NF < 0 ? -$NF : $NF; if (x > 3) bad = 1 }
-            END { exit (found && !bad) ? 0 : 1 }'
+        awk '{ print | "cat 1>&2" }  # shown on stderr as it is, never reopening (and emptying) a log file
+            /^standard errors from it:/ { found = 1; x = $NF < 0 ? -$NF : $NF; if (x > 3) bad = 1 }
+            END { close("cat 1>&2"); exit (found && !bad) ? 0 : 1 }'
 done
 
 # ctest's summary closes the run. The sound, print, desktop-file and screen-reader tests skip only
