@@ -339,6 +339,15 @@ QString MadeHandName(int code)
     }
 }
 
+// "a, b or c".
+QString JoinedWithOr(QStringList parts)
+{
+    if (parts.size() <= 1)
+        return parts.value(0);
+    const QString last = parts.takeLast();
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 QString RankList(unsigned ranks, const char* const* names)
 {
     QStringList parts;
@@ -358,10 +367,7 @@ QString RankList(unsigned ranks, const char* const* names)
             parts << QLatin1String(names[r]);
         }
     }
-    if (parts.size() <= 1)
-        return parts.value(0);
-    const QString last = parts.takeLast();
-    return parts.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return JoinedWithOr(parts);
 }
 
 // "aces", "2s to 4s", "jacks to kings": the ranks of a group, as a player names pairs of them.
@@ -380,10 +386,7 @@ QString SingularList(unsigned ranks)
     for (const int r : {14, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})
         if ((ranks >> r) & 1u)
             names << QLatin1String(kSingleNames[r]);
-    if (names.isEmpty())
-        return {};
-    const QString last = names.takeLast();
-    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return JoinedWithOr(names);
 }
 
 QString WithArticle(const QString& noun)
@@ -470,7 +473,10 @@ PatternRules::PatternRules(GameType type, const RankWins& wins)
     }
 
     // What four of each rank pays beside each kicker; ranks alike in that and in their pair share
-    // a group.
+    // a group. Only a family that splits fours pays them by rank or kicker: the others have no
+    // groups, and a table's look-up of a hold (once a deal) need not evaluate 150 fours.
+    if (!m_handRules.splitFours)
+        return;
     struct FourPays {
         bool high = false;
         int64_t plain = 0;
@@ -604,7 +610,7 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
         return section + MadeHandName(p.madeRank());
     case HoldKind::TwoPair:
         if (p.rankGroup() != 0)
-            return QStringLiteral("two pair with %1").arg(GroupName(rules, p.rankGroup()));
+            return section + QStringLiteral("two pair with %1").arg(GroupName(rules, p.rankGroup()));
         return section + QStringLiteral("two pair");
     case HoldKind::OfAKind:
         if (p.cards() == 2 && p.wilds() == 1)

@@ -49,6 +49,7 @@ public:
     const DealClass& deal(std::size_t d) const { return m_classes[d]; }
     int64_t value(std::size_t d, unsigned held) const { return m_values[d][held]; }
     int64_t best(std::size_t d) const { return m_best[d]; }
+    int64_t perfectSum() const { return m_perfectSum; }  // Σ deals × best over every deal
     const Level& level(PatternLevel level) const { return m_levels[static_cast<std::size_t>(level)]; }
 
     // Σ weight × value / (scale × deals × coins): the return of a sum of weighted values.

@@ -199,9 +199,7 @@ public:
     // What the table loses against perfect play; a deal it leaves undecided loses all it is worth.
     int64_t Loss() const
     {
-        int64_t loss = 0;
-        for (std::size_t d = 0; d < m_deals.size(); ++d)
-            loss += m_deals.best(d) * m_deals.deal(d).deals;
+        int64_t loss = m_deals.perfectSum();
         ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
             loss -= ValueOf(d, top) * m_deals.deal(d).deals;
         });
