@@ -58,6 +58,15 @@ void Require(bool rule)
         __builtin_trap();
 }
 
+// A saved pay table whose name holds the mistake line's separators, so that its mistakes and its
+// files are reached too (corpus/mistakes-saved-table.qn2).
+void RegisterSavedTable()
+{
+    static const GameType saved = RegisterSavedPayTable(
+        {QStringLiteral("My 9/5; Jacks, too"), GameTypeWithId(u"jb96"), PayTableFor(GameTypeWithId(u"jb85"))});
+    (void)saved;
+}
+
 // A table between hands as after start-up; the input's length picks the game already played and
 // whether a sound device exists, so switching and not switching are both reached.
 void StartGame(test::TestGame& t, std::size_t choice)
@@ -76,6 +85,7 @@ void StartGame(test::TestGame& t, std::size_t choice)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
+    RegisterSavedTable();
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     Converts(LinesOf(bytes));
     if (!IsValidGameFileText(bytes))
