@@ -164,7 +164,7 @@ void PrepareMainWindow(Game& game)
         ShowPicture(t.CashOut, pic::CashOutDisabled);
         t.CashOut.enabled = false;
     });
-    s.udtHandCount = HandTable{};
+    s.udtHandCount = HandCounts{};
     game.trainer.score = StrategyScore{};
     game.trainer.mistakes.clear();
     t.statusText.clear();

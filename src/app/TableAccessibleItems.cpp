@@ -190,7 +190,7 @@ AccessibleItems DescribeTable(const Game& game, const QString& lastAnnouncement)
     for (const Control& digit : t.creditsDigits)
         credits.push_back(&digit);
     std::vector<const Control*> paid;
-    for (const Control& digit : t.Paid)
+    for (const Control& digit : t.paidDigits)
         paid.push_back(&digit);
     items[kFirstMeterItem] = MeterItem(QStringLiteral("Credits"), credits);
     items[kFirstMeterItem + 1] = MeterItem(QStringLiteral("Paid"), paid);

@@ -1,14 +1,17 @@
 #include "files/GameFile.h"
 
+#include "files/GameFileHands.h"
 #include "files/GameFileLines.h"
 #include "files/GameFileMistakes.h"
 #include "files/GameFileRecord.h"
 #include "files/GameFileScore.h"
 #include "play/BusyPointer.h"
 #include "play/Dealing.h"
+#include "play/ExtraHands.h"
 #include "play/Game.h"
 #include "play/Meters.h"
 #include "play/ReportError.h"
+#include "play/RoundOptions.h"
 #include "play/SessionRecording.h"
 #include "play/SetGame.h"
 #include "rules/Cards.h"
@@ -65,6 +68,10 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
     game.table.statusText.clear();
     StartNewSession(game);
 
+    // The coins on the table were paid for the file's hands a round; Double Up is offered at one.
+    s.iHandsPerRound = r.handsPerRound;
+    ShowRoundOptionChecks(m, s);
+
     // The file's game has no Double Up under way, whatever the table showed before.
     s.bDoubleUpOffer = false;
     s.bDoubleUpPlay = false;
@@ -105,6 +112,11 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
             ShowCardPicture(t.HandPos(i), s.iDeckBase);
         }
     }
+    // The other hands of a round are drawn only at the draw: before it they show the holds.
+    s.extraHands.clear();
+    LayExtraHands(game);
+    if (s.iGameState == kDrawPending)
+        ShowHoldsInExtraHands(game);
     game.host.ProcessEvents();
 
     t.GameOver.visible = false;
@@ -152,7 +164,7 @@ bool ReadGameFrom(Game& game, QIODevice& content)
 {
     const BusyPointer busy(game.table);
     try {
-        const QStringList lines = ReadGameFileLines(content, kScoredGameFileLines + static_cast<int>(kMaxMistakes));
+        const QStringList lines = ReadGameFileLines(content, kLongestGameFileLines);
         ApplyGameFile(game, ParseGameFile(lines));
         return true;
     } catch (const GameError& e) {

@@ -8,8 +8,8 @@
 //   12 Deal|Draw  13 coins bet  14 Bet 1 enabled  15 Won <paid>  16 Play Max enabled  17 True
 //   18 Hold All  19-20 empty  21 Hold 1 enabled  22 hands played  23 hands won  24 credits won
 //   25-29 held flags  30-42 winning-hand counts, " 7 " form, Royal Flush first
-//   43-45 the strategy score (files/GameFileScore.h), then the trainer's mistakes, if any
-//   (files/GameFileMistakes.h)
+//   43-45 the strategy score (files/GameFileScore.h), then the hands of a round when more than one
+//   (files/GameFileHands.h) and the trainer's mistakes, if any (files/GameFileMistakes.h)
 
 #include <QByteArray>
 #include <QIODevice>

@@ -44,8 +44,10 @@ QStringList MistakeLinesOf(const std::vector<TrainerMistake>& mistakes)
 
 std::optional<TrainerMistake> ParseMistakeLine(const QString& line)
 {
+    // The game id comes first and may hold any character of a saved table's name, ';' too: the
+    // fields after it have fixed forms without one, so the id is all before the fifth ';' from the end.
     static const QRegularExpression kForm(QStringLiteral(
-        "^Mistake=([A-Za-z0-9_]{1,16});([1-9]);([0-9]{1,2}(?:,[0-9]{1,2}){4});([0-9]{1,2});([0-9]{1,2});"
+        "^Mistake=(.+);([1-9]);([0-9]{1,2}(?:,[0-9]{1,2}){4});([0-9]{1,2});([0-9]{1,2});"
         "([0-9]{1,6}\\.[0-9]{1,6})$"));
     const QRegularExpressionMatch match = kForm.match(line);
     if (!match.hasMatch())

@@ -4,9 +4,10 @@
 //
 //   Mistake=<game id>;<coins>;<c,c,c,c,c>;<held>;<best>;<cost>
 //
-// cards as the codes of line 6, held and best as masks of the five positions (1 = the first card),
-// cost in credits (six decimals). A game without mistakes writes no such line, so its file is the same as before
-// mistakes were kept. A line that does not read as a mistake is skipped; it never spoils the game.
+// the game id as the settings store it ("jb96", or "table:" and a saved pay table's name, which
+// may hold blanks, ';' and ','), cards as the codes of line 6, held and best as masks of the five
+// positions (1 = the first card), cost in credits (six decimals). A game without mistakes writes
+// no such line, so its file is the same as before mistakes were kept. A line that does not read as a mistake is skipped; it never spoils the game.
 
 #include "play/MistakeLog.h"
 

@@ -1,5 +1,6 @@
 #include "files/GameFileRecord.h"
 
+#include "files/GameFileHands.h"
 #include "files/GameFileMistakes.h"
 #include "files/GameFileScore.h"
 #include "files/GameFileValues.h"
@@ -10,6 +11,7 @@
 #include "rules/GameVariants.h"
 #include "rules/TextNumbers.h"
 #include "table/GameMenus.h"
+#include "table/TableLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +20,6 @@ namespace qn {
 namespace {
 
 const QLatin1String kNoCards("0,0,0,0,0");
-constexpr int64_t kLargestPaid = 9999;  // four digits on the PAID meter
 
 std::optional<OneBased<int16_t, 5>> HandOf(QStringView value)
 {
@@ -46,13 +47,14 @@ bool CouldBeDealtIn(const OneBased<int16_t, 5>& hand, std::optional<GameType> ty
     return !type || (*type)->family->rules.joker || std::count(hand.begin(), hand.end(), kJoker) == 0;
 }
 
-// "Won 40" shows 40; a line that does not start with "Won" shows 0.
+// "Won 40" shows 40; a line that does not start with "Won" shows 0. Any win the PAID meter can
+// show reads, so whatever a round paid and the writer stored comes back.
 int64_t PaidOf(const QString& line)
 {
     if (line.left(3).compare(QLatin1String("WON"), Qt::CaseInsensitive) != 0)
         return 0;
     const double paid = std::trunc(LeadingNumber(QStringView(line).mid(4)));
-    if (!(paid >= 0 && paid <= kLargestPaid))
+    if (!(paid >= 0 && paid <= static_cast<double>(kLargestPaidShown)))
         throw GameError(err::Overflow);
     return static_cast<int64_t>(paid);
 }
@@ -68,7 +70,7 @@ bool PaysSplitFours(GameType type)
                        [](const PayRow& row) { return row.category >= kClassicCategoryCount; });
 }
 
-QString SplitFourCountsText(const HandTable& counts)
+QString SplitFourCountsText(const HandCounts& counts)
 {
     QStringList numbers{QString::number(counts[FourOfAKind])};
     for (int i = kClassicCategoryCount; i < kHandCategoryCount; ++i)
@@ -76,14 +78,14 @@ QString SplitFourCountsText(const HandTable& counts)
     return numbers.join(QLatin1Char(','));
 }
 
-HandTable WithSplitFourCounts(HandTable counts, const QString& line)
+HandCounts WithSplitFourCounts(HandCounts counts, const QString& line)
 {
     const QStringList numbers = line.split(QLatin1Char(','));
     if (numbers.size() != 1 + kSplitFourCount)
         throw GameError(err::TypeMismatch);
-    counts[FourOfAKind] = ToInteger16(numbers[0]);
+    counts[FourOfAKind] = ToHandCount(numbers[0]);
     for (int i = 0; i < kSplitFourCount; ++i)
-        counts[kClassicCategoryCount + i] = ToInteger16(numbers[i + 1]);
+        counts[kClassicCategoryCount + i] = ToHandCount(numbers[i + 1]);
     return counts;
 }
 
@@ -159,14 +161,15 @@ GameFileRecord ParseGameFile(const QStringList& lines)
     for (int i = 1; i <= 5; ++i)
         r.held(i) = IsHeldText(line(24 + i));
     if (count >= kGameFileLines) {
-        HandTable counts{};
+        HandCounts counts{};
         const bool splitFours = line(30 + FourOfAKind).contains(QLatin1Char(','));
         for (int i = 0; i < kClassicCategoryCount; ++i)
             if (!splitFours || i != FourOfAKind)
-                counts[i] = ToInteger16(line(30 + i));
+                counts[i] = ToHandCount(line(30 + i));
         r.handCounts = splitFours ? WithSplitFourCounts(counts, line(30 + FourOfAKind)) : counts;
     }
     r.score = ParseScoreLines(lines);
+    r.handsPerRound = ParseHandsLines(lines);
     r.mistakes = ParseMistakeLines(lines);
     return r;
 }
@@ -222,6 +225,7 @@ QStringList GameFileLinesOf(const Game& game)
     if (checkedGame && PaysSplitFours(*checkedGame))
         lines[30 + FourOfAKind - 1] = SplitFourCountsText(s.udtHandCount);
     lines << ScoreLinesOf(game.trainer.score);
+    lines << HandsLinesOf(s.iHandsPerRound);
     lines << MistakeLinesOf(game.trainer.mistakes);
     return lines;
 }

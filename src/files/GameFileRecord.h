@@ -42,8 +42,9 @@ struct GameFileRecord {
     int64_t handsWon = 0;
     int64_t amtWon = 0;
     OneBased<bool, 5> held;
-    std::optional<HandTable> handCounts;  // nothing in a version 1 file
+    std::optional<HandCounts> handCounts;  // nothing in a version 1 file
     StrategyScore score;                  // zero in a file without the score lines
+    int16_t handsPerRound = 1;            // files/GameFileHands.h
     std::vector<TrainerMistake> mistakes;  // after the score lines (files/GameFileMistakes.h)
 };
 
@@ -56,12 +57,13 @@ std::optional<OneBased<QStringView, 5>> SplitHand(QStringView value);
 
 // Converts every line; raises a GameError on the first one that fails, so a caller either gets
 // a whole game or none. 29 lines are a version 1 file; 30 to 41 lines lack hand counts.
-// A file may go on with the three lines of the strategy score (files/GameFileScore.h) and the
-// trainer's mistakes (files/GameFileMistakes.h).
+// A file may go on with the three lines of the strategy score (files/GameFileScore.h), the hands
+// of a round (files/GameFileHands.h) and the trainer's mistakes (files/GameFileMistakes.h).
 GameFileRecord ParseGameFile(const QStringList& lines);
 
-// The lines the writer stores for the game: the 42 of the layout, the strategy score, the mistakes. A hand that is not five cards (positions cleared
-// to 99) is stored as "0,0,0,0,0".
+// The lines the writer stores for the game: the 42 of the layout, the strategy score, the hands of
+// a round when more than one, the mistakes. A hand that is not five cards (positions cleared to 99)
+// is stored as "0,0,0,0,0".
 QStringList GameFileLinesOf(const Game& game);
 
 }  // namespace qn

@@ -1,4 +1,5 @@
 #include "files/GameFile.h"
+#include "files/GameFileHands.h"
 #include "files/GameFileLines.h"
 #include "files/GameFileRecord.h"
 #include "files/GameFileScore.h"
@@ -77,7 +78,7 @@ bool IsValidGameFileText(const QByteArray& content)
     QBuffer buffer;
     buffer.setData(content);
     buffer.open(QIODevice::ReadOnly);
-    return IsValidGameFileLines(ReadGameFileLines(buffer, kScoredGameFileLines));
+    return IsValidGameFileLines(ReadGameFileLines(buffer, kLongestGameFileLines));
 }
 
 QString MissingPayTableOf(const QString& path)
@@ -101,7 +102,7 @@ bool IsValidGameFile(Game& game, const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return IsValidGameFileLines(ReadGameFileLines(file, kScoredGameFileLines));
+    return IsValidGameFileLines(ReadGameFileLines(file, kLongestGameFileLines));
 }
 
 }  // namespace qn

@@ -3,12 +3,16 @@
 #include "rules/GameError.h"
 #include "rules/TextNumbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 namespace qn {
 namespace {
+
+// 2^63 is exact as a double; every double below it converts to 64 bits without overflow.
+constexpr double kTwoTo63 = 9223372036854775808.0;
 
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -89,8 +93,6 @@ bool ToBoolean(QStringView text)
 
 int64_t LeadingWholeNumber(QStringView text)
 {
-    // 2^63 is exact as a double; every double below it converts without overflow.
-    constexpr double kTwoTo63 = 9223372036854775808.0;
     const double rounded = std::nearbyint(LeadingNumber(text));
     if (rounded >= kTwoTo63)
         return std::numeric_limits<int64_t>::max();
@@ -99,11 +101,30 @@ int64_t LeadingWholeNumber(QStringView text)
     return static_cast<int64_t>(rounded);
 }
 
-QString HandCountText(int16_t count)
+QString HandCountText(int64_t count)
 {
-    const int magnitude = count < 0 ? -static_cast<int>(count) : count;
-    return (count < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(magnitude) +
-           QStringLiteral(" ");
+    return (count < 0 ? QString() : QStringLiteral(" ")) + QString::number(count) + QStringLiteral(" ");
+}
+
+int64_t ToHandCount(QStringView text)
+{
+    const QStringView trimmed = TrimBlanks(text);
+    const QStringView digits = trimmed.startsWith(u'-') || trimmed.startsWith(u'+') ? trimmed.mid(1) : trimmed;
+    if (!digits.isEmpty() && std::all_of(digits.begin(), digits.end(), IsDigit)) {
+        // A double would lose the last digits of a count past 2^53.
+        bool inRange = false;
+        const qlonglong count = trimmed.toLongLong(&inRange);
+        if (!inRange)
+            throw GameError(err::Overflow);
+        return count;
+    }
+    const auto number = DecimalNumber(text);
+    if (!number)
+        throw GameError(err::TypeMismatch);
+    const double rounded = std::nearbyint(*number);
+    if (!(rounded >= -kTwoTo63 && rounded < kTwoTo63))
+        throw GameError(err::Overflow);
+    return static_cast<int64_t>(rounded);
 }
 
 }  // namespace qn

@@ -24,6 +24,10 @@ int16_t RoundToInteger16(double value);
 int64_t LeadingWholeNumber(QStringView text);
 
 // A hand count: a blank (a minus sign for a negative count), the digits, a blank: " 7 ".
-QString HandCountText(int16_t count);
+QString HandCountText(int64_t count);
+// A hand count read back: what ToInteger16 takes, in the 64-bit range. Plain digits convert
+// exactly, however many; a fraction or an exponent rounds as ToInteger16 does. Raises 13 for text
+// that is no number, 6 for a number outside the range.
+int64_t ToHandCount(QStringView text);
 
 }  // namespace qn

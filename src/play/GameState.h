@@ -62,7 +62,7 @@ struct GameState {
     PlaySpeed speed = PlaySpeed::Normal;
 
     // Shared between the main window and the evaluator, sound and dealing helpers.
-    HandTable udtHandCount{};
+    HandCounts udtHandCount{};
     int16_t iDeckBase = 100;
     int16_t iWildOffset = 0;
     bool bDeucesWild = false;

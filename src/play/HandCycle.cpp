@@ -74,9 +74,6 @@ std::optional<PayRow> BestRowOfRound(const GameState& s, const std::optional<Pay
     return best;
 }
 
-// The PAID meter has four digits; a larger round total stays whole in the credits.
-constexpr int64_t kPaidMeterMost = 9999;
-
 // The draw: counts the hand, shows and plays a win, then ends the hand or offers a Double Up.
 void FinishDraw(Game& game, const std::optional<PayRow>& row)
 {
@@ -96,7 +93,7 @@ void FinishDraw(Game& game, const std::optional<PayRow>& row)
     RunStep(game, kDealOrDraw, [&] {
         if (row)
             LightWinRow(game.table, *row);
-        UpdateNumbers(game, QStringLiteral("Paid"), std::min(s.vAmtPaid, kPaidMeterMost));
+        UpdateNumbers(game, QStringLiteral("Paid"), s.vAmtPaid);
         const std::optional<PayRow> best = BestRowOfRound(s, row);
         if (s.bSoundEffects && best)
             PlayWave(game, best->sound, false);

@@ -18,14 +18,16 @@ QString Digits(int64_t value, int positions)
     return QString::number(value).rightJustified(positions, QLatin1Char('0'));
 }
 
-void ShowCredits(Table& table, int64_t value)
+// The value's digits on a meter whose four digits start at `left`, one more to the left for each
+// digit past four.
+void ShowDigits(std::vector<Control>& digits, int left, int64_t value)
 {
     const QString text = Digits(value, kMeterDigits);
     const int count = static_cast<int>(text.size());
-    table.creditsDigits.resize(static_cast<std::size_t>(count));
+    digits.resize(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) {
-        Control& digit = table.Credits(i);
-        digit.geometry = CreditsDigitBox(i, count);
+        Control& digit = digits[static_cast<std::size_t>(i - 1)];
+        digit.geometry = GrownDigitBox(left, i, count);
         digit.enabled = true;
         digit.visible = true;
         ShowPicture(digit, pic::DigitZero + text.at(i - 1).digitValue());
@@ -42,18 +44,16 @@ void UpdateNumbers(Game& game, const QString& LCD, int64_t NewAmt)
         if (meter == QLatin1String("CREDITS")) {
             if (NewAmt < 0)
                 return RefuseValue(game);
-            ShowCredits(t, NewAmt);
+            ShowDigits(t.creditsDigits, kCreditsLeft, NewAmt);
             game.host.ProcessEvents();
             const bool canCashOut = NewAmt > 0 && game.state.iGameState == kDrawPending;
             ShowPicture(t.CashOut, canCashOut ? pic::CashOutNormal : pic::CashOutDisabled);
             t.CashOut.enabled = canCashOut;
             game.host.ProcessEvents();
         } else if (meter == QLatin1String("PAID")) {
-            if (NewAmt < 0 || NewAmt > 9999)
+            if (NewAmt < 0 || NewAmt > kLargestPaidShown)
                 return RefuseValue(game);
-            const QString text = Digits(NewAmt, kMeterDigits);
-            for (int i = 1; i <= kMeterDigits; ++i)
-                ShowPicture(t.Paid(i), pic::DigitZero + text.at(i - 1).digitValue());
+            ShowDigits(t.paidDigits, kPaidLeft, NewAmt);
             game.host.ProcessEvents();
         } else if (meter == QLatin1String("COINS")) {
             if (NewAmt < 0 || NewAmt > 9)

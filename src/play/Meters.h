@@ -9,8 +9,8 @@ namespace qn {
 struct Game;
 
 // Draws `NewAmt` on the meter named `LCD` ("Credits", "Paid", "Coins", any letter case).
-// CREDITS takes any value from 0 up and grows leftward past four digits; PAID takes 0..9999,
-// COINS 0..9. Setting CREDITS also decides whether Cash Out is available: only with credits left
+// CREDITS takes any value from 0 up, PAID 0..kLargestPaidShown (table/TableLayout.h), and both grow leftward past four
+// digits; COINS takes 0..9. Setting CREDITS also decides whether Cash Out is available: only with credits left
 // while a hand is being finished (iGameState 1).
 void UpdateNumbers(Game& game, const QString& LCD, int64_t NewAmt);
 

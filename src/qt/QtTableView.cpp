@@ -152,7 +152,7 @@ void QtTableView::PaintTable(QPainter& painter, const TableTransform& transform)
     PaintPayRowHands(painter, transform, t);
     for (const Control& digit : t.creditsDigits)
         draw(digit);
-    for (const Control& digit : t.Paid)
+    for (const Control& digit : t.paidDigits)
         draw(digit);
     draw(t.Coins);
     for (const Control& card : t.HandPos)

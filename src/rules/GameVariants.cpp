@@ -133,10 +133,17 @@ std::vector<GameType> StartUpGameOrder()
 
 std::optional<GameType> GameTypeFromId(QStringView id)
 {
-    for (GameType type : AllGameTypes())
-        if (!type->removed && id.compare(QString::fromUtf8(type->id), Qt::CaseInsensitive) == 0)
+    // Saved tables may be named apart by letter case alone ("Mine", "MINE"): the exact id first.
+    std::optional<GameType> found;
+    for (GameType type : AllGameTypes()) {
+        if (type->removed || id.compare(QString::fromUtf8(type->id), Qt::CaseInsensitive) != 0)
+            continue;
+        if (id == QString::fromUtf8(type->id))
             return type;
-    return std::nullopt;
+        if (!found)
+            found = type;
+    }
+    return found;
 }
 
 QString BuiltInGameIds()

@@ -99,7 +99,8 @@ std::vector<GameType> AllGameTypes();
 // The order start-up tests the stored check marks in (also Hands Defined's).
 std::vector<GameType> StartUpGameOrder();
 
-// The id ("jb85", "ddb96", "dw", ...) in any letter case; a saved table's id is "table:" + name.
+// The id ("jb85", "ddb96", "dw", ...) in any letter case, the exact spelling first; a saved
+// table's id is "table:" + name.
 std::optional<GameType> GameTypeFromId(QStringView id);
 // The built-in games' ids, for usage messages: "dw, jb85, jb96, jp, bp85, ...".
 QString BuiltInGameIds();

@@ -1,6 +1,6 @@
 #pragma once
-// HandTable: one 16-bit counter per hand category, in a fixed order. It is both the pay table
-// (pay per coin) and the count of winning hands; the index is the pay-table index.
+// One number per hand category, in a fixed order, the index being the pay-table index: HandTable
+// holds the pay per coin, HandCounts the winning hands counted.
 
 #include <array>
 #include <cstdint>
@@ -35,11 +35,13 @@ inline constexpr int kHandCategoryCount = 20;
 inline constexpr int kClassicCategoryCount = 13;
 
 using HandTable = std::array<int16_t, kHandCategoryCount>;
+// 64 bits: a round of 100 hands fills a 16-bit count within a few hundred rounds.
+using HandCounts = std::array<int64_t, kHandCategoryCount>;
 
-// Adds one to a counter; counters stop at 32767 rather than wrap to a negative count.
-inline void CountHand(HandTable& counts, HandCategory category)
+// Adds one to a counter; a counter stops at its largest value rather than wrap to a negative count.
+inline void CountHand(HandCounts& counts, HandCategory category)
 {
-    if (counts[category] < INT16_MAX)
+    if (counts[category] < INT64_MAX)
         ++counts[category];
 }
 

@@ -95,8 +95,8 @@ std::vector<CategoryLine> CategoryLines(const GameStats& stats)
 {
     std::vector<CategoryLine> lines;
     for (const StatsRow& row : CategoryRowsOf(stats.gameType)) {
-        const int16_t count = stats.udtHandCount[row.category];
-        const double share = stats.vHandsWon != 0 ? count / static_cast<double>(stats.vHandsWon) : 0.0;
+        const int64_t count = stats.udtHandCount[row.category];
+        const double share = stats.vHandsWon != 0 ? static_cast<double>(count) / static_cast<double>(stats.vHandsWon) : 0.0;
         lines.push_back({QString::fromLatin1(row.label), QString::number(count), FormatPercent(share)});
     }
     return lines;

@@ -30,7 +30,7 @@ struct GameStats {
     int64_t vHandsWon = 0;
     int64_t vAmtPlayed = 0;
     int64_t vAmtWon = 0;
-    HandTable udtHandCount{};
+    HandCounts udtHandCount{};
 
     double vOdds = 0;      // hands played per hand won; 0 with no hand won
     int16_t iOddsOne = 0;  // the "1" of "1 in 2.50"; 0 with no hand won

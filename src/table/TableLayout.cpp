@@ -33,7 +33,7 @@ Table InitialTable(int deckBase)
     }
     for (int i = 1; i <= kMeterDigits; ++i) {
         t.creditsDigits.push_back(Make(pic::DigitZero, CreditsDigitBox(i, kMeterDigits)));
-        t.Paid(i) = Make(pic::DigitZero, PaidDigitBox(i));
+        t.paidDigits.push_back(Make(pic::DigitZero, PaidDigitBox(i, kMeterDigits)));
     }
     t.Coins = Make(pic::DigitZero, kCoinsBox);
     t.CashOut = Make(pic::CashOutDisabled, kCashOutBox, false);

@@ -13,17 +13,25 @@ inline constexpr int kTableHeight = 421;
 inline constexpr Rect HandPosBox(int position) { return {52 + 88 * (position - 1), 198, 83, 116}; }
 inline constexpr Rect HoldBox(int position) { return {66 + 88 * (position - 1), 316, 55, 20}; }
 
-// The meters: digits 14 x 15 on one line. CREDITS grows to the left past its four digits.
+// The meters: digits 14 x 15 on one line. CREDITS and PAID grow to the left past their four digits.
 inline constexpr int kMeterDigits = 4;
 inline constexpr int kDigitWidth = 14;
 inline constexpr int kCreditsLeft = 136;  // left edge of the four-digit CREDITS meter
+inline constexpr int kPaidLeft = 297;     // left edge of the four-digit PAID meter
 inline constexpr Rect MeterDigitBox(int left) { return {left, 344, kDigitWidth, 15}; }
-// Digit i (1 = most significant) of a CREDITS meter showing `count` digits.
-inline constexpr Rect CreditsDigitBox(int i, int count)
+// Digit i (1 = most significant) of a meter whose four digits start at `left`, showing `count`.
+inline constexpr Rect GrownDigitBox(int left, int i, int count)
 {
-    return MeterDigitBox(kCreditsLeft + kDigitWidth * (i - 1 - (count - kMeterDigits)));
+    return MeterDigitBox(left + kDigitWidth * (i - 1 - (count - kMeterDigits)));
 }
-inline constexpr Rect PaidDigitBox(int i) { return MeterDigitBox(297 + kDigitWidth * (i - 1)); }
+inline constexpr Rect CreditsDigitBox(int i, int count) { return GrownDigitBox(kCreditsLeft, i, count); }
+inline constexpr Rect PaidDigitBox(int i, int count) { return GrownDigitBox(kPaidLeft, i, count); }
+// The most digits PAID shows: grown that far it still stands clear of the CREDITS meter's well,
+// and no round pays more (100 hands of the largest pay a saved table may have).
+inline constexpr int kPaidMostDigits = 8;
+inline constexpr int64_t AllNines(int digits) { return digits == 0 ? 0 : AllNines(digits - 1) * 10 + 9; }
+inline constexpr int64_t kLargestPaidShown = AllNines(kPaidMostDigits);
+static_assert(PaidDigitBox(1, kPaidMostDigits).left - 2 > kCreditsLeft + kMeterDigits * kDigitWidth + 2);
 inline constexpr Rect kCoinsBox = MeterDigitBox(475);
 
 inline constexpr Rect kCashOutBox{64, 387, 68, 30};

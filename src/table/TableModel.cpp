@@ -18,6 +18,18 @@ const Control& TableControls::Credits(int i) const
     return const_cast<TableControls*>(this)->Credits(i);
 }
 
+Control& TableControls::Paid(int i)
+{
+    if (i < 1 || i > PaidCount())
+        throw GameError(err::SubscriptOutOfRange);
+    return paidDigits[static_cast<std::size_t>(i - 1)];
+}
+
+const Control& TableControls::Paid(int i) const
+{
+    return const_cast<TableControls*>(this)->Paid(i);
+}
+
 Control& TableControls::ControlOf(TableControl control, int position)
 {
     switch (control) {

@@ -43,10 +43,10 @@ enum class TableControl { HandPos, Hold, CashOut, Bet1, MaxBet, Deal, CashIn, im
 struct TableControls {
     OneBased<Control, 5> HandPos;
     OneBased<Control, 5> Hold;
-    // CREDITS digits, most significant first. kMeterDigits positions normally; one more to the left per
-    // extra digit when the credits pass 9999.
+    // CREDITS and PAID digits, most significant first. kMeterDigits positions normally; one more to
+    // the left per extra digit when the value passes 9999.
     std::vector<Control> creditsDigits;
-    OneBased<Control, 4> Paid;
+    std::vector<Control> paidDigits;
     Control Coins;
     Control CashOut, Bet1, MaxBet, Deal, CashIn;
     Control GameOver, GridLabel, LabelLeft, LabelRight, CoinHighlight, WinHighlight, imgDoubleUp;
@@ -62,6 +62,9 @@ struct TableControls {
     int CreditsCount() const { return static_cast<int>(creditsDigits.size()); }
     Control& Credits(int i);
     const Control& Credits(int i) const;
+    int PaidCount() const { return static_cast<int>(paidDigits.size()); }
+    Control& Paid(int i);
+    const Control& Paid(int i) const;
 };
 
 // What outlives a New Game: the window's caption, pointer and placement, and the dialog memory.

@@ -253,16 +253,14 @@ std::optional<QString> SoakTable::CheckBetweenHands() const
     const int64_t wins = std::accumulate(wins_.begin(), wins_.end(), int64_t{0});
     if (s.vHandsWon != wins)
         return QStringLiteral("vHandsWon is %1 after %2 paying hands").arg(s.vHandsWon).arg(wins);
-    // The per-category counters are 16-bit and stop at their maximum.
     for (int c = 0; c < kHandCategoryCount; ++c)
-        if (s.udtHandCount[static_cast<std::size_t>(c)] != std::min<int64_t>(wins_[static_cast<std::size_t>(c)], INT16_MAX))
+        if (s.udtHandCount[static_cast<std::size_t>(c)] != wins_[static_cast<std::size_t>(c)])
             return QStringLiteral("udtHandCount(%1) is %2 after %3 such wins")
                 .arg(c).arg(s.udtHandCount[static_cast<std::size_t>(c)]).arg(wins_[static_cast<std::size_t>(c)]);
     if (ShownNumber(t.creditsDigits.data(), t.CreditsCount()) != s.vPoints)
         return QStringLiteral("CREDITS shows %1, not %2").arg(ShownNumber(t.creditsDigits.data(), t.CreditsCount())).arg(s.vPoints);
-    const int64_t paidShown = std::min<int64_t>(s.vAmtPaid, 9999);  // four digits
-    if (ShownNumber(&t.Paid(1), kMeterDigits) != paidShown)
-        return QStringLiteral("PAID shows %1, not %2").arg(ShownNumber(&t.Paid(1), kMeterDigits)).arg(paidShown);
+    if (ShownNumber(t.paidDigits.data(), t.PaidCount()) != s.vAmtPaid)
+        return QStringLiteral("PAID shows %1, not %2").arg(ShownNumber(t.paidDigits.data(), t.PaidCount())).arg(s.vAmtPaid);
     return CheckCardsDiffer();
 }
 

@@ -45,7 +45,7 @@ void PlayJokerPoker(StartedGame& t)
     s.vHandsWon = 456;
     s.vAmtWon = 3210;
     s.bHeld(1) = s.bHeld(3) = true;
-    s.udtHandCount = HandTable{1, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, -3, 32767};
+    s.udtHandCount = HandCounts{1, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, -3, 32767};
     t.game.trainer.score = StrategyScore{812, 97, 153.25};
     s.bChange = true;
 }
@@ -139,8 +139,8 @@ QString Snapshot(Game& game)
     };
     for (int i = 1; i <= 5; ++i)
         parts << control(t.HandPos(i)) << control(t.Hold(i));
-    for (int i = 1; i <= 4; ++i)
-        parts << control(t.Paid(i));
+    for (const Control& digit : t.paidDigits)
+        parts << control(digit);
     for (const Control& digit : t.creditsDigits)
         parts << control(digit);
     parts << control(t.Coins) << control(t.Deal) << control(t.Bet1) << control(t.MaxBet) << control(t.GameOver)

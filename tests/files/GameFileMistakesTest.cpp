@@ -7,6 +7,7 @@
 #include "files/GameFileMistakes.h"
 #include "files/GameFileRecord.h"
 #include "rules/Cards.h"
+#include "rules/GameVariants.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,31 @@ TEST_F(GameFileTest, MistakesSurviveSavingAndReopeningNewestFirst)
     const QString again = PathOf(QStringLiteral("again.qn2"));
     ASSERT_TRUE(OpenOrSaveFile(opened.game, again, kWriteGameFile));
     EXPECT_EQ(ReadWholeFile(again), ReadWholeFile(path));
+}
+
+// A saved pay table's id holds its name, which may hold blanks, commas, semicolons, even what
+// looks like the rest of a mistake line, and names may differ by letter case alone.
+TEST_F(GameFileTest, MistakesOnASavedPayTableSurviveWhateverItsName)
+{
+    const GameType jacks = GameTypeWithId(u"jb85");
+    for (const QString& name : {QStringLiteral("My 9/5 Jacks"), QStringLiteral("Mine"), QStringLiteral("MINE"),
+                                QStringLiteral("Semi;colon, comma; 5;1"), QStringLiteral("a;5;1,2,3,4,5;1;2;3.000000"),
+                                QString::fromUtf8("\u00c9t\u00e9 \u00e0 Z\u00fcrich (8/5)"), QStringLiteral("=")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(SavedNameProblem(name).isEmpty());
+        const GameType table = RegisterSavedPayTable({name, jacks, PayTableFor(jacks)});
+        TrainerMistake mistake = kJacksMistake;
+        mistake.type = table;
+        StartedGame saved;
+        saved.game.trainer.mistakes = {mistake, kJokerMistake};
+        const QStringList lines = GameFileLinesOf(saved.game);
+        EXPECT_EQ(lines.at(45), QStringLiteral("Mistake=table:") + name + QStringLiteral(";5;1,13,12,11,30;1;15;12.500000"));
+
+        StartedGame opened;
+        ASSERT_TRUE(ReadLines(opened, lines));
+        EXPECT_EQ(opened.game.trainer.mistakes, saved.game.trainer.mistakes);
+        EXPECT_EQ(GameFileLinesOf(opened.game), lines);  // so the next save keeps them
+    }
 }
 
 TEST_F(GameFileTest, OnlyTheNewestThousandMistakesAreKept)

@@ -20,10 +20,10 @@ TEST_F(GameFileTest, AFileThatDoesNotConvertLeavesTheGameAsItWas)
         const char* text;
         int error;
     };
-    for (const Case& c : {Case{30, "x", err::TypeMismatch}, Case{42, "40000", err::Overflow},
+    for (const Case& c : {Case{30, "x", err::TypeMismatch}, Case{42, "9223372036854775808", err::Overflow},
                           Case{13, "6", err::Overflow}, Case{13, "-1", err::Overflow},
                           Case{10, "3", err::Overflow}, Case{10, "Deal", err::TypeMismatch},
-                          Case{7, "CurScore=-5", err::Overflow}, Case{15, "Won 10000", err::Overflow},
+                          Case{7, "CurScore=-5", err::Overflow}, Case{15, "Won 100000000", err::Overflow},
                           Case{15, "won -1", err::Overflow}, Case{6, "CurrHand=1,2,3,4", err::InvalidProcedureCall},
                           Case{6, "CurrHand=1,2,3,4,53", err::Overflow}, Case{5, "DefPoint=1e9", err::Overflow},
                           Case{17, "maybe", err::TypeMismatch}, Case{21, "", err::TypeMismatch},

@@ -121,13 +121,41 @@ TEST_F(GameFileTest, AGameBeforeTheFirstDealHasNoCardsBothWays)
     EXPECT_EQ(GameFileLinesOf(dealt.game).at(5), QStringLiteral("CurrHand=0,0,0,0,0"));
 }
 
+// A round of many hands pays past the PAID meter's four digits and counts past 16 bits; the file
+// keeps both, and what the game wrote opens again.
+TEST_F(GameFileTest, LargeWinsAndHandCountsReadBackAsWritten)
+{
+    for (const int64_t paid : {int64_t{12500}, int64_t{100000}, int64_t{5000000}}) {
+        SCOPED_TRACE(paid);
+        StartedGame written;
+        PlayJokerPoker(written);
+        written.state.vAmtPaid = paid;
+        written.state.udtHandCount[HighPair] = 40000;
+        written.state.udtHandCount[TwoPair] = 5'000'000'000;
+        written.state.udtHandCount[Flush] = INT64_MAX;
+        const QString path = PathOf(QStringLiteral("large.qn2"));
+        ASSERT_TRUE(OpenOrSaveFile(written.game, path, kWriteGameFile));
+        const QStringList lines = FileLines(ReadWholeFile(path));
+        EXPECT_EQ(lines.at(14), QStringLiteral("Won %1").arg(paid));
+        EXPECT_EQ(lines.at(30 + HighPair - 1), QStringLiteral(" 40000 "));
+
+        StartedGame read;
+        ChooseGame(read.game, GameTypeWithId(u"jp"));  // the meter shows the win where no switch clears it
+        ASSERT_TRUE(IsValidGameFile(read.game, path));
+        ASSERT_TRUE(OpenOrSaveFile(read.game, path, kReadGameFile));
+        EXPECT_EQ(PaidShown(read.table), QString::number(paid));
+        EXPECT_EQ(read.state.udtHandCount, written.state.udtHandCount);
+        EXPECT_TRUE(read.host.messages.empty());
+    }
+}
+
 TEST_F(GameFileTest, AVersionOneFileKeepsTheHandCounts)
 {
     StartedGame written;
     PlayJokerPoker(written);
     const QStringList lines = GameFileLinesOf(written.game);
 
-    const HandTable before{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    const HandCounts before{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
     StartedGame t;
     t.state.udtHandCount = before;
     ASSERT_TRUE(OpenOrSaveFile(t.game, WriteLines(lines.mid(0, 29), QStringLiteral("old.qto")), kReadGameFile));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <variant>
 
 namespace qn::test {
 namespace {
@@ -57,6 +58,29 @@ TEST(GameFileValues, SixteenBitIntegerFailures)
                           Case{"1e999", err::Overflow}}) {
         EXPECT_EQ(ErrorOf([&] { ToInteger16(QString::fromLatin1(c.text)); }), c.error) << c.text;
     }
+}
+
+// Hand counts read as the 16-bit values always did, and on to 64 bits, every digit exact.
+TEST(GameFileValues, HandCountsReadPastSixteenBits)
+{
+    struct Case {
+        const char* text;
+        std::variant<int64_t, int> read;  // the count, or the error
+    };
+    for (const Case& c : {Case{" 7 ", int64_t{7}}, Case{"-3 ", int64_t{-3}}, Case{" 32767 ", int64_t{32767}},
+                          Case{"2.5", int64_t{2}}, Case{"1e2", int64_t{100}}, Case{"+12", int64_t{12}},
+                          Case{" 40000 ", int64_t{40000}}, Case{"9007199254740993", int64_t{9007199254740993}},
+                          Case{"9223372036854775807", INT64_MAX}, Case{"-9223372036854775808", INT64_MIN},
+                          Case{"9223372036854775808", err::Overflow}, Case{"1e19", err::Overflow},
+                          Case{"", err::TypeMismatch}, Case{"7x", err::TypeMismatch}, Case{"- 7", err::TypeMismatch}}) {
+        SCOPED_TRACE(c.text);
+        if (const auto* count = std::get_if<int64_t>(&c.read))
+            EXPECT_EQ(ToHandCount(QString::fromLatin1(c.text)), *count);
+        else
+            EXPECT_EQ(ErrorOf([&] { ToHandCount(QString::fromLatin1(c.text)); }), std::get<int>(c.read));
+    }
+    for (const int64_t count : {int64_t{0}, int64_t{-3}, int64_t{32768}, INT64_MAX, INT64_MIN})
+        EXPECT_EQ(ToHandCount(HandCountText(count)), count);
 }
 
 TEST(GameFileValues, BooleansAreWordsInAnyCaseOrNumbers)

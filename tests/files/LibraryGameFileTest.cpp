@@ -21,14 +21,14 @@ TEST_F(GameFileTest, ALibraryGameKeepsItsGameAndSplitFourCounts)
     StartedGame written;
     const GameType ddb = GameTypeWithId(u"ddb96");
     ChooseGame(written.game, ddb);
-    written.state.udtHandCount[FourAcesWithKicker] = 2;
+    written.state.udtHandCount[FourAcesWithKicker] = 70000;  // past 16 bits
     written.state.udtHandCount[FourFivesToKings] = 7;
     written.state.udtHandCount[FullHouse] = 31;
     const QString path = PathOf(QStringLiteral("ddb.qn2"));
     ASSERT_TRUE(OpenOrSaveFile(written.game, path, kWriteGameFile));
     const QStringList lines = FileLines(ReadWholeFile(path));
     EXPECT_EQ(lines.at(0), QStringLiteral("GamePlay=DoubleDoubleBonus96"));
-    EXPECT_EQ(lines.at(35), QStringLiteral("0,2,0,0,0,7,0,0"));
+    EXPECT_EQ(lines.at(35), QStringLiteral("0,70000,0,0,0,7,0,0"));
     EXPECT_EQ(lines.at(36), QStringLiteral(" 31 "));
 
     StartedGame read;

@@ -1,9 +1,12 @@
 // Any bytes go to the game-file validator and the line converter; a file the validator accepts is
-// read into a started game. A read either replaces the game, which must then write a file the
-// validator and the converter accept again, or fails with exactly one message and no change.
+// read into a started game. A read either replaces the game, which must then show the file's win
+// and play the file's hands, and write a file (its win on line 15 whatever its size) that the
+// validator and the converter accept again with the same win, hands and mistakes; or it fails with
+// exactly one message and no change.
 // Crashes, leaks and sanitizer reports end the run, and so does a broken rule (a trap).
 
 #include "files/GameFile.h"
+#include "files/GameFileHands.h"
 #include "files/GameFileMistakes.h"
 #include "files/GameFileLines.h"
 #include "files/GameFileRecord.h"
@@ -12,6 +15,7 @@
 #include "rules/GameVariants.h"
 #include "support/TestGame.h"
 #include "table/GameMenus.h"
+#include "table/TableLayout.h"
 
 #include <QBuffer>
 #include <cstddef>
@@ -26,7 +30,7 @@ QStringList LinesOf(const QByteArray& bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return ReadGameFileLines(buffer, kScoredGameFileLines);
+    return ReadGameFileLines(buffer, kLongestGameFileLines);
 }
 
 bool Converts(const QStringList& lines)
@@ -39,10 +43,28 @@ bool Converts(const QStringList& lines)
     }
 }
 
+// The number the PAID meter shows.
+int64_t PaidMeterValue(const Table& t)
+{
+    int64_t value = 0;
+    for (const Control& digit : t.paidDigits)
+        value = value * 10 + (digit.picture - pic::DigitZero);
+    return value;
+}
+
 void Require(bool rule)
 {
     if (!rule)
         __builtin_trap();
+}
+
+// A saved pay table whose name holds the mistake line's separators, so that its mistakes and its
+// files are reached too (corpus/mistakes-saved-table.qn2).
+void RegisterSavedTable()
+{
+    static const GameType saved = RegisterSavedPayTable(
+        {QStringLiteral("My 9/5; Jacks, too"), GameTypeWithId(u"jb96"), PayTableFor(GameTypeWithId(u"jb85"))});
+    (void)saved;
 }
 
 // A table between hands as after start-up; the input's length picks the game already played and
@@ -63,6 +85,7 @@ void StartGame(test::TestGame& t, std::size_t choice)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
+    RegisterSavedTable();
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     Converts(LinesOf(bytes));
     if (!IsValidGameFileText(bytes))
@@ -77,11 +100,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     file.open(QIODevice::ReadOnly);
     if (ReadGameFrom(t.game, file)) {
         Require(!t.state.bChange && !t.table.busy);
+        const GameFileRecord read = ParseGameFile(LinesOf(bytes));
+        // The file's win shows, unless a switch to the file's game cleared the meter.
+        const int64_t shown = PaidMeterValue(t.table);
+        Require((shown == read.paidShown || shown == 0) && t.state.iHandsPerRound == read.handsPerRound);
+        // A round that paid what the meter shows writes it, and the file gives it back.
+        t.state.vAmtPaid = read.paidShown;
         const QStringList written = GameFileLinesOf(t.game);
-        // The mistakes after the score lines are written again as they were read.
-        Require(written.size() == kScoredGameFileLines + static_cast<qsizetype>(t.game.trainer.mistakes.size()));
+        // The hands line, when more than one, and the mistakes after the score lines are written
+        // again as they were read.
+        const qsizetype handsLines = t.state.iHandsPerRound > 1 ? 1 : 0;
+        Require(written.size() ==
+                kScoredGameFileLines + handsLines + static_cast<qsizetype>(t.game.trainer.mistakes.size()));
         Require(ParseMistakeLines(written) == t.game.trainer.mistakes);
         Require(IsValidGameFileLines(written) && Converts(written));
+        const GameFileRecord again = ParseGameFile(written);
+        Require(again.paidShown == read.paidShown && again.handsPerRound == read.handsPerRound);
     } else {
         Require(t.host.messages.size() == 1 && t.host.messages[0].title == QLatin1String("Open or Save Game"));
         Require(GameFileLinesOf(t.game) == before && t.state.bChange);

@@ -157,6 +157,10 @@ struct PickCase {
 
 TEST(DoubleUp, PickSettlesByHighCard)
 {
+    // A saved table paying 1,200 a coin for Jacks or Better: its doubled win passes four digits.
+    HandTable bigPairs = PayTableFor(GameTypeWithId(u"jb85"));
+    bigPairs[HighPair] = 1200;
+    RegisterSavedPayTable({QStringLiteral("Big Pairs"), GameTypeWithId(u"jb85"), bigPairs});
     for (const PickCase& c : {
              PickCase{"jb85", "4h 4d 4c 7s 9h", 15, "Kh", "As 2c 3c 5c", 2, Outcome::Win},  // Ace beats King
              PickCase{"jb85", "Jh Jd 4c 7s 9h", 5, "Ah", "2c 3c 5c Ad", 5, Outcome::Tie},
@@ -168,6 +172,7 @@ TEST(DoubleUp, PickSettlesByHighCard)
              PickCase{"jp", "Kh Kd 4c 7s 9h", 5, "Ah", "3c 6c Jk 8c", 4, Outcome::Tie},  // so is the Joker
              PickCase{"jp", "Kh Kd 4c 7s 9h", 5, "Kc", "3c 6c Jk 8c", 4, Outcome::Win},
              PickCase{"jp", "Kh Kd 4c 7s 9h", 5, "Jk", "3c 6c 8c Ks", 5, Outcome::Loss},
+             PickCase{"table:Big Pairs", "Jh Jd 4c 7s 9h", 6000, "Kh", "As 2c 3c 5c", 2, Outcome::Win},
          }) {
         SCOPED_TRACE(testing::Message() << c.game << " dealer " << c.dealer << " pick " << c.position);
         OfferTable t(c.game, c.hand);
@@ -184,6 +189,7 @@ TEST(DoubleUp, PickSettlesByHighCard)
         EXPECT_EQ(t.state.vAmtPlayed, 5);
         EXPECT_EQ(t.state.vPoints, 95 + paid);
         EXPECT_EQ(PaidShown(t.table), QStringLiteral("%1").arg(paid, 4, 10, QLatin1Char('0')));
+        EXPECT_TRUE(t.host.messages.empty());
         const int16_t tune = c.outcome == Outcome::Win ? 9 : c.outcome == Outcome::Tie ? 20 : 10;
         QList<int16_t> sounds{3, tune};
         if (paid > 0)

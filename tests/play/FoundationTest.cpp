@@ -50,11 +50,11 @@ TEST(GameState, StartValuesAndCheckedIndexes)
 
 TEST(HandCount, SaturatesInsteadOfWrapping)
 {
-    HandTable counts{};
-    counts[Flush] = 32766;
+    HandCounts counts{};
+    counts[Flush] = INT64_MAX - 1;
     CountHand(counts, Flush);
     CountHand(counts, Flush);
-    EXPECT_EQ(counts[Flush], 32767);
+    EXPECT_EQ(counts[Flush], INT64_MAX);
 }
 
 TEST(RandomSource, ASeedReplaysItsSequenceAndOtherSeedsDiffer)

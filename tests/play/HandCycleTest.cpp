@@ -16,7 +16,7 @@ namespace {
 
 int CountedHands(const GameState& s)
 {
-    return std::accumulate(s.udtHandCount.begin(), s.udtHandCount.end(), 0);
+    return std::accumulate(s.udtHandCount.begin(), s.udtHandCount.end(), int64_t{0});
 }
 
 void ExpectRowLit(const Table& t, int label, int top)

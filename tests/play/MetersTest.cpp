@@ -1,5 +1,6 @@
 // UpdateNumbers draws the meter digits, refuses values out of range and bad meter names, grows
-// the CREDITS meter past four digits, and decides Cash Out by the credits and the state of play.
+// the CREDITS and PAID meters past four digits, and decides Cash Out by the credits and the state
+// of play.
 
 #include "play/Meters.h"
 #include "support/TestGame.h"
@@ -32,7 +33,7 @@ TEST(UpdateNumbers, RefusesValuesOutOfRangeAndKeepsTheDigits)
         const char* meter;
         int64_t value;
     };
-    for (const Case& c : {Case{"Credits", -1}, Case{"Paid", 10000}, Case{"Paid", -5},
+    for (const Case& c : {Case{"Credits", -1}, Case{"Paid", kLargestPaidShown + 1}, Case{"Paid", -5},
                           Case{"Coins", 10}, Case{"Coins", -1}}) {
         TestGame t;
         UpdateNumbers(t.game, QStringLiteral("Credits"), 42);
@@ -74,6 +75,30 @@ TEST(UpdateNumbers, CreditsMeterGrowsLeftwardAndShrinksBack)
     EXPECT_EQ(t.table.CreditsCount(), 4);
     EXPECT_EQ(CreditsShown(t.table), QStringLiteral("0077"));
     EXPECT_EQ(t.table.Credits(1).geometry.left, kCreditsLeft);
+}
+
+TEST(UpdateNumbers, PaidMeterGrowsLeftwardClearOfCreditsAndShrinksBack)
+{
+    TestGame t;
+    UpdateNumbers(t.game, QStringLiteral("Credits"), 9999);
+    const Rect credits = t.table.Credits(kMeterDigits).geometry;
+    for (const int64_t paid : {int64_t{12500}, int64_t{100000}, int64_t{5000000}, kLargestPaidShown}) {
+        UpdateNumbers(t.game, QStringLiteral("Paid"), paid);
+        const int count = static_cast<int>(QString::number(paid).size());
+        EXPECT_EQ(PaidShown(t.table), QString::number(paid));
+        ASSERT_EQ(t.table.PaidCount(), count);
+        // The last digit stays put; each further digit stands one to the left of the one after it.
+        EXPECT_EQ(t.table.Paid(count).geometry.left, kPaidLeft + 3 * kDigitWidth) << paid;
+        for (int i = 1; i < count; ++i)
+            EXPECT_EQ(t.table.Paid(i).geometry.left + kDigitWidth, t.table.Paid(i + 1).geometry.left) << paid;
+        EXPECT_GT(t.table.Paid(1).geometry.left, credits.left + credits.width + 4) << paid;
+    }
+    EXPECT_TRUE(t.host.messages.empty());
+
+    UpdateNumbers(t.game, QStringLiteral("Paid"), 40);
+    EXPECT_EQ(t.table.PaidCount(), kMeterDigits);
+    EXPECT_EQ(PaidShown(t.table), QStringLiteral("0040"));
+    EXPECT_EQ(t.table.Paid(1).geometry.left, kPaidLeft);
 }
 
 TEST(UpdateNumbers, CashOutOnlyWhenAHandIsFinishedWithCreditsLeft)

@@ -98,6 +98,26 @@ TEST(MultiHand, RoundPaysAndCountsEveryHand)
     EXPECT_EQ(t.game.session.history[0].hands, 3);
 }
 
+TEST(MultiHand, ARoundShowsItsWholeWinAndCountsPastSixteenBits)
+{
+    PlayTable t("jb96", 1000);
+    ChooseHands(t.game, 100);
+    t.state.udtHandCount[FourOfAKind] = 32700;
+    t.QueueCards(QStringLiteral("9h 9d 9c 9s 2h"));
+    PlayMax(t.game);
+    t.HoldPositions({1, 2, 3, 4, 5});
+    DealOrDraw(t.game);
+
+    // 100 hands of four of a kind at 25 a coin and five coins.
+    EXPECT_EQ(t.state.vAmtPaid, 12500);
+    EXPECT_EQ(PaidShown(t.table), QStringLiteral("12500"));
+    EXPECT_EQ(t.state.vPoints, 1000 - 500 + 12500);
+    EXPECT_EQ(t.state.udtHandCount[FourOfAKind], 32800);
+    EXPECT_EQ(DescribeTable(t.game)[kFirstMeterItem + 1].name, QStringLiteral("Paid: 12,500"));
+    EXPECT_EQ(t.table.announcements.back(), QStringLiteral("100 hands: 100 wins, paid 12,500"));
+    EXPECT_TRUE(t.host.messages.empty());
+}
+
 TEST(MultiHand, EachHandIsAnAccessibleGroup)
 {
     ThreeHandRound t;

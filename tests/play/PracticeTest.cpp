@@ -40,7 +40,7 @@ QString GameRecord(const PlayTable& t)
                       QString::number(t.game.trainer.score.decisions), QString::number(t.game.trainer.score.mistakes),
                       QString::number(t.game.trainer.mistakes.size()),
                       QString::number(t.game.session.history.handsFinished())};
-    for (int16_t count : t.state.udtHandCount)
+    for (int64_t count : t.state.udtHandCount)
         parts << QString::number(count);
     for (int16_t card : t.state.iHand)
         parts << QString::number(card);

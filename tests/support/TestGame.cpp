@@ -53,7 +53,7 @@ QString CreditsShown(const Table& t)
 QString PaidShown(const Table& t)
 {
     QString digits;
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= t.PaidCount(); ++i)
         digits += QString::number(t.Paid(i).picture - pic::DigitZero);
     return digits;
 }
