@@ -30,6 +30,12 @@ GameType BaseOf(GameType type)
     return type->savedFrom >= 0 ? GameType(static_cast<std::size_t>(type->savedFrom)) : type;
 }
 
+// The newest version of a table: the game being played may be one saved over during its hand.
+GameType NewestOf(GameType type)
+{
+    return type->removed ? SavedGameNamed(SavedName(type)).value_or(BaseOf(type)) : type;
+}
+
 QString PickerText(const GameChoice& choice)
 {
     return choice.name + QStringLiteral("  (") + choice.pays + QLatin1Char(')');
@@ -38,7 +44,7 @@ QString PickerText(const GameChoice& choice)
 }  // namespace
 
 frmPayTableEditor::frmPayTableEditor(Game& game, PayTableLibrary& library, QWidget* parent)
-    : QDialog(parent), game_(game), library_(library), start_(CurrentGameType(game)), base_(BaseOf(start_))
+    : QDialog(parent), game_(game), library_(library), start_(NewestOf(CurrentGameType(game))), base_(BaseOf(start_))
 {
     setObjectName(QStringLiteral("frmPayTableEditor"));
     setWindowTitle(kEditorTitle);

@@ -172,7 +172,7 @@ TEST(SavedPayTables, RenameAndDeleteChangeTheRecordsAndTheFile)
     EXPECT_TRUE(t.FileText().contains(u"[Deuces C]"));
 }
 
-TEST(SavedPayTables, ThePlayedTableIsNeverDeletedAndFollowsItsNewRecordAfterTheHand)
+TEST(SavedPayTables, ThePlayedTableIsNeverDeletedAndARenameTakesPlayAlong)
 {
     Library t;
     const GameType base = GameTypeWithId(u"jb85");
