@@ -77,9 +77,19 @@ void Load(Game& game)
 
     // The game's id names any game, a saved pay table too; the check marks above are what an
     // earlier version wrote, and decide when the id is missing or names no game here.
-    if (const auto id = store.Read(kOptions, kGame))
+    // A saved table that is not there (deleted from its file by hand, or beyond the tables kept)
+    // gives way to the game checked by default.
+    if (const auto id = store.Read(kOptions, kGame)) {
         if (const std::optional<GameType> type = GameTypeFromId(id->trimmed()))
             ShowPlayedGame(game.menus, *type);
+        else if (id->trimmed().startsWith(QLatin1String("table:"), Qt::CaseInsensitive) &&
+                 !CheckedGameType(game.menus, StartUpGameOrder()))
+            for (GameType type : StartUpGameOrder())
+                if (type->checkedByDefault) {
+                    ShowPlayedGame(game.menus, type);
+                    break;
+                }
+    }
 
     // A value that is none of the choices plays as the first choice; saving writes that back.
     game.state.iHandsPerRound = HandsFromText(store.Read(kOptions, QStringLiteral("Hands")));
