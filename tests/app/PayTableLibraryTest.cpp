@@ -320,6 +320,15 @@ TEST(SavedPayTables, TablesBeyondTheLimitStayInTheFileAndNothingFails)
     EXPECT_EQ(reread.tables.back().name, QStringLiteral("Limit %1").arg(kMaxSavedPayTables + 2));
     EXPECT_EQ(reread.tables.back().pays, tables.back().pays);
 
+    // Stored as the game played, a table not kept gives way to the default game; start-up goes on.
+    TestGame restarted;
+    restarted.host.settings.Set(QStringLiteral("Options"), QStringLiteral("Game"),
+                                QStringLiteral("table:Limit %1").arg(kMaxSavedPayTables + 2));
+    restarted.host.settings.Set("Options", "JacksOrBetter", "False");
+    PrepareMainWindow(restarted.game);
+    EXPECT_FALSE(restarted.table.closeRequested);
+    EXPECT_EQ(CurrentGameType(restarted.game), GameTypeWithId(u"jb85"));
+
     for (GameType type : PlayableGameTypes())
         if (type->savedFrom >= 0)
             RemoveSavedPayTable(type);
