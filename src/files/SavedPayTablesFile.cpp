@@ -191,8 +191,8 @@ SavedTablesText LoadSavedPayTables(const QString& path)
                                  .arg(read.tables.size() - i)
                                  .arg(read.tables[i].name);
             read.laterLines = beyond + read.laterLines;
-            read.tables.resize(i);
-            read.tableLines.resize(i);
+            read.tables.erase(read.tables.begin() + static_cast<std::ptrdiff_t>(i), read.tables.end());
+            read.tableLines.erase(read.tableLines.begin() + static_cast<std::ptrdiff_t>(i), read.tableLines.end());
             break;
         }
         RegisterSavedPayTable(read.tables[i]);

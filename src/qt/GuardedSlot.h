@@ -12,16 +12,22 @@ namespace qn {
 
 struct Game;
 
+// Calls `handler` with the signal's arguments when it takes them, otherwise with none.
+template <typename Handler, typename... Args>
+void CallWithWhatItTakes(const Handler& handler, const Args&... args)
+{
+    if constexpr (std::is_invocable_v<const Handler&, const Args&...>)
+        handler(args...);
+    else
+        handler();
+}
+
 template <typename Handler>
 auto Guarded(Game& game, const QString& title, Handler handler)
 {
-    return [&game, title, handler](const auto&... args) {
-        ReportFailures(game, title, [&] {
-            if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
-                handler(args...);
-            else
-                handler();
-        });
+    // The return type is spelt out, so Qt can ask how many arguments it takes without the body.
+    return [&game, title, handler](const auto&... args) -> void {
+        ReportFailures(game, title, [&] { CallWithWhatItTakes(handler, args...); });
     };
 }
 

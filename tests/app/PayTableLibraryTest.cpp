@@ -284,7 +284,8 @@ TEST(SavedPayTables, AFileHoldingANameInTwoLetterCasesPlaysTheFirstAndKeepsTheOt
     EXPECT_TRUE(written.contains(u"[DUP LOW]\nGame=dw\nROYAL FLUSH=900\n")) << written.toStdString();
     const SavedTablesText reread = ParseSavedPayTables(written);
     EXPECT_EQ(reread.problems.size(), 1u);
-    EXPECT_EQ(reread.laterLines.size(), reread.tableLines.front().size());
+    ASSERT_EQ(reread.laterLines.size(), PayRowsOf(base).size() + 2);  // the name, the game, each pay
+    EXPECT_EQ(reread.laterLines.front(), QStringLiteral("[DUP LOW]"));
 }
 
 TEST(SavedPayTables, TablesBeyondTheLimitStayInTheFileAndNothingFails)

@@ -37,7 +37,7 @@ struct StatsGame : TestGame {
     explicit StatsGame(const char* id, const StatsFigures& figures = {},
                        std::initializer_list<std::pair<HandCategory, int16_t>> counts = {})
     {
-        MarkGameType(game.menus, QString::fromLatin1(id));
+        MarkGameType(game, QString::fromLatin1(id));
         SetFigures(state, figures);
         for (const auto& [category, count] : counts)
             state.udtHandCount[category] = count;
