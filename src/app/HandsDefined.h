@@ -1,18 +1,19 @@
 #pragma once
-// Help > Hands Defined: the hands of the checked game, one a line ("name", tabs, definition), and a
-// note that the best paying hand is paid.
+// Help > Hands Defined: the hands of the game being played, one a line ("name", tabs, definition),
+// and a note that the best paying hand is paid.
+
+#include "rules/GameVariants.h"
 
 #include <QString>
 
 namespace qn {
 
 struct Game;
-struct Menus;
 
-// "Hands Defined - " and the checked game's name (nothing after the dash when no game is checked).
-QString HandsDefinedTitle(const Menus& menus);
+// "Hands Defined - " and the game's hands name ("Jacks Or Better").
+QString HandsDefinedTitle(GameType type);
 // The lines joined by CR LF.
-QString HandsDefinedText(const Menus& menus);
+QString HandsDefinedText(GameType type);
 void ShowHandsDefined(Game& game);
 
 }  // namespace qn

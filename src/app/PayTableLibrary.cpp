@@ -20,39 +20,39 @@ LibraryChange Refuse(Game& game, const QString& problem)
     return {std::nullopt, problem};
 }
 
+// A hand and the Double Up that may follow it are played on one record.
 bool HandInProgress(const Game& game)
 {
-    return game.state.iGameState != kNoHandInProgress;
+    const GameState& s = game.state;
+    return s.iGameState != kNoHandInProgress || s.bDoubleUpOffer || s.bDoubleUpPlay;
+}
+
+// Whether `table` is the game being played, or a newer version of it that play moves to after
+// the hand.
+bool PlayedOrNext(const Game& game, GameType table)
+{
+    const GameType played = CurrentGameType(game);
+    return played == table || (played->savedFrom >= 0 && SameSavedName(SavedName(played), SavedName(table)));
 }
 
 // Writes the records to the file and the menus; a write that fails is shown (the table stays in
 // the menus for this run).
 void Publish(Game& game, PayTableLibrary& library)
 {
-    SyncGameItems(game.menus);
+    ShowPlayedGame(game.menus, CurrentGameType(game));
     QString error;
-    if (!WriteSavedPayTables(library.path, library.keptLines, error))
+    if (!WriteSavedPayTables(library.path, library.keptLines, library.laterLines, error))
         game.host.MessageBox(QStringLiteral("The saved pay tables could not be written to %1:\n%2\n\n"
                                             "The changes last until the program ends.")
                                  .arg(library.path, error),
                              MsgIcon::Warning, MsgButtons::Ok, kEditorTitle);
 }
 
-// Play follows a replaced game to its new record (asked before the replacing, which takes the old
-// record's check mark away).
-void FollowReplacedGame(Game& game, PayTableLibrary& library, bool wasPlayed, GameType made)
-{
-    if (!wasPlayed)
-        return;
-    library.switchAfterHand = made;
-    SwitchToReplacedTable(game, library);
-}
-
 }  // namespace
 
 PayTableLibrary& ThePayTableLibrary()
 {
-    static PayTableLibrary library{DefaultPayTableLibraryPath(), {}, std::nullopt};
+    static PayTableLibrary library{DefaultPayTableLibraryPath(), {}, {}};
     return library;
 }
 
@@ -65,11 +65,12 @@ void LoadPayTableLibrary(Game& game, PayTableLibrary& library)
 {
     SavedTablesText loaded = LoadSavedPayTables(library.path);
     library.keptLines = loaded.keptLines;
-    SyncGameItems(game.menus);
+    library.laterLines = loaded.laterLines;
+    AddGameItems(game.menus);
     if (loaded.problems.isEmpty())
         return;
-    game.host.MessageBox(QStringLiteral("Some saved pay tables could not be read:\n\n%1\n\n"
-                                        "The damaged tables stay in %2 unchanged; the other tables are ready to play.")
+    game.host.MessageBox(QStringLiteral("Some saved pay tables are not played:\n\n%1\n\n"
+                                        "They stay in %2 unchanged; the other tables are ready to play.")
                              .arg(loaded.problems.join(QLatin1Char('\n')), library.path),
                          MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Saved Pay Tables"));
 }
@@ -82,14 +83,20 @@ LibraryChange SavePayTable(Game& game, PayTableLibrary& library, const QString& 
     if (const QString problem = PayTableProblem(base, pays); !problem.isEmpty())
         return Refuse(game, problem);
     const std::optional<GameType> earlier = SavedGameNamed(name);
+    if (earlier && earlier != editing && SavedName(*earlier) != name)
+        return Refuse(game, QStringLiteral("A saved pay table is named \"%1\" already, and names count the same in "
+                                           "any letter case. Choose another name, or type \"%1\" to replace it.")
+                                .arg(SavedName(*earlier)));
+    if (const QString problem = SavedTableRoomProblem(name); !problem.isEmpty())
+        return Refuse(game, problem);
     if (earlier && earlier != editing &&
         game.host.MessageBox(QStringLiteral("A saved pay table is named \"%1\" already. Replace it?").arg(name),
                              MsgIcon::Question, MsgButtons::YesNo, kEditorTitle) != MsgAnswer::Yes)
         return {std::nullopt, QStringLiteral("Not replaced.")};
-    const bool wasPlayed = earlier && CurrentGameType(game) == *earlier;
     const GameType made = RegisterSavedPayTable({name, base, pays});
     Publish(game, library);
-    FollowReplacedGame(game, library, wasPlayed, made);
+    // Between hands play moves to the new version at once; during one, once it ends.
+    SwitchToReplacedTable(game);
     return {made, {}};
 }
 
@@ -101,15 +108,19 @@ LibraryChange RenamePayTable(Game& game, PayTableLibrary& library, GameType tabl
         return {table, {}};
     if (const QString problem = SavedNameProblem(name); !problem.isEmpty())
         return Refuse(game, problem);
-    if (SavedGameNamed(name))
-        return Refuse(game, QStringLiteral("A saved pay table is named \"%1\" already.").arg(name));
-    const bool played = CurrentGameType(game) == table;
+    if (const std::optional<GameType> other = SavedGameNamed(name); other && *other != table)
+        return Refuse(game, QStringLiteral("A saved pay table is named \"%1\" already.").arg(SavedName(*other)));
+    const bool played = PlayedOrNext(game, table);
     if (played && HandInProgress(game))
         return Refuse(game, QStringLiteral("Please finish the current hand before renaming the game being played."));
-    const GameType made = RegisterSavedPayTable({name, GameType(static_cast<std::size_t>(table->savedFrom)), table->pays});
+    // The renamed table takes the old one's place among the tables kept.
+    if (const QString problem = SavedTableRoomProblem(SavedName(table)); !problem.isEmpty())
+        return Refuse(game, problem);
     RemoveSavedPayTable(table);
+    const GameType made = RegisterSavedPayTable({name, GameType(static_cast<std::size_t>(table->savedFrom)), table->pays});
     Publish(game, library);
-    FollowReplacedGame(game, library, played, made);
+    if (played)
+        ChooseGame(game, made);
     return {made, {}};
 }
 
@@ -117,7 +128,7 @@ LibraryChange DeletePayTable(Game& game, PayTableLibrary& library, GameType tabl
 {
     if (SavedName(table).isEmpty())
         return Refuse(game, QStringLiteral("Only a saved pay table can be deleted."));
-    if (CurrentGameType(game) == table)
+    if (PlayedOrNext(game, table))
         return Refuse(game, QStringLiteral("\"%1\" is the game being played. Choose another game before deleting it.")
                                 .arg(SavedName(table)));
     if (game.host.MessageBox(QStringLiteral("Delete the saved pay table \"%1\"?").arg(SavedName(table)),
@@ -128,13 +139,13 @@ LibraryChange DeletePayTable(Game& game, PayTableLibrary& library, GameType tabl
     return {table, {}};
 }
 
-void SwitchToReplacedTable(Game& game, PayTableLibrary& library)
+void SwitchToReplacedTable(Game& game)
 {
-    if (!library.switchAfterHand || HandInProgress(game))
+    const GameType played = CurrentGameType(game);
+    if (!played->removed || HandInProgress(game))
         return;
-    const GameType next = *library.switchAfterHand;
-    library.switchAfterHand.reset();
-    ChooseGame(game, next);
+    if (const std::optional<GameType> next = SavedGameNamed(SavedName(played)))
+        ChooseGame(game, *next);
 }
 
 }  // namespace qn

@@ -16,9 +16,7 @@ struct Game;
 struct PayTableLibrary {
     QString path;            // the file of saved tables
     QStringList keptLines;   // its damaged sections, kept as they stand
-    // The played game was saved again or renamed during a hand: play moves to this record once
-    // the hand is over.
-    std::optional<GameType> switchAfterHand;
+    QStringList laterLines;  // its tables not played (a name read before, beyond the limit), as they stand
 };
 
 // The program's library (one file, like the one set of game records it fills).
@@ -38,7 +36,10 @@ struct LibraryChange {
 };
 
 // Saves `pays` for `base` (a built-in game) under `name`. A saved table of that name is replaced,
-// after the player agrees unless it is `editing`, the table the editor started from.
+// after the player agrees unless it is `editing`, the table the editor started from; a name that
+// differs from another table's only in letter case is refused. Saved over the game being played
+// during a hand, the hand finishes on the version it was dealt on and play then moves to the new
+// one (SwitchToReplacedTable).
 LibraryChange SavePayTable(Game& game, PayTableLibrary& library, const QString& name, GameType base,
                            const HandTable& pays, std::optional<GameType> editing);
 // Gives a saved table a new name no other table has.
@@ -46,7 +47,8 @@ LibraryChange RenamePayTable(Game& game, PayTableLibrary& library, GameType tabl
 // Removes a saved table after the player agrees; not the one being played.
 LibraryChange DeletePayTable(Game& game, PayTableLibrary& library, GameType table);
 
-// Moves play to a re-saved or renamed table once no hand is in progress.
-void SwitchToReplacedTable(Game& game, PayTableLibrary& library);
+// Once no hand is in progress, moves play from a version of a saved table that was saved over to
+// the table's newest version.
+void SwitchToReplacedTable(Game& game);
 
 }  // namespace qn

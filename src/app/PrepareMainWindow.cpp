@@ -116,18 +116,20 @@ void PrepareMainWindow(Game& game)
     if (!s.bNewGame)
         RunStep(game, kPrepareTitle, [&] { PlaceWindow(game); });
     t.dialogFolder = InitialDialogFolder(game);
+    // New Game keeps the game being played; start-up plays the one the settings store names.
+    std::optional<GameType> gameToPlay = s.gamePlayed;
     if (!s.bNewGame) {
         // The settings may name a saved pay table as the game, so the tables come first.
         LoadPayTableLibrary(game, ThePayTableLibrary());
         RunStep(game, kPrepareTitle, [&] { SaveGetRegEntries(game, kLoadSettings); });
+        gameToPlay = CheckedGameType(game.menus, StartUpGameOrder());
     }
 
     s.bSoundEffects = game.host.WaveOutDeviceCount() > 0 && game.menus.OptionsMenu_SoundEffects.checked;
     s.bDoubleUp = game.menus.OptionsMenu_DoubleUp.checked;
-    // With no game item checked the flags keep their values; SetGame below then fails.
-    const std::optional<GameType> checkedGame = CheckedGameType(game.menus, StartUpGameOrder());
-    if (checkedGame)
-        ApplyGameFlags(s, *checkedGame);
+    // With no game stored the flags keep their values; SetGame below then fails.
+    if (gameToPlay)
+        ApplyGameFlags(s, *gameToPlay);
     s.iDeckBase = game.menus.OptionsMenu_SelectDeck_RedDeck.checked ? kRedDeck : kBlueDeck;
 
     RunStep(game, kPrepareTitle, [&] {
@@ -145,7 +147,9 @@ void PrepareMainWindow(Game& game)
     });
 
     try {
-        SetGame(game, checkedGame ? GameTypeId(*checkedGame) : QString());
+        if (!gameToPlay)
+            throw GameError(err::InvalidProcedureCall);
+        SetGame(game, *gameToPlay);
     } catch (const GameError&) {
         busy.reset();
         ReportFatalGameType(game);

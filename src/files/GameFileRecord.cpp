@@ -5,12 +5,12 @@
 #include "files/GameFileScore.h"
 #include "files/GameFileValues.h"
 #include "play/DefaultCredits.h"
+#include "play/CurrentGame.h"
 #include "play/Game.h"
 #include "rules/Cards.h"
 #include "rules/GameError.h"
 #include "rules/GameVariants.h"
 #include "rules/TextNumbers.h"
-#include "table/GameMenus.h"
 #include "table/TableLayout.h"
 
 #include <algorithm>
@@ -181,8 +181,8 @@ QStringList GameFileLinesOf(const Game& game)
     const Menus& m = game.menus;
     const auto number = [](int64_t value) { return QString::number(value); };
 
-    const std::optional<GameType> checkedGame = CheckedGameType(m, AllGameTypes());
-    const QString gameName = checkedGame ? GameFileName(*checkedGame) : QString();
+    const GameType played = CurrentGameType(game);
+    const QString gameName = GameFileName(played);
     QString hand = kNoCards;
     if (std::all_of(s.iHand.begin(), s.iHand.end(), [](int16_t code) { return IsCardCode(code); })) {
         QStringList codes;
@@ -222,7 +222,7 @@ QStringList GameFileLinesOf(const Game& game)
         lines << BooleanText(held);
     for (int i = 0; i < kClassicCategoryCount; ++i)
         lines << HandCountText(s.udtHandCount[i]);
-    if (checkedGame && PaysSplitFours(*checkedGame))
+    if (PaysSplitFours(played))
         lines[30 + FourOfAKind - 1] = SplitFourCountsText(s.udtHandCount);
     lines << ScoreLinesOf(game.trainer.score);
     lines << HandsLinesOf(s.iHandsPerRound);

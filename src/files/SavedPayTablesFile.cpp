@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
+#include <algorithm>
 
 namespace qn {
 namespace {
@@ -77,13 +78,21 @@ void Finish(Section& section, SavedTablesText& result)
                  QStringLiteral("a hand of %1 has no pay.").arg(GameTitle(*section.base)));
         else if (const QString pays = PayTableProblem(*section.base, section.pays); !pays.isEmpty())
             Fail(section, section.firstLine, pays);
-        else
-            for (const SavedPayTable& earlier : result.tables)
-                if (earlier.name == section.name)
-                    Fail(section, section.firstLine, QStringLiteral("a table of this name comes earlier."));
     }
-    if (section.problem.isEmpty()) {
+    const auto earlier = std::find_if(result.tables.begin(), result.tables.end(), [&section](const SavedPayTable& t) {
+        return SameSavedName(t.name, section.name);
+    });
+    if (section.problem.isEmpty() && earlier != result.tables.end()) {
+        // Kept after the tables played, so the one read first stays first.
+        result.problems << QStringLiteral("%1, line %2: the table \"%3\" comes earlier (names count the same in any "
+                                          "letter case); this one is not played.")
+                               .arg(section.name)
+                               .arg(section.firstLine)
+                               .arg(earlier->name);
+        result.laterLines << section.lines;
+    } else if (section.problem.isEmpty()) {
         result.tables.push_back({section.name, *section.base, section.pays});
+        result.tableLines.push_back(section.lines);
     } else {
         result.problems << section.problem;
         result.keptLines << section.lines;
@@ -141,7 +150,8 @@ SavedTablesText ParseSavedPayTables(const QString& text)
     return result;
 }
 
-QString SavedPayTablesText(const std::vector<SavedPayTable>& tables, const QStringList& keptLines)
+QString SavedPayTablesText(const std::vector<SavedPayTable>& tables, const QStringList& keptLines,
+                           const QStringList& laterLines)
 {
     QString text = QStringLiteral("# Quintaro's saved pay tables: the pay per coin of each hand.\n");
     // What did not read stays first, where no table's lines can run on into it.
@@ -152,6 +162,8 @@ QString SavedPayTablesText(const std::vector<SavedPayTable>& tables, const QStri
         for (const PayRow& row : table.base->rows)
             text += QStringLiteral("%1=%2\n").arg(QString::fromUtf8(row.handName)).arg(table.pays[row.category]);
     }
+    if (!laterLines.isEmpty())
+        text += QStringLiteral("\n") + laterLines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return text;
 }
 
@@ -166,19 +178,37 @@ SavedTablesText LoadSavedPayTables(const QString& path)
         return unread;
     }
     SavedTablesText read = ParseSavedPayTables(QString::fromUtf8(file.readAll()));
-    for (const SavedPayTable& table : read.tables)
-        RegisterSavedPayTable(table);
+    for (std::size_t i = 0; i < read.tables.size(); ++i) {
+        if (!SavedTableRoomProblem(read.tables[i].name).isEmpty()) {
+            // The tables beyond the limit keep their place at the end of the file, ahead of those
+            // kept there already, so their order stays.
+            QStringList beyond;
+            for (std::size_t j = i; j < read.tables.size(); ++j)
+                beyond << read.tableLines[j];
+            read.problems << QStringLiteral("Quintaro keeps at most %1 saved pay tables: the last %2, from \"%3\" on, "
+                                            "are not played.")
+                                 .arg(kMaxSavedPayTables)
+                                 .arg(read.tables.size() - i)
+                                 .arg(read.tables[i].name);
+            read.laterLines = beyond + read.laterLines;
+            read.tables.erase(read.tables.begin() + static_cast<std::ptrdiff_t>(i), read.tables.end());
+            read.tableLines.erase(read.tableLines.begin() + static_cast<std::ptrdiff_t>(i), read.tableLines.end());
+            break;
+        }
+        RegisterSavedPayTable(read.tables[i]);
+    }
     return read;
 }
 
-bool WriteSavedPayTables(const QString& path, const QStringList& keptLines, QString& error)
+bool WriteSavedPayTables(const QString& path, const QStringList& keptLines, const QStringList& laterLines,
+                         QString& error)
 {
     std::vector<SavedPayTable> tables;
     for (GameType type : PlayableGameTypes())
         if (type->savedFrom >= 0)
             tables.push_back({SavedName(type), GameType(static_cast<std::size_t>(type->savedFrom)), type->pays});
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(SavedPayTablesText(tables, keptLines).toUtf8()) < 0 ||
+    if (!file.open(QIODevice::WriteOnly) || file.write(SavedPayTablesText(tables, keptLines, laterLines).toUtf8()) < 0 ||
         !file.commit()) {
         error = file.errorString();
         return false;

@@ -1,5 +1,6 @@
 #include "files/SettingsEntries.h"
 
+#include "play/CurrentGame.h"
 #include "play/DefaultCredits.h"
 #include "play/Game.h"
 #include "play/RoundOptions.h"
@@ -76,9 +77,19 @@ void Load(Game& game)
 
     // The game's id names any game, a saved pay table too; the check marks above are what an
     // earlier version wrote, and decide when the id is missing or names no game here.
-    if (const auto id = store.Read(kOptions, kGame))
+    // A saved table that is not there (deleted from its file by hand, or beyond the tables kept)
+    // gives way to the game checked by default.
+    if (const auto id = store.Read(kOptions, kGame)) {
         if (const std::optional<GameType> type = GameTypeFromId(id->trimmed()))
-            CheckOnlyGameItem(game.menus, *type);
+            ShowPlayedGame(game.menus, *type);
+        else if (id->trimmed().startsWith(QLatin1String("table:"), Qt::CaseInsensitive) &&
+                 !CheckedGameType(game.menus, StartUpGameOrder()))
+            for (GameType type : StartUpGameOrder())
+                if (type->checkedByDefault) {
+                    ShowPlayedGame(game.menus, type);
+                    break;
+                }
+    }
 
     // A value that is none of the choices plays as the first choice; saving writes that back.
     game.state.iHandsPerRound = HandsFromText(store.Read(kOptions, QStringLiteral("Hands")));
@@ -99,8 +110,7 @@ void Save(Game& game)
     SettingsStore& store = game.host.Settings();
     for (const OptionKey& option : OptionKeys(game.menus))
         store.Write(kOptions, option.key, BooleanText(option.item->checked));
-    if (const std::optional<GameType> type = CheckedGameType(game.menus, StartUpGameOrder()))
-        store.Write(kOptions, kGame, GameTypeId(*type));
+    store.Write(kOptions, kGame, GameTypeId(CurrentGameType(game)));
     store.Write(kOptions, QStringLiteral("DefPoints"), QString::number(game.state.iDefaultPoints));
     store.Write(kOptions, QStringLiteral("Hands"), QString::number(game.state.iHandsPerRound));
     store.Write(kOptions, QStringLiteral("Speed"), SpeedText(game.state.speed));

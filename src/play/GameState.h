@@ -6,6 +6,7 @@
 #include "play/DefaultCredits.h"
 #include "play/PlayedHand.h"
 #include "play/RoundOptions.h"
+#include "rules/GameVariants.h"
 #include "rules/HandTable.h"
 #include "rules/OneBased.h"
 
@@ -30,6 +31,10 @@ struct GameState {
     int64_t vPoints = 0;  // game credits
     int16_t iDefaultPoints = kStartingDefaultCredits;
     bool bChange = false;
+    // The game being played: the record the table deals, pays, advises and counts by, and the one
+    // the Options menu checks. SetGame alone changes it; a hand finishes on the record it was
+    // dealt on, even when the player saves a new version of that table meanwhile.
+    GameType gamePlayed = StartUpGameOrder().front();
     HandTable udtPayTable{};
     OneBased<bool, 5> bHeld;
     OneBased<int16_t, 5> iHand;

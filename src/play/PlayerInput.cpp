@@ -17,13 +17,11 @@ namespace {
 void RunForControl(Game& game, TableControl control, int position, const std::function<void()>& handler)
 {
     game.gate.Run([&] {
-        try {
+        ReportFailures(game, game.state.sAppTitle, [&] {
             const Control& target = game.table.ControlOf(control, position);
             if (target.enabled && target.visible)
                 handler();
-        } catch (const GameError& e) {
-            ReportError(game, e, game.state.sAppTitle);
-        }
+        });
     });
 }
 
@@ -71,18 +69,12 @@ void ReleaseControl(Game& game, TableControl control, const MouseInput& mouse, i
 
 void TypeCharacter(Game& game, char16_t character)
 {
-    game.gate.Run([&] { KeyPress(game, character); });
+    game.gate.Run([&] { ReportFailures(game, game.state.sAppTitle, [&] { KeyPress(game, character); }); });
 }
 
 void RunMenuCommand(Game& game, const std::function<void(Game&)>& command)
 {
-    game.gate.Run([&] {
-        try {
-            command(game);
-        } catch (const GameError& e) {
-            ReportError(game, e, game.state.sAppTitle);
-        }
-    });
+    game.gate.Run([&] { ReportFailures(game, game.state.sAppTitle, [&] { command(game); }); });
 }
 
 bool RequestClose(Game& game)

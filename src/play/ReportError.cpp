@@ -10,4 +10,12 @@ void ReportError(Game& game, const GameError& error, const QString& title)
                          MsgIcon::Warning, MsgButtons::Ok, title);
 }
 
+void ReportUnexpectedFailure(Game& game, const QString& what, const QString& title)
+{
+    const QString reason = what.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(what);
+    game.host.MessageBox(QStringLiteral("Quintaro could not finish this command%1. The game goes on as it was.")
+                             .arg(reason),
+                         MsgIcon::Warning, MsgButtons::Ok, title);
+}
+
 }  // namespace qn

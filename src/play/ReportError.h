@@ -1,10 +1,12 @@
 #pragma once
-// Where a player's command catches a GameError: the warning box that shows it, and the step runner
-// that reports a failed step and lets the command go on.
+// Where a player's command catches a GameError: the warning box that shows it, the step runner
+// that reports a failed step and lets the command go on, and the guard every event entry point
+// runs its work in.
 
 #include "rules/GameError.h"
 
 #include <QString>
+#include <exception>
 
 namespace qn {
 
@@ -25,6 +27,28 @@ bool RunStep(Game& game, const QString& title, Step&& step)
         ReportError(game, e, title);
         return false;
     }
+}
+
+// Reports a failure that is no GameError (a library's exception: `what` its text) in words.
+void ReportUnexpectedFailure(Game& game, const QString& what, const QString& title);
+
+// Runs work that an event of the window starts (a click, a key, a menu item, a dialog's button):
+// whatever it raises is reported under `title` and the game goes on, since no exception may
+// unwind through the window system. Returns false when the work failed.
+template <typename Work>
+bool ReportFailures(Game& game, const QString& title, Work&& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const GameError& e) {
+        ReportError(game, e, title);
+    } catch (const std::exception& e) {
+        ReportUnexpectedFailure(game, QString::fromLocal8Bit(e.what()), title);
+    } catch (...) {
+        ReportUnexpectedFailure(game, QString(), title);
+    }
+    return false;
 }
 
 }  // namespace qn

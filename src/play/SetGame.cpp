@@ -4,7 +4,6 @@
 #include "play/ExtraHands.h"
 #include "play/Game.h"
 #include "play/Meters.h"
-#include "play/ReportError.h"
 #include "rules/Cards.h"
 #include "rules/GameError.h"
 #include "rules/GameVariants.h"
@@ -24,20 +23,32 @@ Rect Scaled(const GameState& s, Rect r)
 
 void SetGame(Game& game, const QString& gameId)
 {
+    const GameState& s = game.state;
+    if (s.iTwipsX > 100 || s.iTwipsY > 100)
+        throw GameError(err::Overflow);
+    const auto type = GameTypeFromId(gameId);
+    if (!type) {
+        game.state.udtPayTable = PayTableFor(StartUpGameOrder().front());
+        throw GameError(err::InvalidProcedureCall);
+    }
+    SetGame(game, *type);
+}
+
+void SetGame(Game& game, GameType type)
+{
     GameState& s = game.state;
     Table& t = game.table;
     if (s.iTwipsX > 100 || s.iTwipsY > 100)
         throw GameError(err::Overflow);
 
+    // The one place the game being played changes; its flags, pays and check mark follow it.
+    s.gamePlayed = type;
+    ApplyGameFlags(s, type);
+    s.udtPayTable = PayTableFor(type);
+    ShowPlayedGame(game.menus, type);
+
     t.GridLabel.geometry = Scaled(s, kGridLabelBox);
-
-    s.udtPayTable = PayTableFor(StartUpGameOrder().front());
-    const auto type = GameTypeFromId(gameId);
-    if (!type)
-        throw GameError(err::InvalidProcedureCall);
-    s.udtPayTable = PayTableFor(*type);
-
-    const GameLayout& layout = LayoutOf(*type);
+    const GameLayout& layout = LayoutOf(type);
     t.LabelLeft.geometry = Scaled(s, layout.labelLeftBox);
     t.LabelRight.geometry = Scaled(s, layout.labelRightBox);
 
@@ -95,17 +106,11 @@ void ChooseGame(Game& game, GameType type)
                              MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Options"));
         return;
     }
-    if (GameMenuItem(game.menus, type).checked)
+    if (s.gamePlayed == type)
         return;
+    s.bChange = true;
     try {
-        CheckOnlyGameItem(game.menus, type);
-        ApplyGameFlags(s, type);
-        s.bChange = true;
-    } catch (const GameError& e) {
-        ReportError(game, e, QLatin1String(type->family->optionsErrorTitle));
-    }
-    try {
-        SetGame(game, GameTypeId(type));
+        SetGame(game, type);
         game.table.GameOver.visible = false;
     } catch (const GameError&) {
         ReportFatalGameType(game);

@@ -9,10 +9,7 @@ namespace qn {
 
 HandRules TableHandRules(const Game& game)
 {
-    HandRules rules = CurrentGameType(game)->family->rules;
-    rules.deucesWild = game.state.bDeucesWild;
-    rules.joker = game.state.bJokerPoker;
-    return rules;
+    return CurrentGameType(game)->family->rules;
 }
 
 int16_t ScoreTableHand(Game& game)

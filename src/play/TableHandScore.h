@@ -9,7 +9,7 @@ namespace qn {
 
 struct Game;
 
-// The game's rules, with the wild cards the table's flags say are wild.
+// The rules of the game being played.
 HandRules TableHandRules(const Game& game);
 
 // Evaluates the hand on the table, leaving iScoreHand, iWildCount and iCardValue(0) as the

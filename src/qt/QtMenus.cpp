@@ -7,6 +7,7 @@
 #include "app/PrepareMainWindow.h"
 #include "app/TableZoom.h"
 #include "play/AddCredits.h"
+#include "play/CurrentGame.h"
 #include "play/Game.h"
 #include "play/HintTable.h"
 #include "play/PlayerInput.h"
@@ -208,6 +209,8 @@ void QtMenus::AddGameItems()
 void QtMenus::Sync()
 {
     RefreshStrategyMenu(game_);
+    // The game items show the game being played, whatever a click on one did to its check mark.
+    ShowPlayedGame(game_.menus, CurrentGameType(game_));
     AddGameItems();
     for (const Binding& b : bindings_) {
         const MenuItem& item = b.item();

@@ -4,6 +4,7 @@
 #include "play/Game.h"
 #include "stats/ChartSeries.h"
 #include "stats/GameStats.h"
+#include "qt/GuardedSlot.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -286,7 +287,7 @@ QtStatsCharts::QtStatsCharts(Game& game, const GameStats& stats, QWidget* parent
     auto* save = new QPushButton(QStringLiteral("Save Picture..."), this);
     save->setObjectName(QStringLiteral("btnSavePicture"));
     save->setAutoDefault(false);
-    connect(save, &QPushButton::clicked, this, [this] { SaveChartPicture(game_, Picture()); });
+    connect(save, &QPushButton::clicked, this, Guarded(game_, QStringLiteral("Game Statistics"), [this] { SaveChartPicture(game_, Picture()); }));
 
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 8, 8, 8);

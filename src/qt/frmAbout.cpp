@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "play/Game.h"
 #include "table/Twips.h"
+#include "qt/GuardedSlot.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -62,7 +63,7 @@ frmAbout::frmAbout(Game& game, QWidget* parent) : QDialog(parent)
     QPushButton* sysInfo =
         AddButton(this, "cmdSysInfo", QStringLiteral("&System Info..."), QRect(4260, 3000, 1260, 345));
     sysInfo->setAutoDefault(false);
-    connect(sysInfo, &QPushButton::clicked, this, [&game] { StartSysInfo(game); });
+    connect(sysInfo, &QPushButton::clicked, this, Guarded(game, windowTitle(), [&game] { StartSysInfo(game); }));
 }
 
 }  // namespace qn

@@ -1,6 +1,7 @@
 #include "qt/frmDrill.h"
 
 #include "qt/PracticePanel.h"
+#include "qt/GuardedSlot.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -30,7 +31,7 @@ frmDrill::frmDrill(Game& game, QWidget* parent) : QDialog(parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     next_ = buttons->addButton(QStringLiteral("&Next Deal"), QDialogButtonBox::ActionRole);
     next_->setEnabled(false);
-    connect(next_, &QPushButton::clicked, this, &frmDrill::Next);
+    connect(next_, &QPushButton::clicked, this, Guarded(game, windowTitle(), [this] { Next(); }));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,6 +1,7 @@
 #include "qt/frmGameAnalysis.h"
 
 #include "play/Game.h"
+#include "qt/GuardedSlot.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -93,7 +94,8 @@ QWidget* frmGameAnalysis::MakeBankrollPart(Game& game)
     form->addRow(bankrollLines_);
 
     bankroll_ = std::make_unique<BankrollQuestion>(game, [this](const BankrollView& view) { ShowBankroll(view); });
-    connect(workOut, &QPushButton::clicked, this, [this] { bankroll_->Ask(credits_->text(), hands_->text()); });
+    connect(workOut, &QPushButton::clicked, this,
+            Guarded(game, windowTitle(), [this] { bankroll_->Ask(credits_->text(), hands_->text()); }));
     return part;
 }
 

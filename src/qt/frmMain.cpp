@@ -4,6 +4,7 @@
 #include "app/PrepareMainWindow.h"
 #include "app/TableZoom.h"
 #include "play/PlayerInput.h"
+#include "play/ReportError.h"
 #include "qt/QtHost.h"
 #include "qt/QtMenus.h"
 #include "qt/QtTableView.h"
@@ -54,9 +55,9 @@ frmMain::~frmMain()
 
 void frmMain::CommandEnded()
 {
-    // A pay table saved again or renamed while its hand was played takes over once the hand ends.
+    // A pay table saved again while a hand was played on it takes over once the hand ends.
     if (!game_.gate.Running())
-        SwitchToReplacedTable(game_, ThePayTableLibrary());
+        ReportFailures(game_, game_.state.sAppTitle, [this] { SwitchToReplacedTable(game_); });
     RefreshFromModel();
 }
 
@@ -109,7 +110,7 @@ void frmMain::resizeEvent(QResizeEvent* event)
         return;
     const int percent = qRound(table_->Transform().zoom() * 100);
     if (percent != game_.table.zoomPercent && percent != appliedZoom_) {
-        ChooseTableSize(game_, percent);
+        ReportFailures(game_, game_.state.sAppTitle, [this, percent] { ChooseTableSize(game_, percent); });
         appliedZoom_ = percent;
         menus_->Sync();
     }

@@ -5,6 +5,7 @@
 #include "files/SavedPayTablesFile.h"
 #include "play/CurrentGame.h"
 #include "play/Game.h"
+#include "qt/GuardedSlot.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -22,9 +23,17 @@ namespace qn {
 
 namespace {
 
+const QString kEditorTitle = QStringLiteral("Pay Table Editor");
+
 GameType BaseOf(GameType type)
 {
     return type->savedFrom >= 0 ? GameType(static_cast<std::size_t>(type->savedFrom)) : type;
+}
+
+// The newest version of a table: the game being played may be one saved over during its hand.
+GameType NewestOf(GameType type)
+{
+    return type->removed ? SavedGameNamed(SavedName(type)).value_or(BaseOf(type)) : type;
 }
 
 QString PickerText(const GameChoice& choice)
@@ -35,10 +44,10 @@ QString PickerText(const GameChoice& choice)
 }  // namespace
 
 frmPayTableEditor::frmPayTableEditor(Game& game, PayTableLibrary& library, QWidget* parent)
-    : QDialog(parent), game_(game), library_(library), start_(CurrentGameType(game)), base_(BaseOf(start_))
+    : QDialog(parent), game_(game), library_(library), start_(NewestOf(CurrentGameType(game))), base_(BaseOf(start_))
 {
     setObjectName(QStringLiteral("frmPayTableEditor"));
-    setWindowTitle(QStringLiteral("Pay Table Editor"));
+    setWindowTitle(kEditorTitle);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* layout = new QVBoxLayout(this);
 
@@ -109,17 +118,19 @@ frmPayTableEditor::frmPayTableEditor(Game& game, PayTableLibrary& library, QWidg
     layout->addWidget(close);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(save_, &QPushButton::clicked, this, &frmPayTableEditor::Save);
-    connect(rename_, &QPushButton::clicked, this, &frmPayTableEditor::Rename);
-    connect(delete_, &QPushButton::clicked, this, &frmPayTableEditor::Delete);
-    connect(name_, &QLineEdit::textChanged, this, &frmPayTableEditor::PaysChanged);
+    // A failure is reported and the editor stays open with what the player typed.
+    connect(save_, &QPushButton::clicked, this, Guarded(game, kEditorTitle, [this] { Save(); }));
+    connect(rename_, &QPushButton::clicked, this, Guarded(game, kEditorTitle, [this] { Rename(); }));
+    connect(delete_, &QPushButton::clicked, this, Guarded(game, kEditorTitle, [this] { Delete(); }));
+    connect(name_, &QLineEdit::textChanged, this, Guarded(game, kEditorTitle, [this] { PaysChanged(); }));
 
     preview_ = std::make_unique<PayTablePreview>(game.trainer.background, [this] { ShowFigures(); });
     listener_ = std::make_unique<FiguresListener>(game.trainer.figures, [this] { ShowFigures(); });
     FillGames(start_);
     StartFrom(start_);
-    connect(gameBox_, &QComboBox::activated, this,
-            [this](int index) { StartFrom(games_.at(static_cast<std::size_t>(index))); });
+    connect(gameBox_, &QComboBox::activated, this, Guarded(game, kEditorTitle, [this](int index) {
+                StartFrom(games_.at(static_cast<std::size_t>(index)));
+            }));
 }
 
 void frmPayTableEditor::FillGames(GameType selected)
@@ -157,7 +168,7 @@ void frmPayTableEditor::StartFrom(GameType type)
         rowWidgets_.push_back(caption);
         rowWidgets_.push_back(box);
         payBoxes_.push_back(box);
-        connect(box, &QSpinBox::valueChanged, this, &frmPayTableEditor::PaysChanged);
+        connect(box, &QSpinBox::valueChanged, this, Guarded(game_, kEditorTitle, [this] { PaysChanged(); }));
         ++row;
     }
     // The pays are made after the name field; the keyboard goes through them first.

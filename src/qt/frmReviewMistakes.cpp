@@ -2,6 +2,7 @@
 
 #include "play/Game.h"
 #include "qt/PracticePanel.h"
+#include "qt/GuardedSlot.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -32,11 +33,11 @@ frmReviewMistakes::frmReviewMistakes(Game& game, QWidget* parent)
     list_->verticalHeader()->setVisible(false);
     list_->horizontalHeader()->setStretchLastSection(true);
     list_->setMinimumSize(860, 360);
-    connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Practise(row); });
+    connect(list_, &QTableWidget::cellDoubleClicked, this, Guarded(game_, windowTitle(), [this](int row, int) { Practise(row); }));
     layout->addWidget(list_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* practise = buttons->addButton(QStringLiteral("&Practise"), QDialogButtonBox::ActionRole);
-    connect(practise, &QPushButton::clicked, this, [this] { Practise(list_->currentRow()); });
+    connect(practise, &QPushButton::clicked, this, Guarded(game_, windowTitle(), [this] { Practise(list_->currentRow()); }));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     Fill();

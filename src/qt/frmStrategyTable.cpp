@@ -5,6 +5,7 @@
 #include "play/Game.h"
 #include "play/HintTable.h"
 #include "qt/QtReportPrinter.h"
+#include "qt/GuardedSlot.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -44,16 +45,17 @@ frmStrategyTable::frmStrategyTable(Game& game, QWidget* parent)
     }
     tabs_->setCurrentIndex(HintTableSize(game.menus));
     tabs_->setMinimumSize(900, 560);
-    connect(tabs_, &QTabWidget::currentChanged, this, &frmStrategyTable::Refresh);
+    connect(tabs_, &QTabWidget::currentChanged, this, Guarded(game_, windowTitle(), [this] { Refresh(); }));
     layout->addWidget(tabs_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     print_ = buttons->addButton(QStringLiteral("&Print"), QDialogButtonBox::ActionRole);
     save_ = buttons->addButton(QStringLiteral("&Save..."), QDialogButtonBox::ActionRole);
-    connect(print_, &QPushButton::clicked, this, [this] {
-        PrintStrategyTable(game_, game_.host.Printer(), ShownLines(), StrategyTableTitle(type_, tabs_->currentIndex()));
-    });
-    connect(save_, &QPushButton::clicked, this, [this] { SaveStrategyTable(game_, ShownLines(), WriteReportPdf); });
+    connect(print_, &QPushButton::clicked, this, Guarded(game_, windowTitle(), [this] {
+                PrintStrategyTable(game_, game_.host.Printer(), ShownLines(), StrategyTableTitle(type_, tabs_->currentIndex()));
+            }));
+    connect(save_, &QPushButton::clicked, this,
+            Guarded(game_, windowTitle(), [this] { SaveStrategyTable(game_, ShownLines(), WriteReportPdf); }));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     if (game_.trainer.tables)

@@ -175,8 +175,12 @@ QString GameFileName(GameType type)
 
 std::optional<GameType> GameTypeOfFileName(QStringView name)
 {
+    // A saved table is found by its name, which tells tables apart in any letter case.
+    const QLatin1String savedPrefix(kSavedFilePrefix);
+    if (name.startsWith(savedPrefix))
+        return SavedGameNamed(name.mid(savedPrefix.size()));
     for (GameType type : AllGameTypes())
-        if (!type->removed && name == QString::fromUtf8(type->fileName))
+        if (!type->removed && type->savedFrom < 0 && name == QString::fromUtf8(type->fileName))
             return type;
     return std::nullopt;
 }
@@ -261,6 +265,26 @@ QString SavedNameProblem(QStringView name)
     return {};
 }
 
+QString SavedTableRoomProblem(QStringView name)
+{
+    const Registry& registry = TheRegistry();
+    int live = 0;
+    for (const GameVariant& game : registry.games)
+        if (game.savedFrom >= 0 && !game.removed && !SameSavedName(name, QString::fromUtf8(game.statsName)))
+            ++live;
+    if (live >= kMaxSavedPayTables)
+        return QStringLiteral("Quintaro keeps at most %1 saved pay tables. Delete one in the Pay Table Editor "
+                              "before saving another.")
+            .arg(kMaxSavedPayTables);
+    // Every version saved keeps its record until the program ends (figures computed for it stay
+    // true), and the records have a fixed home.
+    if (registry.games.size() >= kMaxGames)
+        return QStringLiteral("Quintaro can save pay tables at most %1 times in one run. Restart Quintaro to "
+                              "save more.")
+            .arg(kMaxGames - static_cast<int>(ClassicGameRecords().size() + PaintedGameRecipes().size()));
+    return {};
+}
+
 GameType RegisterSavedPayTable(const SavedPayTable& table)
 {
     if (!SavedNameProblem(table.name).isEmpty())
@@ -269,22 +293,12 @@ GameType RegisterSavedPayTable(const SavedPayTable& table)
     const GameVariant& base = *table.base;
     if (base.savedFrom >= 0)
         throw GameError(err::InvalidProcedureCall);
+    if (const QString problem = SavedTableRoomProblem(table.name); !problem.isEmpty())
+        throw GameError(err::Overflow, problem);
     // A record never changes its pays (the figures computed for a game stay true): a table saved
     // again under its name becomes a new record, and the old one is removed.
-    GameVariant* earlier = nullptr;
-    int live = 0;
-    for (GameVariant& game : registry.games) {
-        if (game.savedFrom < 0 || game.removed)
-            continue;
-        if (table.name == QString::fromUtf8(game.statsName))
-            earlier = &game;
-        else
-            ++live;
-    }
-    if (live >= kMaxSavedPayTables || registry.games.size() >= kMaxGames)
-        throw GameError(err::Overflow);
-    if (earlier)
-        earlier->removed = true;
+    if (const std::optional<GameType> earlier = SavedGameNamed(table.name))
+        registry.games[earlier->index()].removed = true;
     const std::string name = table.name.toStdString();
     const std::string id = (kSavedIdPrefix + table.name).toStdString();
     const std::string fileName = (QLatin1String(kSavedFilePrefix) + table.name).toStdString();
@@ -300,10 +314,15 @@ void RemoveSavedPayTable(GameType type)
         game.removed = true;
 }
 
+bool SameSavedName(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 std::optional<GameType> SavedGameNamed(QStringView name)
 {
     for (GameType type : AllGameTypes())
-        if (type->savedFrom >= 0 && !type->removed && name == QString::fromUtf8(type->statsName))
+        if (type->savedFrom >= 0 && !type->removed && SameSavedName(name, QString::fromUtf8(type->statsName)))
             return type;
     return std::nullopt;
 }

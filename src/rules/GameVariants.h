@@ -110,7 +110,7 @@ QString GameTypeId(GameType type);
 
 // The game file's line-1 name of a type ("DeucesWild", "JacksOrBetter", "JacksOrBetter96",
 // "JokerPoker", "DoubleDoubleBonus96", "PayTable:My 9/5 Jacks"), and the type such a name stands
-// for (letter case counts).
+// for (letter case counts, except in a saved table's name).
 QString GameFileName(GameType type);
 std::optional<GameType> GameTypeOfFileName(QStringView name);
 
@@ -154,13 +154,19 @@ struct SavedPayTable {
     HandTable pays;
 };
 
-// Adds the table as a game and returns it; a saved table of the same name is removed (a record
-// never changes its pays). Raises a GameError when the name is no valid name (SavedNameProblem),
-// the base is itself a saved table, or there are kMaxSavedPayTables already.
+// A saved table's name tells it apart in any letter case: "low" and "LOW" name one table.
+bool SameSavedName(QStringView a, QStringView b);
+// Why a table named `name` cannot be added now, in words: kMaxSavedPayTables other tables are
+// kept already, or this run has made as many records as it can hold; empty when it can.
+QString SavedTableRoomProblem(QStringView name);
+// Adds the table as a game and returns it; a saved table of the same name (in any letter case) is
+// removed (a record never changes its pays). Raises a GameError when the name is no valid name
+// (SavedNameProblem), the base is itself a saved table, or there is no room
+// (SavedTableRoomProblem, err::Overflow with its words).
 GameType RegisterSavedPayTable(const SavedPayTable& table);
 // Hides a saved table for the rest of the run; its GameType stays valid but is never listed.
 void RemoveSavedPayTable(GameType type);
-// The saved table of that name (letter case counts), not removed.
+// The saved table of that name (in any letter case), not removed.
 std::optional<GameType> SavedGameNamed(QStringView name);
 // Why `name` cannot name a saved table (empty, too long, a control character, the name of a
 // built-in game); empty when it can.

@@ -1,10 +1,10 @@
 #include "stats/BankrollAnalysis.h"
 
+#include "play/CurrentGame.h"
 #include "play/Game.h"
 #include "ports/BackgroundWork.h"
 #include "rules/TextNumbers.h"
 #include "stats/GameStats.h"
-#include "table/GameMenus.h"
 
 #include <QLocale>
 #include <atomic>
@@ -64,7 +64,7 @@ void BankrollQuestion::Ask(const QString& creditsText, const QString& handsText)
 {
     ++shared_->asked;
     waiting_.reset();
-    const std::optional<GameType> type = CheckedGameType(game_.menus, AllGameTypes());
+    const std::optional<GameType> type = CurrentGameType(game_);
     const BankrollAnalyser& analyser = game_.trainer.bankroll;
     if (!type || !analyser.figures) {
         shared_->show(Message(QStringLiteral("No bankroll figures for this game.")));

@@ -1,15 +1,15 @@
 #include "stats/GameAnalysis.h"
 
+#include "play/CurrentGame.h"
 #include "play/Game.h"
 #include "rules/TextNumbers.h"
 #include "stats/GameStats.h"
-#include "table/GameMenus.h"
 
 namespace qn {
 
 std::optional<GameAnalysisView> AnalyseChosenGame(Game& game)
 {
-    const std::optional<GameType> type = CheckedGameType(game.menus, AllGameTypes());
+    const std::optional<GameType> type = CurrentGameType(game);
     if (!type || !game.trainer.analyser)
         return std::nullopt;
     const int coins = PerfectPlayCoins(game.state.iCoinsBet);

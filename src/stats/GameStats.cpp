@@ -1,8 +1,8 @@
 #include "stats/GameStats.h"
 
+#include "play/CurrentGame.h"
 #include "play/Game.h"
 #include "rules/TextNumbers.h"
-#include "table/GameMenus.h"
 
 namespace qn {
 QString GameTitleFromCaption(const QString& caption, const QString& appTitle)
@@ -41,7 +41,7 @@ GameStats TakeGameStats(Game& game)
     GameStats stats;
     stats.sGameTitle = GameTitleFromCaption(game.table.caption, s.sAppTitle);
     stats.caption = QStringLiteral("Game Statistics for ") + stats.sGameTitle;
-    stats.gameType = CheckedGameType(game.menus, AllGameTypes());
+    stats.gameType = CurrentGameType(game);
     stats.sGameName = GameNameOf(stats.gameType);
 
     stats.vHandsPlayed = s.vHandsPlayed;

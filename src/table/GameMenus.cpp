@@ -15,7 +15,7 @@ const MenuItem& GameMenuItem(const Menus& m, GameType type)
 MenuItem& GameMenuItem(Menus& menus, GameType type)
 {
     if (type.index() >= menus.OptionsMenu_Games.size())
-        SyncGameItems(menus);
+        AddGameItems(menus);
     return menus.OptionsMenu_Games.at(type.index());
 }
 
@@ -27,23 +27,24 @@ QString GameItemCaption(GameType type)
     return QString::fromUtf8(type->menuCaption) + QLatin1Char('\t') + pays.join(QLatin1Char('-'));
 }
 
-void SyncGameItems(Menus& menus)
+void AddGameItems(Menus& menus)
 {
     // A record never changes its name or pays, so an item's caption is made once.
-    for (GameType type : AllGameTypes()) {
-        if (type.index() >= menus.OptionsMenu_Games.size())
+    for (GameType type : AllGameTypes())
+        if (type.index() >= menus.OptionsMenu_Games.size()) {
             menus.OptionsMenu_Games.push_back(MenuItem{GameItemCaption(type)});
-        MenuItem& item = menus.OptionsMenu_Games[type.index()];
-        // A removed table keeps its check mark, hidden, while a hand on it finishes: the game
-        // that is played then moves to the table's new record.
-        item.visible = !type->removed;
-    }
+            menus.OptionsMenu_Games.back().visible = !type->removed;
+        }
 }
 
-void CheckOnlyGameItem(Menus& menus, GameType type)
+void ShowPlayedGame(Menus& menus, GameType played)
 {
-    for (GameType other : AllGameTypes())
-        GameMenuItem(menus, other).checked = other == type;
+    AddGameItems(menus);
+    for (GameType type : AllGameTypes()) {
+        MenuItem& item = menus.OptionsMenu_Games[type.index()];
+        item.checked = type == played;
+        item.visible = !type->removed || type == played;
+    }
 }
 
 std::optional<GameType> CheckedGameType(const Menus& menus, std::span<const GameType> order)

@@ -6,12 +6,12 @@
 
 #include "app/TrainerAdvisor.h"
 #include "play/Game.h"
+#include "play/SetGame.h"
 #include "qt/frmGameStats.h"
 #include "qt/QtHost.h"
 #include "qt/QtReportPrinter.h"
 #include "qt/QtStatsCharts.h"
 #include "rules/GameVariants.h"
-#include "table/GameMenus.h"
 
 #include <QApplication>
 #include <QChart>
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     qn::QtHost host;
     qn::Game game(host);
     game.trainer.analyser = qn::StrategyPerfectPlay();
-    GameMenuItem(game.menus, qn::GameTypeWithId(u"jb96")).checked = true;
+    qn::SetGame(game, qn::GameTypeWithId(u"jb96"));
 
     // A million hands of 9/6 at five coins, credits wandering as a real session's do.
     constexpr int64_t kHands = 1'000'000;

@@ -1,10 +1,9 @@
-// Hands Defined lists the checked game's hands line by line, with the documented tabs, under the
+// Hands Defined lists the hands of the game being played line by line, with the documented tabs, under the
 // title of that game, and always ends with the note.
 
 #include "app/HandsDefined.h"
 #include "rules/GameVariants.h"
 #include "support/TestGame.h"
-#include "table/GameMenus.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -47,27 +46,18 @@ const QStringList kJokerLines = QStringList{kRoyalLine,
 
 struct HandsCase {
     const char* name;
-    const char* checked;  // the game items checked: 8 = 8/5, 9 = 9/6, d = Deuces Wild, j = Joker Poker
+    const char* id;  // the game being played
     const char* title;
-    const QStringList* lines;  // null: no game checked
+    const QStringList* lines;
 };
-
-void CheckGames(Menus& m, const char* checked)
-{
-    const QString items = QLatin1String(checked);
-    GameMenuItem(m, GameTypeWithId(u"jb85")).checked = items.contains(QLatin1Char('8'));
-    GameMenuItem(m, GameTypeWithId(u"jb96")).checked = items.contains(QLatin1Char('9'));
-    GameMenuItem(m, GameTypeWithId(u"dw")).checked = items.contains(QLatin1Char('d'));
-    GameMenuItem(m, GameTypeWithId(u"jp")).checked = items.contains(QLatin1Char('j'));
-}
 
 class HandsDefined : public ::testing::TestWithParam<HandsCase> {};
 
-TEST_P(HandsDefined, ShowsTheCheckedGamesHandsAndTheNote)
+TEST_P(HandsDefined, ShowsTheHandsOfTheGameBeingPlayedAndTheNote)
 {
     const HandsCase& c = GetParam();
     TestGame t;
-    CheckGames(t.game.menus, c.checked);
+    ASSERT_TRUE(UseGame(t.game, QLatin1String(c.id)));
     ShowHandsDefined(t.game);
 
     ASSERT_EQ(t.host.messages.size(), 1u);
@@ -76,7 +66,7 @@ TEST_P(HandsDefined, ShowsTheCheckedGamesHandsAndTheNote)
     EXPECT_EQ(shown.icon, MsgIcon::Information);
     EXPECT_EQ(shown.buttons, MsgButtons::Ok);
     EXPECT_FALSE(shown.text.contains(QRegularExpression(QStringLiteral("(^|[^\r])\n"))));
-    const QStringList expected = c.lines ? *c.lines + kNote : QStringList{QString()} + kNote;
+    const QStringList expected = *c.lines + kNote;
     const QStringList lines = shown.text.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), expected.size()) << shown.text.toStdString();
     for (qsizetype i = 0; i < lines.size(); ++i)
@@ -85,14 +75,10 @@ TEST_P(HandsDefined, ShowsTheCheckedGamesHandsAndTheNote)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryGame, HandsDefined,
-    ::testing::Values(HandsCase{"Jacks85", "8", "Hands Defined - Jacks Or Better", &kJacksLines},
-                      HandsCase{"Jacks96", "9", "Hands Defined - Jacks Or Better", &kJacksLines},
-                      HandsCase{"DeucesWild", "d", "Hands Defined - Deuces Wild", &kDeucesLines},
-                      HandsCase{"JokerPoker", "j", "Hands Defined - Joker Poker", &kJokerLines},
-                      // Several checked: Jacks or Better, then Deuces Wild, then Joker Poker.
-                      HandsCase{"JacksFirst", "dj9", "Hands Defined - Jacks Or Better", &kJacksLines},
-                      HandsCase{"DeucesBeforeJoker", "jd", "Hands Defined - Deuces Wild", &kDeucesLines},
-                      HandsCase{"NoGame", "", "Hands Defined - ", nullptr}),
+    ::testing::Values(HandsCase{"Jacks85", "jb85", "Hands Defined - Jacks Or Better", &kJacksLines},
+                      HandsCase{"Jacks96", "jb96", "Hands Defined - Jacks Or Better", &kJacksLines},
+                      HandsCase{"DeucesWild", "dw", "Hands Defined - Deuces Wild", &kDeucesLines},
+                      HandsCase{"JokerPoker", "jp", "Hands Defined - Joker Poker", &kJokerLines}),
     [](const ::testing::TestParamInfo<HandsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include "app/PayTableLibrary.h"
 #include "app/PayTablePreview.h"
 #include "app/PrepareMainWindow.h"
+#include "files/GameFileRecord.h"
 #include "files/SavedPayTablesFile.h"
+#include "files/SettingsEntries.h"
 #include "play/CurrentGame.h"
 #include "play/SetGame.h"
+#include "stats/GameStats.h"
 #include "strategy/GameReturn.h"
 #include "support/SteppedWork.h"
 #include "support/TestGame.h"
@@ -28,7 +31,7 @@ namespace {
 // test names its tables apart.
 struct Library : TestGame {
     QTemporaryDir folder;
-    PayTableLibrary library{folder.filePath(QStringLiteral("paytables.txt")), {}, std::nullopt};
+    PayTableLibrary library{folder.filePath(QStringLiteral("paytables.txt")), {}, {}};
     Library() { PrepareMainWindow(game); host.messages.clear(); }
 
     QString FileText() const
@@ -169,7 +172,7 @@ TEST(SavedPayTables, RenameAndDeleteChangeTheRecordsAndTheFile)
     EXPECT_TRUE(t.FileText().contains(u"[Deuces C]"));
 }
 
-TEST(SavedPayTables, ThePlayedTableIsNeverDeletedAndFollowsItsNewRecordAfterTheHand)
+TEST(SavedPayTables, ThePlayedTableIsNeverDeletedAndARenameTakesPlayAlong)
 {
     Library t;
     const GameType base = GameTypeWithId(u"jb85");
@@ -186,20 +189,150 @@ TEST(SavedPayTables, ThePlayedTableIsNeverDeletedAndFollowsItsNewRecordAfterTheH
     EXPECT_FALSE(RenamePayTable(t.game, t.library, played, QStringLiteral("Renamed Jacks")).table);
     EXPECT_TRUE(Playable(played));
 
-    // Saved again during the hand: the hand finishes on the old record, then play moves.
-    const HandTable higher = PaysOf(base, {{3, 9}});
-    const GameType again = *SavePayTable(t.game, t.library, QStringLiteral("Played Jacks"), base, higher, played).table;
-    SwitchToReplacedTable(t.game, t.library);
-    EXPECT_EQ(t.state.udtPayTable, base->pays);
-    EXPECT_EQ(CurrentGameType(t.game), played);  // not the start-up game while the hand lasts
-    t.state.iGameState = kNoHandInProgress;
-    SwitchToReplacedTable(t.game, t.library);
-    EXPECT_EQ(CurrentGameType(t.game), again);
-    EXPECT_EQ(t.state.udtPayTable, higher);
-
     // Renamed between hands: play moves at once.
-    const GameType renamed = *RenamePayTable(t.game, t.library, again, QStringLiteral("Renamed Jacks")).table;
+    t.state.iGameState = kNoHandInProgress;
+    const GameType renamed = *RenamePayTable(t.game, t.library, played, QStringLiteral("Renamed Jacks")).table;
     EXPECT_EQ(CurrentGameType(t.game), renamed);
+    EXPECT_EQ(CheckedGameType(t.game.menus, AllGameTypes()), renamed);
+}
+
+// Everything that reads the game being played, at one moment.
+void ExpectAllPlay(Library& t, GameType expected)
+{
+    EXPECT_EQ(CurrentGameType(t.game), expected);
+    EXPECT_EQ(t.state.udtPayTable, expected->pays);
+    EXPECT_EQ(CheckedGameType(t.game.menus, AllGameTypes()), expected);
+    EXPECT_TRUE(GameMenuItem(t.game.menus, expected).visible);
+    EXPECT_EQ(TakeGameStats(t.game).gameType, expected);
+    EXPECT_EQ(GameFileLinesOf(t.game).at(0), QStringLiteral("GamePlay=") + GameFileName(expected));
+}
+
+TEST(SavedPayTables, SavedTwiceDuringAHandTheHandEndsOnItsVersionAndTheNextPlaysTheNewest)
+{
+    Library t;
+    const GameType base = GameTypeWithId(u"jb85");
+    const GameType dealt = *SavePayTable(t.game, t.library, QStringLiteral("Twice Jacks"), base, base->pays, {}).table;
+    ChooseGame(t.game, dealt);
+    t.state.iGameState = kDrawPending;
+
+    const GameType second =
+        *SavePayTable(t.game, t.library, QStringLiteral("Twice Jacks"), base, PaysOf(base, {{3, 9}}), dealt).table;
+    SwitchToReplacedTable(t.game);
+    const GameType newest =
+        *SavePayTable(t.game, t.library, QStringLiteral("Twice Jacks"), base, PaysOf(base, {{3, 10}}), second).table;
+    SwitchToReplacedTable(t.game);
+    ExpectAllPlay(t, dealt);
+    // Neither the hand's table nor its newer versions can be deleted under it.
+    t.host.answers = {MsgAnswer::Yes};
+    EXPECT_FALSE(DeletePayTable(t.game, t.library, newest).table);
+    EXPECT_TRUE(Playable(newest));
+
+    t.state.iGameState = kNoHandInProgress;
+    SwitchToReplacedTable(t.game);
+    ExpectAllPlay(t, newest);
+    EXPECT_FALSE(GameMenuItem(t.game.menus, dealt).visible);
+    EXPECT_FALSE(GameMenuItem(t.game.menus, second).visible);
+}
+
+TEST(SavedPayTables, NamesThatDifferOnlyInLetterCaseAreOneName)
+{
+    Library t;
+    const GameType base = GameTypeWithId(u"jb96");
+    const GameType low = *SavePayTable(t.game, t.library, QStringLiteral("case low"), base, PaysOf(base, {{3, 8}}), {}).table;
+    t.host.messages.clear();
+    const LibraryChange clash =
+        SavePayTable(t.game, t.library, QStringLiteral("CASE LOW"), base, PaysOf(base, {{3, 7}}), {});
+    EXPECT_FALSE(clash.table);
+    ASSERT_EQ(t.host.messages.size(), 1u);
+    EXPECT_TRUE(t.host.messages[0].text.contains(u"\"case low\""));
+    EXPECT_FALSE(t.FileText().contains(u"[CASE LOW]"));
+    ASSERT_TRUE(RenamePayTable(t.game, t.library, low, QStringLiteral("Case Low")).table);
+
+    // Every look-up finds the one table, whatever letter case it is asked in.
+    const GameType table = *SavedGameNamed(u"case low");
+    EXPECT_EQ(SavedGameNamed(u"CASE LOW"), table);
+    EXPECT_EQ(GameTypeFromId(u"TABLE:case LOW"), table);
+    EXPECT_EQ(GameTypeOfFileName(u"PayTable:CASE low"), table);
+    ChooseGame(t.game, table);
+    SaveGetRegEntries(t.game, kSaveSettings);
+    TestGame restarted;
+    restarted.host.settings = t.host.settings;
+    PrepareMainWindow(restarted.game);
+    EXPECT_EQ(CurrentGameType(restarted.game), table);
+}
+
+TEST(SavedPayTables, AFileHoldingANameInTwoLetterCasesPlaysTheFirstAndKeepsTheOther)
+{
+    Library t;
+    const GameType base = GameTypeWithId(u"dw");
+    const HandTable first = PaysOf(base, {{0, 300}});
+    const HandTable later = PaysOf(base, {{0, 900}});
+    t.WriteFile(SavedPayTablesText({{QStringLiteral("dup low"), base, first}, {QStringLiteral("DUP LOW"), base, later}}, {}));
+
+    LoadPayTableLibrary(t.game, t.library);
+    ASSERT_EQ(t.host.messages.size(), 1u);
+    EXPECT_TRUE(t.host.messages[0].text.contains(u"DUP LOW, line")) << t.host.messages[0].text.toStdString();
+    const std::optional<GameType> played = SavedGameNamed(u"DUP LOW");
+    ASSERT_TRUE(played);
+    EXPECT_EQ(SavedName(*played), QStringLiteral("dup low"));
+    EXPECT_EQ(PayTableFor(*played), first);
+
+    // Written again, the later table stays, after the first, with its pays.
+    ASSERT_TRUE(SavePayTable(t.game, t.library, QStringLiteral("dup other"), base, base->pays, {}).table);
+    const QString written = t.FileText();
+    EXPECT_LT(written.indexOf(u"[dup low]"), written.indexOf(u"[DUP LOW]"));
+    EXPECT_TRUE(written.contains(u"[DUP LOW]\nGame=dw\nROYAL FLUSH=900\n")) << written.toStdString();
+    const SavedTablesText reread = ParseSavedPayTables(written);
+    EXPECT_EQ(reread.problems.size(), 1u);
+    ASSERT_EQ(reread.laterLines.size(), PayRowsOf(base).size() + 2);  // the name, the game, each pay
+    EXPECT_EQ(reread.laterLines.front(), QStringLiteral("[DUP LOW]"));
+}
+
+TEST(SavedPayTables, TablesBeyondTheLimitStayInTheFileAndNothingFails)
+{
+    Library t;
+    for (GameType type : PlayableGameTypes())
+        if (type->savedFrom >= 0)
+            RemoveSavedPayTable(type);
+    const GameType base = GameTypeWithId(u"jb96");
+    std::vector<SavedPayTable> tables;
+    for (int i = 1; i <= kMaxSavedPayTables + 2; ++i)
+        tables.push_back({QStringLiteral("Limit %1").arg(i), base, PaysOf(base, {{3, 1 + i % 9}})});
+    t.WriteFile(SavedPayTablesText(tables, {}));
+
+    EXPECT_NO_THROW(LoadPayTableLibrary(t.game, t.library));
+    ASSERT_EQ(t.host.messages.size(), 1u);
+    EXPECT_TRUE(t.host.messages[0].text.contains(QStringLiteral("at most %1 saved pay tables").arg(kMaxSavedPayTables)));
+    EXPECT_TRUE(t.host.messages[0].text.contains(QStringLiteral("\"Limit %1\"").arg(kMaxSavedPayTables + 1)));
+    EXPECT_TRUE(SavedGameNamed(QStringLiteral("Limit %1").arg(kMaxSavedPayTables)));
+    EXPECT_FALSE(SavedGameNamed(QStringLiteral("Limit %1").arg(kMaxSavedPayTables + 1)));
+
+    // One more is refused in words; the file keeps every table.
+    t.host.messages.clear();
+    const LibraryChange more = SavePayTable(t.game, t.library, QStringLiteral("Limit more"), base, base->pays, {});
+    EXPECT_FALSE(more.table);
+    ASSERT_EQ(t.host.messages.size(), 1u);
+    EXPECT_TRUE(more.problem.contains(QStringLiteral("at most %1").arg(kMaxSavedPayTables)));
+    t.host.answers = {MsgAnswer::Yes};
+    ASSERT_TRUE(DeletePayTable(t.game, t.library, *SavedGameNamed(u"Limit 1")).table);
+    const QString written = t.FileText();
+    const SavedTablesText reread = ParseSavedPayTables(written);
+    ASSERT_EQ(reread.tables.size(), static_cast<std::size_t>(kMaxSavedPayTables + 1));
+    EXPECT_EQ(reread.tables.back().name, QStringLiteral("Limit %1").arg(kMaxSavedPayTables + 2));
+    EXPECT_EQ(reread.tables.back().pays, tables.back().pays);
+
+    // Stored as the game played, a table not kept gives way to the default game; start-up goes on.
+    TestGame restarted;
+    restarted.host.settings.Set(QStringLiteral("Options"), QStringLiteral("Game"),
+                                QStringLiteral("table:Limit %1").arg(kMaxSavedPayTables + 2));
+    restarted.host.settings.Set("Options", "JacksOrBetter", "False");
+    PrepareMainWindow(restarted.game);
+    EXPECT_FALSE(restarted.table.closeRequested);
+    EXPECT_EQ(CurrentGameType(restarted.game), GameTypeWithId(u"jb85"));
+
+    for (GameType type : PlayableGameTypes())
+        if (type->savedFrom >= 0)
+            RemoveSavedPayTable(type);
 }
 
 TEST(SavedPayTables, ABadNameOrATableThatPaysNothingIsRefused)

@@ -5,6 +5,7 @@
 #include "app/FileCommands.h"
 #include "app/PrepareMainWindow.h"
 #include "files/SettingsEntries.h"
+#include "play/SetGame.h"
 #include "rules/Cards.h"
 #include "rules/GameVariants.h"
 #include "support/TestGame.h"
@@ -176,8 +177,7 @@ TEST(NewGame, PreparesAgainWithoutTheStartUpSteps)
     t.state.vPoints = 300;
     t.state.vHandsPlayed = 12;
     t.state.udtHandCount[Flush] = 3;
-    GameMenuItem(t.game.menus, GameTypeWithId(u"jp")).checked = true;  // changed while playing, never stored
-    GameMenuItem(t.game.menus, GameTypeWithId(u"jb85")).checked = false;
+    ChooseGame(t.game, GameTypeWithId(u"jp"));  // changed while playing, never stored
     t.table.caption = QStringLiteral("Quintaro - game.qn2");
     t.table.windowLeft = 5;
     t.state.bDoubleUpOffer = t.state.bDoubleUpPlay = true;

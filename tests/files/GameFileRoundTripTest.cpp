@@ -34,21 +34,16 @@ TEST_F(GameFileTest, WritesTheDocumentedLines)
     EXPECT_TRUE(t.host.messages.empty());
 }
 
-TEST_F(GameFileTest, WritesTheFirstCheckedGameInTheWritersOrder)
+TEST_F(GameFileTest, WritesTheGameBeingPlayed)
 {
     struct Case {
-        std::vector<GameType> checked;
+        const char16_t* id;
         const char* line;
     };
-    for (const Case& c : {Case{{GameTypeWithId(u"jp"), GameTypeWithId(u"dw")}, "GamePlay=DeucesWild"},
-                          Case{{GameTypeWithId(u"jp"), GameTypeWithId(u"jb96")}, "GamePlay=JacksOrBetter96"},
-                          Case{{GameTypeWithId(u"jb96"), GameTypeWithId(u"jb85")}, "GamePlay=JacksOrBetter"},
-                          Case{{GameTypeWithId(u"jp")}, "GamePlay=JokerPoker"}}) {
+    for (const Case& c : {Case{u"dw", "GamePlay=DeucesWild"}, Case{u"jb96", "GamePlay=JacksOrBetter96"},
+                          Case{u"jb85", "GamePlay=JacksOrBetter"}, Case{u"jp", "GamePlay=JokerPoker"}}) {
         StartedGame t;
-        for (GameType type : AllGameTypes())
-            GameMenuItem(t.game.menus, type).checked = false;
-        for (GameType type : c.checked)
-            GameMenuItem(t.game.menus, type).checked = true;
+        ChooseGame(t.game, GameTypeWithId(c.id));
         EXPECT_EQ(GameFileLinesOf(t.game).at(0), QString::fromLatin1(c.line));
     }
 }

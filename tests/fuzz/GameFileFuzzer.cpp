@@ -74,7 +74,6 @@ void StartGame(test::TestGame& t, std::size_t choice)
     const GameType type = AllGameTypes()[choice % AllGameTypes().size()];
     t.host.waveDevices = static_cast<int>(choice / 4 % 2);
     Menus& m = t.game.menus;
-    GameMenuItem(m, type).checked = true;
     m.OptionsMenu_SelectDeck_RedDeck.checked = true;
     m.OptionsMenu_DoubleUp.checked = true;
     m.OptionsMenu_SoundEffects.checked = true;

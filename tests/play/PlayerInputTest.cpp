@@ -4,10 +4,12 @@
 // control is ignored.
 
 #include "play/PlayerInput.h"
+#include "rules/GameError.h"
 
 #include "support/TablePlay.h"
 #include "table/TableLayout.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -153,6 +155,23 @@ TEST(PlayerInput, UnavailableControlsTakeNoMouseInput)
     ClickControl(t.game, TableControl::Deal);
     ClickControl(t.game, TableControl::HandPos, 2);
     EXPECT_TRUE(t.state.bHeld(2));
+}
+
+TEST(PlayerInput, AFailureOfAnyKindIsReportedInWordsAndTheGameGoesOn)
+{
+    const std::function<void(Game&)> failures[] = {
+        [](Game&) { throw GameError(err::Overflow, QStringLiteral("No room left.")); },
+        [](Game&) { throw std::out_of_range("table index"); },
+        [](Game&) { throw 7; },
+    };
+    for (const auto& fail : failures) {
+        TestGame t;
+        EXPECT_NO_THROW(RunMenuCommand(t.game, fail));
+        ASSERT_EQ(t.host.messages.size(), 1u);
+        EXPECT_FALSE(t.host.messages[0].text.isEmpty());
+        EXPECT_FALSE(t.game.gate.Running());
+        EXPECT_FALSE(t.table.closeRequested);
+    }
 }
 
 TEST(CommandGate, IsFreeAgainAfterACommandThrows)

@@ -85,7 +85,7 @@ TEST(PayTableEditorDialog, RefusesATableThatPaysNothingAndSavesOneThatPlays)
 {
     DialogGame t;
     QTemporaryDir folder;
-    PayTableLibrary library{folder.filePath(QStringLiteral("paytables.txt")), {}, std::nullopt};
+    PayTableLibrary library{folder.filePath(QStringLiteral("paytables.txt")), {}, {}};
     frmPayTableEditor dialog(t.game, library);
     const GameType start = CurrentGameType(t.game);
     EXPECT_EQ(dialog.StartedFrom(), start);

@@ -122,10 +122,10 @@ TEST(GameVariants, MenusOrdersSettingsAndFilesFindEveryGame)
         SCOPED_TRACE(type->id);
         EXPECT_EQ(GameTypeFromId(QString::fromLatin1(type->id).toUpper()), type);
         EXPECT_EQ(GameTypeOfFileName(GameFileName(type)), type);
-        EXPECT_FALSE(HandsDefinedText(Menus()).isEmpty());
+        EXPECT_FALSE(HandsDefinedText(type).isEmpty());
 
         TestGame t;
-        CheckOnlyGameItem(t.game.menus, type);
+        SetGame(t.game, type);
         EXPECT_TRUE(GameMenuItem(t.game.menus, type).caption.startsWith(QLatin1String(type->menuCaption) + QLatin1Char('\t')));
         EXPECT_EQ(CheckedGameType(t.game.menus, StartUpGameOrder()), type);
         SaveGetRegEntries(t.game, kSaveSettings);
@@ -133,7 +133,7 @@ TEST(GameVariants, MenusOrdersSettingsAndFilesFindEveryGame)
         restarted.host.settings = t.host.settings;
         SaveGetRegEntries(restarted.game, kLoadSettings);
         EXPECT_EQ(CheckedGameType(restarted.game.menus, StartUpGameOrder()), type);
-        EXPECT_TRUE(HandsDefinedTitle(restarted.game.menus).endsWith(QString::fromUtf8(type->handsDefinedName)));
+        EXPECT_TRUE(HandsDefinedTitle(type).endsWith(QString::fromUtf8(type->handsDefinedName)));
 
         ChooseGame(restarted.game, type == all.front() ? all.back() : all.front());
         ChooseGame(restarted.game, type);

@@ -102,16 +102,9 @@ TEST(GameStats, GameNameFollowsTheMarkedGameTypeInMenuOrder)
     };
     for (const auto& [id, name] : cases) {
         TestGame t;
-        MarkGameType(t.game.menus, QString::fromLatin1(id));
+        MarkGameType(t.game, QString::fromLatin1(id));
         EXPECT_EQ(TakeGameStats(t.game).sGameName, QLatin1String(name)) << id;
     }
-    // Two marks at once: Deuces Wild is tested first, then 8/5, 9/6, Joker Poker.
-    TestGame t;
-    GameMenuItem(t.game.menus, GameTypeWithId(u"jp")).checked = true;
-    GameMenuItem(t.game.menus, GameTypeWithId(u"jb96")).checked = true;
-    EXPECT_EQ(TakeGameStats(t.game).sGameName, QStringLiteral("9/6 Jacks Or Better"));
-    GameMenuItem(t.game.menus, GameTypeWithId(u"dw")).checked = true;
-    EXPECT_EQ(TakeGameStats(t.game).sGameName, QStringLiteral("Deuces Wild"));
 }
 
 // Counting 100 + i for category i shows which counter each row reads.
@@ -138,7 +131,7 @@ TEST(GameStats, CategoryRowsOfEachGameType)
                          {"Kings Or Better", 12}}},
          }) {
         TestGame t;
-        MarkGameType(t.game.menus, QString::fromLatin1(c.id));
+        MarkGameType(t.game, QString::fromLatin1(c.id));
         for (int i = 0; i < kHandCategoryCount; ++i)
             t.state.udtHandCount[i] = static_cast<int16_t>(100 + i);
         const auto lines = CategoryLines(TakeGameStats(t.game));
@@ -148,15 +141,6 @@ TEST(GameStats, CategoryRowsOfEachGameType)
             EXPECT_EQ(lines[r].count, QString::number(100 + c.rows[r].second)) << c.id << " row " << r;
         }
     }
-}
-
-TEST(GameStats, NoRowsWithoutAMarkedGameType)
-{
-    TestGame t;
-    MarkGameType(t.game.menus, QString());
-    const GameStats stats = TakeGameStats(t.game);
-    EXPECT_TRUE(stats.sGameName.isEmpty());
-    EXPECT_TRUE(CategoryLines(stats).empty());
 }
 
 TEST(GameStats, PercentagesAreSharesOfTheHandsWon)
@@ -194,7 +178,7 @@ TEST(GameStats, IsASnapshot)
     StatsGame t("jb96", {10, 4, 50, 45});
     const GameStats stats = TakeGameStats(t.game);
     SetFigures(t.state, {11, 5, 55, 50});
-    MarkGameType(t.game.menus, QStringLiteral("dw"));
+    MarkGameType(t.game, QStringLiteral("dw"));
     EXPECT_EQ(stats.vHandsPlayed, 10);
     EXPECT_EQ(stats.sGameName, QStringLiteral("9/6 Jacks Or Better"));
     EXPECT_EQ(CategoryLines(stats).size(), 9u);

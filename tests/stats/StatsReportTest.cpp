@@ -102,7 +102,7 @@ TEST(StatsReport, CategoryLabelsOfEachGameType)
     };
     for (const auto& [id, labels] : cases) {
         TestGame t;
-        MarkGameType(t.game.menus, QString::fromLatin1(id));
+        MarkGameType(t.game, QString::fromLatin1(id));
         const QStringList lines = StatsReportLines(TakeGameStats(t.game));
         ASSERT_EQ(lines.size(), 12 + labels.size() + 5) << id;
         QStringList reported;

@@ -1,9 +1,9 @@
 #pragma once
-// A test game with chosen statistics and the game-type mark of the Options menu set.
+// A test game with chosen statistics and the game being played set.
 
 #include "rules/GameVariants.h"
 #include "support/TestGame.h"
-#include "table/GameMenus.h"
+#include "play/SetGame.h"
 
 #include <QString>
 #include <initializer_list>
@@ -18,11 +18,10 @@ struct StatsFigures {
     int64_t creditsWon = 0;
 };
 
-// Marks the menu item of a game id ("jb85", "jb96", "dw", "jp") and clears the others.
-inline void MarkGameType(Menus& menus, const QString& id)
+// Plays the game of an id ("jb85", "jb96", "dw", "jp").
+inline void MarkGameType(Game& game, const QString& id)
 {
-    for (GameType type : AllGameTypes())
-        GameMenuItem(menus, type).checked = id == QLatin1String(type->id);
+    SetGame(game, id);
 }
 
 inline void SetFigures(GameState& state, const StatsFigures& f)
@@ -38,7 +37,7 @@ struct StatsGame : TestGame {
     explicit StatsGame(const char* id, const StatsFigures& figures = {},
                        std::initializer_list<std::pair<HandCategory, int16_t>> counts = {})
     {
-        MarkGameType(game.menus, QString::fromLatin1(id));
+        MarkGameType(game, QString::fromLatin1(id));
         SetFigures(state, figures);
         for (const auto& [category, count] : counts)
             state.udtHandCount[category] = count;

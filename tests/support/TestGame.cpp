@@ -32,8 +32,6 @@ bool UseGame(Game& game, const QString& id)
     const auto type = GameTypeFromId(id);
     if (!type)
         throw std::invalid_argument("no game type of that name");
-    CheckOnlyGameItem(game.menus, *type);
-    ApplyGameFlags(game.state, *type);
     try {
         SetGame(game, id);
         return true;

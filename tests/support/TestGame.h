@@ -26,8 +26,7 @@ struct TestGame {
 // Card names or codes separated by blanks; throws on a bad name.
 FiveCards Hand(const QString& cards);
 
-// Sets the game-type flags and check marks the way the game-type commands do, then installs it
-// with SetGame.
+// Plays the game of an id, as the game-type commands do (SetGame).
 bool UseGame(Game& game, const QString& id);
 
 // The digits the CREDITS and PAID meters show, as text ("0025").
