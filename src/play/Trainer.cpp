@@ -132,7 +132,7 @@ void AdviceArrived(Game& game, int id, HoldAdvice advice)
     const double best = advice.Best().Credits();
     SessionRecording& session = game.session;
     if (session.history.handsFinished() >= awaited.handNumber)
-        session.history.SetBestExpectedWin(awaited.handNumber, best * awaited.hands);
+        session.history.SetBestExpectedWin(awaited.handNumber, awaited.hands, best);
     else
         session.drawnDealValue = best;  // the hand ends later (a Double Up is under way)
 }
