@@ -65,8 +65,12 @@ void InstallStrategy(Game& game, BackgroundWork* background)
     trainer.adviceReady = DrawCounts::IsBuilt;
     trainer.background = background;
     trainer.tables = std::make_shared<StrategyTableCache>(background);
+    const GameType type = CurrentGameType(game);
     for (int coins = 5; coins >= 1; --coins)
-        FindPerfectPlay(trainer, CurrentGameType(game), coins);
+        FindPerfectPlay(trainer, type, coins);
+    // The game was chosen before the tables could be: the hint needs them without the Strategy
+    // Table dialog ever being opened.
+    trainer.tables->Prepare(type);
 }
 
 }  // namespace qn

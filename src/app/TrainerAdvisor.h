@@ -22,7 +22,8 @@ PerfectPlayAnalyser StrategyPerfectPlay();
 BankrollAnalyser StrategyBankroll();
 
 // Plugs the strategy engine into the game's trainer with its slow work on `background`, and starts
-// the chosen game's figures at every bet there, so the statistics rarely need to wait for them.
+// the chosen game's figures at every bet there, so the statistics rarely need to wait for them,
+// and its strategy tables, so the hint can quote them.
 void InstallStrategy(Game& game, BackgroundWork* background);
 
 }  // namespace qn

@@ -15,7 +15,7 @@ public:
     // nothing of the game; `done` may. Urgent work (what the hand on the table waits for) goes
     // before the work queued ahead of it.
     virtual void Run(std::function<void()> work, std::function<void()> done, bool urgent) = 0;
-    // Work that can take much longer (a bankroll question of up to half a minute) runs apart, so
+    // Work that takes much longer (a bankroll question, a strategy table: seconds each) runs apart, so
     // that neither urgent nor ordinary work ever waits behind it. `work` is handed a token that
     // is stopped once `stop` is, or the program ends, and gives up soon after; `done` follows on
     // the window's thread, unless the program has ended.

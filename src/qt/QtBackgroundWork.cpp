@@ -30,8 +30,8 @@ QtBackgroundWork::QtBackgroundWork()
 {
     // One piece at a time: the strategy's work already uses two threads of its own.
     pool_.setMaxThreadCount(1);
-    // A new question stops the one before it, so one thread is enough here too.
-    longPool_.setMaxThreadCount(1);
+    // A bankroll question beside the making of a game's strategy tables.
+    longPool_.setMaxThreadCount(2);
 #ifdef Q_OS_LINUX
     workNice_ = std::min(CurrentThreadNice() + 10, 19);
 #endif

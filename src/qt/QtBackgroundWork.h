@@ -1,7 +1,7 @@
 #pragma once
 // The program's BackgroundWork: a thread of its own runs the work, one piece after another, below
 // the window thread's priority, and each result is handed back through the window thread's event
-// queue. Long work has a second thread, so nothing else queues behind it. Destroying it stops the
+// queue. Long work has threads of its own, so nothing else queues behind it. Destroying it stops the
 // long work, waits for the pieces under way and drops the results not yet handed back.
 
 #include "ports/BackgroundWork.h"
