@@ -158,11 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StrategyMaking, StopsWhenAsked)
 {
-    SKIP_UNLESS_OPTIMISED();
     const GameType type = GameTypeWithId(u"jb96");
     std::stop_source stop;
     stop.request_stop();
     EXPECT_THROW(StrategyDeals(type, kMaxCoins, PayTableFor(type), 2, stop.get_token()), StrategyStopped);
+    SKIP_UNLESS_OPTIMISED();  // the search needs the deals' values made
     EXPECT_THROW(GenerateStrategy(*TablesOf("jb96").deals, StrategyTier::Expert, stop.get_token()), StrategyStopped);
 }
 
