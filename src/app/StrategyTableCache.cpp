@@ -19,6 +19,11 @@ StrategyTier TierOf(int size)
 
 StrategyTableCache::StrategyTableCache(BackgroundWork* background) : background_(background) {}
 
+StrategyTableCache::~StrategyTableCache()
+{
+    stop_.request_stop();
+}
+
 StrategyTableCache::Making& StrategyTableCache::Started(GameType type)
 {
     const Key key{type.index(), PayTableFor(type)};
@@ -30,14 +35,20 @@ StrategyTableCache::Making& StrategyTableCache::Started(GameType type)
     return entries_[key];
 }
 
-void StrategyTableCache::Run(std::function<void()> work, std::function<void()> done)
+void StrategyTableCache::Run(std::function<bool(std::stop_token)> work, std::function<void()> done)
 {
     if (!background_) {
-        work();
-        done();
+        if (work(stop_.get_token()))
+            done();
         return;
     }
-    background_->Run(std::move(work), std::move(done), false);
+    auto finished = std::make_shared<bool>(false);
+    background_->RunLong(
+        stop_.get_token(), [work = std::move(work), finished](std::stop_token stop) { *finished = work(std::move(stop)); },
+        [done = std::move(done), finished] {
+            if (*finished)
+                done();
+        });
 }
 
 void StrategyTableCache::RunStep(const Key& key, int step)
@@ -46,7 +57,14 @@ void StrategyTableCache::RunStep(const Key& key, int step)
     const HandTable pays = key.second;
     if (step == 0) {
         auto deals = std::make_shared<std::shared_ptr<const StrategyDeals>>();
-        auto work = [deals, type, pays] { *deals = std::make_shared<const StrategyDeals>(type, kMaxCoins, pays); };
+        auto work = [deals, type, pays](std::stop_token stop) {
+            try {
+                *deals = std::make_shared<const StrategyDeals>(type, kMaxCoins, pays, 2, std::move(stop));
+            } catch (const StrategyStopped&) {
+                return false;
+            }
+            return true;
+        };
         auto done = [this, key, deals] {
             entries_[key].deals = *deals;
             StepDone(key, 0);
@@ -56,8 +74,13 @@ void StrategyTableCache::RunStep(const Key& key, int step)
     }
     const int size = kSizeOfStep[static_cast<std::size_t>(step - 1)];
     auto table = std::make_shared<std::shared_ptr<const StrategyTable>>();
-    auto work = [table, deals = entries_[key].deals, size] {
-        *table = std::make_shared<const StrategyTable>(GenerateStrategy(*deals, TierOf(size)));
+    auto work = [table, deals = entries_[key].deals, size](std::stop_token stop) {
+        try {
+            *table = std::make_shared<const StrategyTable>(GenerateStrategy(*deals, TierOf(size), std::move(stop)));
+        } catch (const StrategyStopped&) {
+            return false;
+        }
+        return true;
     };
     auto done = [this, key, table, size, step] {
         entries_[key].tables[static_cast<std::size_t>(size)] = *table;
@@ -104,6 +127,11 @@ std::optional<QuotedLine> StrategyTableCache::LineFor(GameType type, int size, c
     if (!hold)
         return std::nullopt;
     return QuotedLine{hold->line, table->lines[static_cast<std::size_t>(hold->line - 1)].text, hold->held};
+}
+
+void StrategyTableCache::Prepare(GameType type)
+{
+    Started(type);
 }
 
 TableProgress StrategyTableCache::ProgressOf(GameType type)

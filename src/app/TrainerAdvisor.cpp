@@ -40,9 +40,13 @@ BankrollAnalyser StrategyBankroll()
 {
     BankrollAnalyser analyser;
     analyser.maxHands = kMaxRuinHands;
-    analyser.figures = [](GameType type, int coins, const PerfectPlay& play, int64_t credits, int hands) {
+    analyser.figures = [](GameType type, int coins, const PerfectPlay& play, int64_t credits, int hands,
+                          std::stop_token stop) -> std::optional<BankrollFigures> {
         const HandOutcomes outcomes = OutcomesOf(WinsFor(type, coins, PayTableFor(type)), play.rankChance);
-        const BankrollRisk risk = RiskOf(RuinTable(outcomes, coins, hands), credits);
+        const std::optional<RuinTable> table = RuinTable::Stoppable(outcomes, coins, hands, std::move(stop));
+        if (!table)
+            return std::nullopt;
+        const BankrollRisk risk = RiskOf(*table, credits);
         BankrollFigures figures;
         figures.ruin = risk.ruin;
         for (std::size_t i = 0; i < kBankrollChances.size(); ++i)
@@ -61,8 +65,12 @@ void InstallStrategy(Game& game, BackgroundWork* background)
     trainer.adviceReady = DrawCounts::IsBuilt;
     trainer.background = background;
     trainer.tables = std::make_shared<StrategyTableCache>(background);
+    const GameType type = CurrentGameType(game);
     for (int coins = 5; coins >= 1; --coins)
-        FindPerfectPlay(trainer, CurrentGameType(game), coins);
+        FindPerfectPlay(trainer, type, coins);
+    // The game was chosen before the tables could be: the hint needs them without the Strategy
+    // Table dialog ever being opened.
+    trainer.tables->Prepare(type);
 }
 
 }  // namespace qn

@@ -17,11 +17,13 @@ HoldAdvisor StrategyHoldAdvisor();
 PerfectPlayAnalyser StrategyPerfectPlay();
 
 // The chance of going broke and the bankrolls for it, from a game's perfect-play figures. Safe to
-// call from any thread; a fraction of a second for 10,000 hands, seconds for the most hands.
+// call from any thread; a fraction of a second for 10,000 hands, up to about half a minute for the
+// most hands, which is why it stops when asked to.
 BankrollAnalyser StrategyBankroll();
 
 // Plugs the strategy engine into the game's trainer with its slow work on `background`, and starts
-// the chosen game's figures at every bet there, so the statistics rarely need to wait for them.
+// the chosen game's figures at every bet there, so the statistics rarely need to wait for them,
+// and its strategy tables, so the hint can quote them.
 void InstallStrategy(Game& game, BackgroundWork* background);
 
 }  // namespace qn

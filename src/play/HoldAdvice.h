@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace qn {
@@ -61,7 +63,9 @@ struct BankrollFigures {
 struct BankrollAnalyser {
     int maxHands = 0;  // the most hands it works out
     // From the game's perfect-play figures at the coins; credits at least the coins, hands 1..maxHands.
-    std::function<BankrollFigures(GameType type, int coins, const PerfectPlay& play, int64_t credits, int hands)>
+    // Nothing when `stop` was asked before the figures were made.
+    std::function<std::optional<BankrollFigures>(GameType type, int coins, const PerfectPlay& play, int64_t credits,
+                                                 int hands, std::stop_token stop)>
         figures;
 };
 

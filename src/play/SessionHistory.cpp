@@ -15,13 +15,11 @@ int32_t Clamped(int64_t v)
 
 }  // namespace
 
-void SessionHistory::Add(int64_t credits, int bet, int64_t win, double bestExpectedWin, GameType type, int rankCode,
-                         int hands)
+void SessionHistory::Add(int64_t credits, int bet, int64_t win, double bestExpectedWin, GameType type, int rankCode)
 {
     const HandRecord hand{Clamped(credits), Clamped(win), static_cast<float>(bestExpectedWin),
-                          static_cast<uint8_t>(std::clamp(bet, 0, 255)), static_cast<uint8_t>(type.index()),
-                          static_cast<uint8_t>(std::clamp(rankCode, 0, 255)),
-                          static_cast<uint8_t>(std::clamp(hands, 1, 255))};
+                          static_cast<uint16_t>(type.index()), static_cast<uint8_t>(std::clamp(bet, 0, 255)),
+                          static_cast<uint8_t>(std::clamp(rankCode, 0, 255))};
     ++finished_;
     if (hands_.size() < kCapacity) {
         hands_.push_back(hand);
@@ -39,13 +37,13 @@ void SessionHistory::Clear()
     finished_ = 0;
 }
 
-void SessionHistory::SetBestExpectedWin(int64_t hand, double bestExpectedWin)
+void SessionHistory::SetBestExpectedWin(int64_t firstHand, int hands, double bestExpectedWin)
 {
     const int64_t firstKept = finished_ - static_cast<int64_t>(hands_.size()) + 1;
-    if (hand < firstKept || hand > finished_)
-        return;
-    const auto i = static_cast<std::size_t>(hand - firstKept);
-    hands_[(oldest_ + i) % hands_.size()].bestExpectedWin = static_cast<float>(bestExpectedWin);
+    for (int64_t hand = std::max(firstHand, firstKept); hand < firstHand + hands && hand <= finished_; ++hand) {
+        const auto i = static_cast<std::size_t>(hand - firstKept);
+        hands_[(oldest_ + i) % hands_.size()].bestExpectedWin = static_cast<float>(bestExpectedWin);
+    }
 }
 
 const HandRecord& SessionHistory::operator[](std::size_t i) const

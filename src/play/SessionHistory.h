@@ -1,6 +1,8 @@
 #pragma once
-// The session's history: one small record per finished hand (a round of several hands is one record) since the game was started or
-// opened, in memory only. It keeps the newest kCapacity hands; older ones drop out first.
+// The session's history: one small record per finished hand since the game was started or opened,
+// in memory only. A round of several hands adds one record for each of its hands, the player's
+// first, as if they had been played one after another, so charts count hands, not rounds. It
+// keeps the newest kCapacity hands; older ones drop out first.
 
 #include "rules/GameVariants.h"
 
@@ -14,10 +16,9 @@ struct HandRecord {
     int32_t credits = 0;        // after the hand, the win paid in
     int32_t win = 0;            // credits won, after any Double Up
     float bestExpectedWin = 0;  // credits a perfect player expected from the dealt hand
+    uint16_t gameType = 0;      // the GameType's index: a run has at most 1,000 games, saved tables included
     uint8_t bet = 0;            // coins, 1..5
-    uint8_t gameType = 0;       // the GameType's index, kept in a byte
-    uint8_t rankCode = 0;       // hand-rank code of the player's hand the draw made
-    uint8_t hands = 1;          // hands the round played, each at `bet` coins
+    uint8_t rankCode = 0;       // hand-rank code the draw made
 
     GameType Type() const { return GameType(gameType); }
 };
@@ -28,11 +29,11 @@ public:
     static constexpr std::size_t kCapacity = 1'000'000;
 
     // Values beyond a record's range are clamped.
-    void Add(int64_t credits, int bet, int64_t win, double bestExpectedWin, GameType type, int rankCode = 0,
-             int hands = 1);
-    // Corrects the best expected win of the hand-th hand finished in the session (1 = the first),
-    // whose analysis came after the hand was recorded. Nothing when the hand is no longer kept.
-    void SetBestExpectedWin(int64_t hand, double bestExpectedWin);
+    void Add(int64_t credits, int bet, int64_t win, double bestExpectedWin, GameType type, int rankCode = 0);
+    // Corrects the best expected win of `hands` hands from the firstHand-th finished in the
+    // session (1 = the first), whose analysis came after they were recorded. Hands no longer
+    // kept, or not finished yet, are left alone.
+    void SetBestExpectedWin(int64_t firstHand, int hands, double bestExpectedWin);
     void Clear();
 
     std::size_t size() const { return hands_.size(); }

@@ -4,6 +4,8 @@
 #include "play/Game.h"
 #include "play/Trainer.h"
 
+#include <algorithm>
+
 namespace qn {
 
 void NoteDealDrawn(Game& game)
@@ -24,9 +26,23 @@ void RecordFinishedHand(Game& game)
 {
     SessionRecording& r = game.session;
     const GameState& s = game.state;
-    // Every hand of a round starts from the same deal, so a perfect player expects it once a hand.
-    const double best = r.drawnDealValue ? *r.drawnDealValue * s.iHandsPerRound : static_cast<double>(s.vAmtPaid);
-    r.history.Add(s.vPoints, s.iCoinsBet, s.vAmtPaid, best, CurrentGameType(game), r.madeRankCode, s.iHandsPerRound);
+    const GameType type = CurrentGameType(game);
+    // The extra hands of a round of several; the player's hand won the rest of the round's pay.
+    const std::size_t extras = s.iHandsPerRound > 1 ? std::min(s.extraHands.size(), static_cast<std::size_t>(s.iHandsPerRound - 1)) : 0;
+    int64_t extraWins = 0;
+    for (std::size_t n = 0; n < extras; ++n)
+        extraWins += s.extraHands[n].win;
+    // The hands are recorded as if played one after another from the credits before the round's bets.
+    const int64_t bet = s.iCoinsBet;
+    int64_t credits = s.vPoints - s.vAmtPaid + bet * static_cast<int64_t>(1 + extras);
+    // Every hand of a round starts from the same deal, so a perfect player expects the same of each.
+    const auto add = [&](int64_t win, int rankCode) {
+        credits += win - bet;
+        r.history.Add(credits, s.iCoinsBet, win, r.drawnDealValue.value_or(static_cast<double>(win)), type, rankCode);
+    };
+    add(s.vAmtPaid - extraWins, r.madeRankCode);
+    for (std::size_t n = 0; n < extras; ++n)
+        add(s.extraHands[n].win, s.extraHands[n].rankCode);
     r.drawnDealValue.reset();
     r.madeRankCode = 0;
 }

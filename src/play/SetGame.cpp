@@ -4,6 +4,8 @@
 #include "play/ExtraHands.h"
 #include "play/Game.h"
 #include "play/Meters.h"
+#include "play/ReportError.h"
+#include "play/StrategyTables.h"
 #include "rules/Cards.h"
 #include "rules/GameError.h"
 #include "rules/GameVariants.h"
@@ -88,6 +90,9 @@ void SetGame(Game& game, GameType type)
     }
     s.extraHands.clear();
     LayExtraHands(game);
+    // The hint quotes the game's strategy tables: they are made from now on, not when first asked for.
+    if (game.trainer.tables)
+        game.trainer.tables->Prepare(*type);
     game.host.ProcessEvents();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The strategy tables as the game sees them: for each game and its pay table a table at three
-// sizes, made in the background the first time one is asked for, then kept. The program plugs in
+// sizes, made in the background once the game is chosen (or one is asked for), then kept. The program plugs in
 // the strategy engine's tables; tests plug in scripted ones.
 
 #include "rules/GameVariants.h"
@@ -49,6 +49,8 @@ public:
     // The line that plays `deal`, or nothing while the table is being made (asking starts it).
     virtual std::optional<QuotedLine> LineFor(GameType type, int size, const FiveCards& deal) = 0;
     virtual TableProgress ProgressOf(GameType type) = 0;
+    // Starts making the game's tables in the background unless they are made or under way.
+    virtual void Prepare(GameType type) = 0;
     // Called on the window's thread each time a step of any game's making ends; none: nobody.
     std::function<void()> onProgress;
 };

@@ -132,7 +132,7 @@ void AdviceArrived(Game& game, int id, HoldAdvice advice)
     const double best = advice.Best().Credits();
     SessionRecording& session = game.session;
     if (session.history.handsFinished() >= awaited.handNumber)
-        session.history.SetBestExpectedWin(awaited.handNumber, best * awaited.hands);
+        session.history.SetBestExpectedWin(awaited.handNumber, awaited.hands, best);
     else
         session.drawnDealValue = best;  // the hand ends later (a Double Up is under way)
 }
@@ -224,8 +224,9 @@ void ShowHint(Game& game)
     const AdvisedHold yours = advice->Of(HeldMask(game.state));
     const FiveCards hand = *CardsOnTable(game.state);
     QString line = BestHoldLine(hand, *advice, yours);
+    // The table's line on a line of its own: the status line shows both whole.
     if (const QString quoted = QuotedLineText(game, hand, *advice); !quoted.isEmpty())
-        line += QStringLiteral(". ") + quoted;
+        line += QLatin1Char('\n') + quoted;
     ShowAdvice(game, line);
     HoldMask(game, advice->Best().mask);
 }

@@ -4,6 +4,7 @@
 // install a queue they run step by step. Without one the work runs at once, inside the call.
 
 #include <functional>
+#include <stop_token>
 
 namespace qn {
 
@@ -14,6 +15,12 @@ public:
     // nothing of the game; `done` may. Urgent work (what the hand on the table waits for) goes
     // before the work queued ahead of it.
     virtual void Run(std::function<void()> work, std::function<void()> done, bool urgent) = 0;
+    // Work that takes much longer (a bankroll question, a strategy table: seconds each) runs apart, so
+    // that neither urgent nor ordinary work ever waits behind it. `work` is handed a token that
+    // is stopped once `stop` is, or the program ends, and gives up soon after; `done` follows on
+    // the window's thread, unless the program has ended.
+    virtual void RunLong(std::stop_token stop, std::function<void(std::stop_token)> work,
+                         std::function<void()> done) = 0;
 };
 
 }  // namespace qn

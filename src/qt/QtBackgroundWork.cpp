@@ -30,6 +30,8 @@ QtBackgroundWork::QtBackgroundWork()
 {
     // One piece at a time: the strategy's work already uses two threads of its own.
     pool_.setMaxThreadCount(1);
+    // A bankroll question beside the making of a game's strategy tables.
+    longPool_.setMaxThreadCount(2);
 #ifdef Q_OS_LINUX
     workNice_ = std::min(CurrentThreadNice() + 10, 19);
 #endif
@@ -37,7 +39,10 @@ QtBackgroundWork::QtBackgroundWork()
 
 QtBackgroundWork::~QtBackgroundWork()
 {
+    ending_.request_stop();
     pool_.clear();
+    longPool_.clear();
+    longPool_.waitForDone();
     pool_.waitForDone();
 }
 
@@ -58,6 +63,24 @@ void QtBackgroundWork::Run(std::function<void()> work, std::function<void()> don
         QMetaObject::invokeMethod(&receiver_, std::move(done), Qt::QueuedConnection);
     };
     pool_.start(piece, urgent ? 1 : 0);
+}
+
+void QtBackgroundWork::RunLong(std::stop_token stop, std::function<void(std::stop_token)> work,
+                               std::function<void()> done)
+{
+    const auto piece = [this, stop = std::move(stop), work = std::move(work), done = std::move(done)]() mutable {
+        GiveWayToTheWindow();
+        {
+            // Either the caller or the program's end stops the work.
+            std::stop_source either;
+            const auto stopEither = [&either] { either.request_stop(); };
+            const std::stop_callback byCaller(stop, stopEither);
+            const std::stop_callback byEnd(ending_.get_token(), stopEither);
+            work(either.get_token());
+        }
+        QMetaObject::invokeMethod(&receiver_, std::move(done), Qt::QueuedConnection);
+    };
+    longPool_.start(piece);
 }
 
 }  // namespace qn

@@ -17,9 +17,17 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QtMath>
+
+#include <algorithm>
 #include <QTimer>
 
 namespace qn {
+namespace {
+
+// What QStatusBar takes for its edges beside a widget, for the width before it is laid out.
+constexpr int kStatusBarEdges = 8;
+
+}  // namespace
 
 frmMain::frmMain(Game& game, QtHost* host, QWidget* parent) : QMainWindow(parent), game_(game), host_(host)
 {
@@ -29,6 +37,9 @@ frmMain::frmMain(Game& game, QtHost* host, QWidget* parent) : QMainWindow(parent
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("lblStatus"));
     status_->setTextFormat(Qt::PlainText);
+    // The advice runs to two lines and wraps where a line is wider than the table.
+    status_->setWordWrap(true);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     statusBar()->addWidget(status_, 1);
     statusBar()->setSizeGripEnabled(false);
     connect(table_, &QtTableView::inputHandled, this, &frmMain::CommandEnded);
@@ -41,6 +52,7 @@ frmMain::frmMain(Game& game, QtHost* host, QWidget* parent) : QMainWindow(parent
     // A close asked for during a command happens once the command has ended.
     game_.gate.onDeferredClose = [this] { QTimer::singleShot(0, this, &QWidget::close); };
     table_->setFocus();
+    FitStatusLine();
     RefreshFromModel();
 }
 
@@ -69,8 +81,10 @@ void frmMain::RefreshFromModel()
     if (t.zoomPercent != appliedZoom_ || ExtraHandsBandHeight(t) != appliedBand_)
         ApplyZoom();
     menus_->Sync();
-    if (status_->text() != t.statusText)
+    if (status_->text() != t.statusText) {
         status_->setText(t.statusText);
+        FitStatusLine();
+    }
     if (t.busy)
         setCursor(Qt::WaitCursor);
     else
@@ -101,9 +115,35 @@ void frmMain::ApplyZoom()
     resize(table.width(), table.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 
+int frmMain::StatusLineWidth() const
+{
+    // The label's own width once laid out; before that, the window's less the status bar's edges.
+    const int laidOut = status_->isVisible() ? status_->width() : 0;
+    return laidOut > 0 ? laidOut : std::max(1, width() - 2 * status_->margin() - kStatusBarEdges);
+}
+
+void frmMain::FitStatusLine()
+{
+    // Two lines at least, so a hint's second line never moves the table; as many as the words
+    // take at the table's width beyond that.
+    const int twoLines = 2 * status_->fontMetrics().lineSpacing() + 2 * status_->margin();
+    const int height = std::max(twoLines, status_->text().isEmpty() ? 0 : status_->heightForWidth(StatusLineWidth()));
+    const int before = status_->height();
+    if (status_->minimumHeight() == height && status_->maximumHeight() == height)
+        return;
+    status_->setFixedHeight(height);
+    // The window grows or shrinks with the status line, and the table keeps its size.
+    if (isVisible() && windowState() == Qt::WindowNoState && before != height) {
+        table_->SettleNextResize();
+        resize(width(), this->height() + height - before);
+    }
+}
+
 void frmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        QTimer::singleShot(0, this, &frmMain::FitStatusLine);  // once the status bar has its new width
     // A table size the player made by resizing a normal window becomes the table size; the
     // size a maximised window happens to have does not.
     if (!isVisible() || windowState() != Qt::WindowNoState || table_->size() == QSize(0, 0))

@@ -44,6 +44,9 @@ private:
     void RecordPlacement();
     // Sizes the window to the model's table size (leaving a maximised window first).
     void ApplyZoom();
+    // Gives the status line the height its text takes at its width, two lines at least.
+    void FitStatusLine();
+    int StatusLineWidth() const;
 
     Game& game_;
     QtHost* host_;

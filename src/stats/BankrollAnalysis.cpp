@@ -7,7 +7,6 @@
 #include "stats/GameStats.h"
 
 #include <QLocale>
-#include <atomic>
 #include <cstdint>
 #include <exception>
 
@@ -15,9 +14,8 @@ namespace qn {
 
 struct BankrollQuestion::Shared {
     std::function<void(const BankrollView&)> show;  // touched on the window's thread only
-    // The number of the latest question: only its answer is worked out and shown. Read by the
-    // background work too.
-    std::atomic<int> asked = 0;
+    // The number of the latest question: only its answer is shown.
+    int asked = 0;
 };
 
 namespace {
@@ -60,9 +58,15 @@ BankrollQuestion::BankrollQuestion(Game& game, std::function<void(const Bankroll
     shared_->show = std::move(show);
 }
 
+BankrollQuestion::~BankrollQuestion()
+{
+    working_.request_stop();
+}
+
 void BankrollQuestion::Ask(const QString& creditsText, const QString& handsText)
 {
     ++shared_->asked;
+    working_.request_stop();
     waiting_.reset();
     const std::optional<GameType> type = CurrentGameType(game_);
     const BankrollAnalyser& analyser = game_.trainer.bankroll;
@@ -105,12 +109,12 @@ void BankrollQuestion::WorkOut(const Typed& typed)
     auto answer = std::make_shared<BankrollView>();
     const int asked = shared_->asked;
     const std::weak_ptr<Shared> weak = shared_;
-    const auto work = [answer, typed, play = *play, figures = game_.trainer.bankroll.figures, asked, weak] {
-        // A question asked again, or a part closed, before its turn came is not worked out.
-        if (const std::shared_ptr<Shared> shared = weak.lock(); !shared || shared->asked != asked)
-            return;
+    working_ = std::stop_source();
+    const auto work = [answer, typed, play = *play, figures = game_.trainer.bankroll.figures](std::stop_token stop) {
         try {
-            *answer = FiguresView(figures(typed.type, typed.coins, play, typed.credits, typed.hands));
+            const std::optional<BankrollFigures> made =
+                figures(typed.type, typed.coins, play, typed.credits, typed.hands, std::move(stop));
+            *answer = made ? FiguresView(*made) : Message(QStringLiteral("Stopped."));
         } catch (const std::exception& failure) {
             *answer = Message(QStringLiteral("No figures: ") + QString::fromUtf8(failure.what()));
         }
@@ -121,9 +125,9 @@ void BankrollQuestion::WorkOut(const Typed& typed)
             shared->show(*answer);
     };
     if (BackgroundWork* background = game_.trainer.background) {
-        background->Run(work, done, false);
+        background->RunLong(working_.get_token(), work, done);
     } else {
-        work();
+        work(working_.get_token());
         done();
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Game Analysis' Bankroll part: the player types starting credits and a number of hands and reads
 // the chance of going broke within them at the coins of the analysis, and the credits a 1%, 5%
-// and 50% chance need. Working it out can take a second, so it runs on the game's background
-// work; an answer that arrives after a newer question, or after the part is gone, is dropped.
+// and 50% chance need. Working it out can take half a minute, so it runs as the game's long
+// background work; a newer question, or the part going away, stops the one under way and drops
+// its answer.
 
 #include "rules/GameVariants.h"
 
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 namespace qn {
 
@@ -25,6 +27,7 @@ class BankrollQuestion {
 public:
     // `show` is called on the window's thread with every change of what the part shows.
     BankrollQuestion(Game& game, std::function<void(const BankrollView&)> show);
+    ~BankrollQuestion();
     BankrollQuestion(const BankrollQuestion&) = delete;
     BankrollQuestion& operator=(const BankrollQuestion&) = delete;
 
@@ -46,6 +49,7 @@ private:
     Game& game_;
     std::shared_ptr<Shared> shared_;
     std::optional<Typed> waiting_;  // asked before the perfect-play figures were known
+    std::stop_source working_;      // of the question being worked out
 };
 
 }  // namespace qn

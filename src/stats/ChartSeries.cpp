@@ -49,7 +49,7 @@ CreditsLines CreditsLinesOf(const SessionHistory& history, const ReturnRate& ret
 
     ReturnTable rates(returnRate);
     const HandRecord& first = history[0];
-    const double start = double(first.credits) - first.win + first.bet * first.hands;
+    const double start = double(first.credits) - first.win + first.bet;
     lines.credits.push_back(start);
     lines.perfect.push_back(start);
     if (longRun)
@@ -63,7 +63,7 @@ CreditsLines CreditsLinesOf(const SessionHistory& history, const ReturnRate& ret
         lines.credits.push_back(h.credits);
         lines.perfect.push_back(h.credits + perfectGap);
         if (longRun) {
-            longRunGap += h.hands * h.bet * rates(h.Type(), h.bet) - h.win;
+            longRunGap += h.bet * rates(h.Type(), h.bet) - h.win;
             lines.longRun.push_back(h.credits + longRunGap);
         }
     }
@@ -72,11 +72,13 @@ CreditsLines CreditsLinesOf(const SessionHistory& history, const ReturnRate& ret
 
 std::vector<std::pair<GameType, int>> GamesAndBetsOf(const SessionHistory& history)
 {
-    std::array<bool, 256 * 256> seen{};
+    std::vector<std::array<bool, 256>> seen;  // by game index, then bet
     std::vector<std::pair<GameType, int>> pairs;
     for (std::size_t i = 0; i < history.size(); ++i) {
         const HandRecord& h = history[i];
-        bool& met = seen[std::size_t(h.gameType) * 256 + h.bet];
+        if (h.gameType >= seen.size())
+            seen.resize(std::size_t(h.gameType) + 1);
+        bool& met = seen[h.gameType][h.bet];
         if (!met)
             pairs.emplace_back(h.Type(), int(h.bet));
         met = true;

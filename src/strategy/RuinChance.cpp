@@ -78,7 +78,19 @@ HandOutcomes OutcomesOf(const GameReturn& game)
     return OutcomesOf(game.wins, rankChance);
 }
 
-RuinTable::RuinTable(const HandOutcomes& outcomes, int64_t bet, int hands) : m_bet(bet), m_hands(hands)
+RuinTable::RuinTable(const HandOutcomes& outcomes, int64_t bet, int hands) : RuinTable(outcomes, bet, hands, {}) {}
+
+std::optional<RuinTable> RuinTable::Stoppable(const HandOutcomes& outcomes, int64_t bet, int hands,
+                                              std::stop_token stop)
+{
+    RuinTable table(outcomes, bet, hands, stop);
+    if (table.m_stopped)
+        return std::nullopt;
+    return table;
+}
+
+RuinTable::RuinTable(const HandOutcomes& outcomes, int64_t bet, int hands, const std::stop_token& stop)
+    : m_bet(bet), m_hands(hands)
 {
     if (bet < 1 || bet > kMaxCoins)
         throw std::invalid_argument("the bet must be 1 to 5 credits");
@@ -103,6 +115,10 @@ RuinTable::RuinTable(const HandOutcomes& outcomes, int64_t bet, int hands) : m_b
     std::vector<double> next = previous;
     int64_t lastBefore = bet - 1;  // r_(h-1) is 0 above it
     for (int h = 1; h <= hands; ++h) {
+        if (stop.stop_requested()) {
+            m_stopped = true;
+            return;
+        }
         // A hand loses at most the bet, so r_h is 0 above lastBefore + bet.
         int64_t last = std::min(m_top, lastBefore + bet);
         for (int64_t start = bet; start <= last; start += kBlock) {
@@ -110,11 +126,11 @@ RuinTable::RuinTable(const HandOutcomes& outcomes, int64_t bet, int hands) : m_b
             std::fill(next.begin() + start, next.begin() + end + 1, 0.0);
             for (const HandOutcome& o : outcomes) {
                 const int64_t shift = o.win - bet;
-                const int64_t stop = std::min(end, lastBefore - shift);
+                const int64_t through = std::min(end, lastBefore - shift);
                 const double chance = o.chance;
                 double* to = next.data();
                 const double* from = previous.data();
-                for (int64_t c = start; c <= stop; ++c)
+                for (int64_t c = start; c <= through; ++c)
                     to[c] += chance * from[c + shift];
             }
         }

@@ -19,6 +19,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace qn {
@@ -47,6 +49,11 @@ public:
     // Throws std::invalid_argument for a bet below 1, hands outside 1..kMaxRuinHands, a negative
     // win or chance, or chances that do not add up to 1.
     RuinTable(const HandOutcomes& outcomes, int64_t bet, int hands);
+    // The same table, or nothing when `stop` is asked before it is made: the most hands take
+    // seconds, and a question nobody waits for any more must not keep the program busy. The
+    // request is looked at before every hand.
+    static std::optional<RuinTable> Stoppable(const HandOutcomes& outcomes, int64_t bet, int hands,
+                                              std::stop_token stop);
 
     // The chance of going broke within the hands from `credits`.
     double Ruin(int64_t credits) const;
@@ -58,10 +65,13 @@ public:
     int64_t top() const { return m_top; }
 
 private:
+    RuinTable(const HandOutcomes& outcomes, int64_t bet, int hands, const std::stop_token& stop);
+
     int64_t m_bet;
     int m_hands;
     int64_t m_top;                // the largest starting amount held
     std::vector<double> m_ruin;  // by starting credits 0..top
+    bool m_stopped = false;      // the making stopped early: m_ruin means nothing
 };
 
 // The chances the bankroll figures are given for: 1%, 5% and 50%.

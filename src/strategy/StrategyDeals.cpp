@@ -72,7 +72,7 @@ void AddChoices(const std::array<HoldPattern, 32>& patterns, const FiveCards& ca
 
 }  // namespace
 
-StrategyDeals::StrategyDeals(GameType type, int coins, const HandTable& pays, int threads)
+StrategyDeals::StrategyDeals(GameType type, int coins, const HandTable& pays, int threads, std::stop_token stop)
     : m_type(type), m_coins(coins), m_pays(pays), m_rules(type, WinsFor(type, coins, pays))
 {
     const HoldEvaluator evaluator(type, coins, pays);
@@ -90,6 +90,8 @@ StrategyDeals::StrategyDeals(GameType type, int coins, const HandTable& pays, in
         const std::size_t begin = m_classes.size() * part / partCount;
         const std::size_t end = m_classes.size() * (part + 1) / partCount;
         for (std::size_t d = begin; d < end; ++d) {
+            if (d % 1024 == 0 && stop.stop_requested())
+                throw StrategyStopped();
             const FiveCards& cards = m_classes[d].cards;
             const AllHolds holds = evaluator.HoldsByMask(cards);
             int64_t best = 0;

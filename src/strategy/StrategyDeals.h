@@ -14,6 +14,8 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
+#include <stop_token>
 #include <vector>
 
 namespace qn {
@@ -28,6 +30,11 @@ struct PatternChoice {
     bool unresolvedLowest = false;
 };
 
+// Thrown by the strategy's slow making (the deals' values, a table's search) when asked to stop.
+struct StrategyStopped : std::runtime_error {
+    StrategyStopped() : std::runtime_error("the strategy's making was stopped") {}
+};
+
 class StrategyDeals {
 public:
     struct Level {
@@ -36,7 +43,8 @@ public:
         std::vector<PatternChoice> choices;
     };
 
-    StrategyDeals(GameType type, int coins, const HandTable& pays, int threads = 2);
+    // Throws StrategyStopped once `stop` is asked: the values take seconds.
+    StrategyDeals(GameType type, int coins, const HandTable& pays, int threads = 2, std::stop_token stop = {});
 
     GameType type() const { return m_type; }
     int coins() const { return m_coins; }

@@ -20,7 +20,8 @@ class TableSearch {
 public:
     // Lines may be patterns of any level from `coarsest` to `finest`: a coarse line where the
     // details do not matter, fine ones where they do.
-    TableSearch(const StrategyDeals& deals, PatternLevel coarsest, PatternLevel finest) : m_deals(deals), m_finest(finest)
+    TableSearch(const StrategyDeals& deals, PatternLevel coarsest, PatternLevel finest, std::stop_token stop)
+        : m_deals(deals), m_finest(finest), m_stop(std::move(stop))
     {
         m_firsts.push_back(0);
         // A finer level's pattern that a coarser level already has (a made hand, a pair) is
@@ -352,6 +353,9 @@ private:
     // what it gains there over leaving `p` out.
     std::pair<int, int64_t> BestPlace(int p) const
     {
+        // Every step of the search measures places: the place to heed a request to stop.
+        if (m_stop.stop_requested())
+            throw StrategyStopped();
         const int own = m_position[static_cast<std::size_t>(p)];
         const int size = static_cast<int>(m_order.size()) - (own == kAbsent ? 0 : 1);
         std::vector<int64_t> gains(static_cast<std::size_t>(size) + 1);
@@ -469,6 +473,7 @@ private:
 
     const StrategyDeals& m_deals;
     PatternLevel m_finest;
+    std::stop_token m_stop;
     std::vector<HoldPattern> m_patterns;  // those of every level searched, coarsest first
     std::vector<int> m_parent;            // by pattern: the coarser pattern it falls inside, or kAbsent
     std::vector<uint32_t> m_firsts;       // deal d's choices: m_choices[m_firsts[d] .. m_firsts[d + 1])
@@ -519,11 +524,12 @@ void SearchUp(TableSearch& search, int maxLines)
 
 }  // namespace
 
-StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier)
+StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier, std::stop_token stop)
 {
     const PatternLevel level = LevelOf(tier);
     const bool wild = deals.rules().deucesWild() || deals.rules().joker();
-    TableSearch search(deals, PatternLevel::Beginner, wild ? std::max(level, PatternLevel::Standard) : level);
+    TableSearch search(deals, PatternLevel::Beginner, wild ? std::max(level, PatternLevel::Standard) : level,
+                       std::move(stop));
     // For the shortest tables two searches, down from every pattern and up from the fall-backs,
     // end in different tables: they run side by side and the one that loses less is kept. For
     // longer ones the search down wins.

@@ -13,7 +13,8 @@
 
 namespace qn {
 
-StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier);
+// Throws StrategyStopped once `stop` is asked: a table's search takes seconds.
+StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier, std::stop_token stop = {});
 
 // Builds the deals of the game first (about as long as the game's perfect-play return).
 StrategyTable GenerateStrategy(GameType type, const HandTable& pays, StrategyTier tier, int coins = kMaxCoins);

@@ -1,10 +1,16 @@
 // A game's strategy tables are made once, in steps on the background work, and kept: nothing is
 // quoted until its table is made, progress is told after each step, and the lines quoted are the
-// generated table's own.
+// generated table's own. A game's tables are started when the game is chosen, so the hint quotes
+// them without the Strategy Table dialog being opened first; a cache that goes stops its making.
 
 #include "app/StrategyTableCache.h"
 #include "app/StrategyTableReport.h"
+#include "app/TrainerAdvisor.h"
+#include "play/Betting.h"
+#include "play/SetGame.h"
+#include "play/Trainer.h"
 #include "support/SteppedWork.h"
+#include "support/TablePlay.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +60,47 @@ TEST(StrategyTableCache, MakesTheTablesOnceInStepsAndQuotesTheirLines)
     EXPECT_EQ(report.at(3), QStringLiteral(" 1  ") + table->lines.front());
     EXPECT_EQ(report.back(), QStringLiteral("Loss against perfect play: %1 %").arg(100 * table->loss, 0, 'f', 4));
     EXPECT_EQ(work.Waiting(), 0u);  // kept: nothing made again
+}
+
+TEST(StrategyTableCache, ACacheThatGoesStopsItsMaking)
+{
+    SteppedWork work;
+    auto cache = std::make_unique<StrategyTableCache>(&work);
+    cache->Prepare(GameTypeWithId(u"jb96"));
+    ASSERT_EQ(work.Waiting(), 1u);
+    cache.reset();
+    work.Step();  // the deals' values: given up at once, and nothing handed back to the cache that went
+    EXPECT_EQ(work.Waiting(), 0u);
+}
+
+TEST(StrategyTableCache, TheChosenGamesTablesAreMadeForTheHintUnasked)
+{
+    // At start-up the game is chosen before the strategy is installed: installing starts its
+    // tables beside the figures of every bet.
+    PlayTable started("jb96");
+    SteppedWork startUp;
+    InstallStrategy(started.game, &startUp);
+    EXPECT_EQ(startUp.Waiting(), 1u + kMaxCoins);
+
+    PlayTable t("jb85");
+    SteppedWork work;
+    t.game.trainer.tables = std::make_shared<StrategyTableCache>(&work);
+    const GameType jacks = GameTypeWithId(u"jb96");
+    ChooseGame(t.game, jacks);
+    EXPECT_EQ(work.Waiting(), 1u);
+    work.RunAll();
+    EXPECT_TRUE(t.game.trainer.tables->ProgressOf(jacks).Finished());
+    EXPECT_EQ(work.Waiting(), 0u);
+
+    t.game.trainer.advisor = StrategyHoldAdvisor();
+    t.QueueCards(QStringLiteral("Ah Kh Qh Jh 2c"));
+    PlayMax(t.game);
+    ShowHint(t.game);
+    const QStringList lines = t.table.statusText.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << t.table.statusText.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QLatin1String("Best hold: A"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QLatin1String("Hold 4 to a royal flush"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QLatin1String("of the Standard table"))) << lines[1].toStdString();
 }
 
 }  // namespace

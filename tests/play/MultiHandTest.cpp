@@ -94,8 +94,24 @@ TEST(MultiHand, RoundPaysAndCountsEveryHand)
     EXPECT_EQ(t.table.extraHands[1].cards[4], CardPicture(*ParseCard(QStringLiteral("4s")), kRedDeck, 0));
     ASSERT_FALSE(t.table.announcements.empty());
     EXPECT_EQ(t.table.announcements.back(), QStringLiteral("3 hands: 3 wins, paid 85"));
-    EXPECT_EQ(t.game.session.history.size(), 1u);  // one round, one record
-    EXPECT_EQ(t.game.session.history[0].hands, 3);
+    // Each hand has its record, the player's first, as if played one after another from 100.
+    const SessionHistory& history = t.game.session.history;
+    ASSERT_EQ(history.size(), 3u);
+    EXPECT_EQ(history.handsFinished(), 3);
+    const int fullHouse = EvaluateHand(Cards("Jh Jd Js 4d 4h"), HandRules{}).rank;
+    const int jacks = EvaluateHand(Cards("Jh Jd 2c 3d 8s"), HandRules{}).rank;
+    const struct {
+        int32_t credits;
+        int32_t win;
+        int rankCode;
+    } hands[] = {{135, 40, fullHouse}, {135, 5, jacks}, {170, 40, fullHouse}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(history[i].credits, hands[i].credits);
+        EXPECT_EQ(history[i].win, hands[i].win);
+        EXPECT_EQ(history[i].rankCode, hands[i].rankCode);
+        EXPECT_EQ(history[i].bet, 5);
+    }
 }
 
 TEST(MultiHand, ARoundShowsItsWholeWinAndCountsPastSixteenBits)

@@ -186,6 +186,23 @@ TEST(SessionHistory, KeepsTheNewestMillionHands)
     EXPECT_EQ(history[0].Type(), GameTypeWithId(u"dw"));
 }
 
+TEST(SessionHistory, KeepsTheGameOfEveryIndexARunCanHave)
+{
+    // Saved pay tables saved again and again in one run take game indexes far beyond a byte's.
+    const HandTable pays{{250, 0, 0, 0, 0, 50, 25, 9, 5, 4, 3, 2, 1}};
+    GameType saved = RegisterSavedPayTable({QStringLiteral("History Index"), GameTypeWithId(u"jb96"), pays});
+    while (saved.index() < 300) {
+        RemoveSavedPayTable(saved);
+        saved = RegisterSavedPayTable({QStringLiteral("History Index"), GameTypeWithId(u"jb96"), pays});
+    }
+    SessionHistory history;
+    history.Add(10, 1, 0, 0.0, saved);
+    history.Add(10, 1, 0, 0.0, GameTypeWithId(u"jp"));
+    EXPECT_EQ(history[0].Type(), saved);
+    EXPECT_EQ(history[1].Type(), GameTypeWithId(u"jp"));
+    RemoveSavedPayTable(saved);
+}
+
 TEST(SessionHistory, AnIndexPastTheKeptHandsThrows)
 {
     SessionHistory history;

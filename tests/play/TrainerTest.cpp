@@ -139,6 +139,8 @@ struct QuotingTables : StrategyTables {
         return line;
     }
     TableProgress ProgressOf(GameType) override { return {}; }
+    void Prepare(GameType type) override { prepared.push_back(type); }
+    std::vector<GameType> prepared;
 };
 
 TEST(Hint, NamesTheLineOfTheChosenTableBesideTheValues)
@@ -150,13 +152,13 @@ TEST(Hint, NamesTheLineOfTheChosenTableBesideTheValues)
     };
     const Case cases[] = {
         {1, QuotedLine{3, QStringLiteral("4 to a royal flush"), kHoldFirstTwo},
-         ". Hold 4 to a royal flush \u2014 line 3 of the Standard table"},
+         "\nHold 4 to a royal flush \u2014 line 3 of the Standard table"},
         {2, QuotedLine{17, QStringLiteral("3 to a flush"), kHoldLastThree},
-         ". Hold 3 to a flush \u2014 line 17 of the Expert table (here it keeps 5\u2665 8\u2660 10\u2663, worth 2.50)"},
+         "\nHold 3 to a flush \u2014 line 17 of the Expert table (here it keeps 5\u2665 8\u2660 10\u2663, worth 2.50)"},
         {0, QuotedLine{12, QStringLiteral("No deuce: discard everything"), 0},
-         ". No deuce: discard everything \u2014 line 12 of the Beginner table (here it keeps none, worth 0)"},
+         "\nNo deuce: discard everything \u2014 line 12 of the Beginner table (here it keeps none, worth 0)"},
         {0, QuotedLine{1, QStringLiteral("discard everything"), kHoldFirstTwo},
-         ". Discard everything \u2014 line 1 of the Beginner table"},
+         "\nDiscard everything \u2014 line 1 of the Beginner table"},
         {1, std::nullopt, ""},
     };
     for (const Case& c : cases) {

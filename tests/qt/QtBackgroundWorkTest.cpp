@@ -1,11 +1,13 @@
 // The program's background work runs below the window thread's priority, and so do the threads
-// the work starts, while the window's thread keeps its own.
+// the work starts, while the window's thread keeps its own. Long work never holds up the rest, and
+// the end of the program stops it.
 
 #include "qt/QtBackgroundWork.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <thread>
 
 #ifdef Q_OS_LINUX
@@ -44,6 +46,62 @@ TEST(QtBackgroundWork, WorkAndItsThreadsRunBelowTheWindowsThread)
     EXPECT_EQ(ThreadNice(), window);
 }
 #endif
+
+// Sleeps until `flag` is set by a result handed back to the window's thread.
+void AwaitResult(const bool& flag)
+{
+    while (!flag)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+TEST(QtBackgroundWork, UrgentAndOrdinaryWorkRunWhileLongWorkIsBusy)
+{
+    // The long work is held until both others have come back: were they queued behind it, neither
+    // would ever come.
+    std::latch othersBack(1);
+    bool longDone = false;
+    bool urgentDone = false;
+    bool ordinaryDone = false;
+    QtBackgroundWork background;
+    background.RunLong({}, [&](std::stop_token) { othersBack.wait(); }, [&] { longDone = true; });
+    background.Run([] {}, [&] { urgentDone = true; }, true);
+    background.Run([] {}, [&] { ordinaryDone = true; }, false);
+    AwaitResult(urgentDone);
+    AwaitResult(ordinaryDone);
+    EXPECT_FALSE(longDone);
+    othersBack.count_down();
+    AwaitResult(longDone);
+}
+
+TEST(QtBackgroundWork, TheEndStopsLongWorkAndTheCallerCanStopItToo)
+{
+    std::latch started(1);
+    bool stoppedByEnd = false;
+    {
+        QtBackgroundWork background;
+        background.RunLong({}, [&](std::stop_token stop) {
+            started.count_down();
+            while (!stop.stop_requested())
+                std::this_thread::yield();
+            stoppedByEnd = true;
+        }, [] {});
+        started.wait();
+    }  // waits for the work, which only ends once stopped
+    EXPECT_TRUE(stoppedByEnd);
+
+    QtBackgroundWork background;
+    std::stop_source caller;
+    std::latch running(1);
+    bool done = false;
+    background.RunLong(caller.get_token(), [&](std::stop_token stop) {
+        running.count_down();
+        while (!stop.stop_requested())
+            std::this_thread::yield();
+    }, [&] { done = true; });
+    running.wait();
+    caller.request_stop();
+    AwaitResult(done);
+}
 
 }  // namespace
 }  // namespace qn::test

@@ -1,7 +1,8 @@
 // The Bankroll part of Game Analysis: a bad typed amount gives a message and starts nothing; a good
 // question is worked out in the background for the chosen game at the analysis' coins, waiting for
 // the perfect-play figures when they are not known yet; only the latest question is worked out and
-// its answer shown, and nothing once the part is gone.
+// its answer shown, and nothing once the part is gone: a newer question or the part closing stops
+// the work under way.
 
 #include "stats/BankrollAnalysis.h"
 #include "support/StatsTestGame.h"
@@ -9,6 +10,9 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <stop_token>
+#include <vector>
 
 namespace qn::test {
 namespace {
@@ -33,7 +37,9 @@ struct BankrollGame : StatsGame {
         game.trainer.analyser = [](GameType, int coins) { return PerfectPlay{1.0 + coins / 100.0, {}, 5.0}; };
         game.trainer.bankroll.maxHands = 1000;
         game.trainer.bankroll.figures = [this](GameType type, int coins, const PerfectPlay& play, int64_t credits,
-                                               int hands) {
+                                               int hands, std::stop_token stop) -> std::optional<BankrollFigures> {
+            if (stop.stop_requested())  // as the real work does before its first hand
+                return std::nullopt;
             asked.push_back({type, coins, play.returnRate, credits, hands});
             return BankrollFigures{0.0123 * static_cast<double>(hands) / 100, {{0.01, 4000}, {0.05, 3000}, {0.5, 1500}}};
         };
@@ -120,14 +126,39 @@ TEST(BankrollQuestion, ShowsOnlyTheLatestAnswerAndNoneOnceGone)
     BankrollGame u;
     u.question->Ask(QStringLiteral("100"), QStringLiteral("10"));
     u.work.Step();
-    u.game.trainer.bankroll.figures = [&u](GameType, int, const PerfectPlay&, int64_t, int) {
-        u.question.reset();
-        return BankrollFigures{};
+    bool stoppedOnClose = false;
+    u.game.trainer.bankroll.figures = [&u, &stoppedOnClose](GameType, int, const PerfectPlay&, int64_t, int,
+                                                            std::stop_token stop) -> std::optional<BankrollFigures> {
+        EXPECT_FALSE(stop.stop_requested());
+        u.question.reset();  // the part closes while the figures are being made
+        stoppedOnClose = stop.stop_requested();
+        return std::nullopt;
     };
     u.question->FiguresArrived();
     const std::size_t shownThen = u.shown.size();
     u.work.Step();
+    EXPECT_TRUE(stoppedOnClose);
     EXPECT_EQ(u.shown.size(), shownThen);
+}
+
+TEST(BankrollQuestion, ANewerQuestionStopsTheOneUnderWay)
+{
+    BankrollGame t;
+    t.question->Ask(QStringLiteral("100"), QStringLiteral("10"));
+    t.work.Step();  // the figures
+    t.question->FiguresArrived();
+    std::vector<bool> stopped;
+    t.game.trainer.bankroll.figures = [&](GameType, int, const PerfectPlay&, int64_t, int hands,
+                                          std::stop_token stop) -> std::optional<BankrollFigures> {
+        if (stopped.empty())  // asked again while the first is being worked out
+            t.question->Ask(QStringLiteral("100"), QStringLiteral("20"));
+        stopped.push_back(stop.stop_requested());
+        return BankrollFigures{static_cast<double>(hands) / 100, {}};
+    };
+    t.question->Ask(QStringLiteral("100"), QStringLiteral("10"));
+    t.work.RunAll();
+    EXPECT_EQ(stopped, std::vector<bool>({true, false}));
+    EXPECT_EQ(t.shown.back().lines.value(0), QStringLiteral("Chance of going broke: 20.0000%"));
 }
 
 }  // namespace

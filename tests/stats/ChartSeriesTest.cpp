@@ -1,11 +1,15 @@
 // The chart lines: credits, what perfect play expected after the same bets and the game's long
 // run, from a scripted session; the reduced line keeps the first and last value and the lowest
 // and highest of every bucket; the hands chart counts the charted game's hands of the session, each
-// expected with its own bet's chances.
+// expected with its own bet's chances. Rounds of several hands count every hand, on both charts.
 
+#include "app/OptionsMenu.h"
+#include "play/Betting.h"
+#include "play/HandCycle.h"
 #include "rules/GameVariants.h"
 #include "stats/ChartSeries.h"
 #include "stats/GameStats.h"
+#include "support/TablePlay.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +49,38 @@ TEST(ChartSeries, LinesOfATrimmedHistoryNumberHandsFromTheSessionStart)
     const CreditsLines lines = CreditsLinesOf(history, [](GameType, int) { return 1.0; });
     EXPECT_EQ(lines.firstHand, 10);
     EXPECT_EQ(lines.credits.size(), SessionHistory::kCapacity + 1);
+}
+
+TEST(ChartSeries, RoundsOfSeveralHandsCountEveryHand)
+{
+    PlayTable t("jb85", 10000);
+    ChooseHands(t.game, 10);
+    constexpr int kRounds = 7;
+    for (int round = 0; round < kRounds; ++round) {
+        PlayMax(t.game);     // deals
+        DealOrDraw(t.game);  // draws every card of all ten hands
+    }
+    const SessionHistory& history = t.game.session.history;
+    EXPECT_EQ(history.handsFinished(), 10 * kRounds);
+
+    // The credits line runs over the hands, to the credits on the table.
+    const CreditsLines lines = CreditsLinesOf(history, [](GameType, int) { return 1.0; });
+    const std::vector<ChartPoint> points = ReducedLine(lines.credits, lines.firstHand);
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(points.back().hand, 10 * kRounds);
+    EXPECT_EQ(points.back().credits, static_cast<double>(t.state.vPoints));
+
+    // The hands made are the game's own counts, which every hand adds to.
+    const GameType type = GameTypeWithId(u"jb85");
+    const HandsBars hands = HandsMadeAndExpected(history, type, {});
+    const std::span<const StatsRow> rows = CategoryRowsOf(type);
+    ASSERT_EQ(hands.bars.size(), rows.size());
+    int64_t made = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(hands.bars[i].made, t.state.udtHandCount[rows[i].category]) << rows[i].label;
+        made += hands.bars[i].made;
+    }
+    EXPECT_GT(made, kRounds);  // more than one winning hand a round: the extra hands count
 }
 
 TEST(ChartSeries, ShortLinesAreDrawnWhole)

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <stop_token>
 
 namespace qn::test {
 namespace {
@@ -105,6 +107,22 @@ TEST(RuinTable, FallsWithCreditsGrowsWithHandsAndGivesTheFewestCredits)
         EXPECT_LE(longer.Ruin(fewest), chance);
         EXPECT_GT(longer.Ruin(fewest - 1), chance);
     }
+}
+
+TEST(RuinTable, GivesUpWhenAskedToStopAndOtherwiseMakesTheSameTable)
+{
+    // A losing game over the most hands: minutes of work, unless the request to stop is heeded.
+    const HandOutcomes losing{{0, 0.55}, {5, 0.3}, {10, 0.15}};
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_FALSE(RuinTable::Stoppable(losing, 5, kMaxRuinHands, stop.get_token()));
+
+    const std::optional<RuinTable> made = RuinTable::Stoppable(kSmallGame, 5, 40, std::stop_source().get_token());
+    ASSERT_TRUE(made);
+    const RuinTable plain(kSmallGame, 5, 40);
+    ASSERT_EQ(made->top(), plain.top());
+    for (int64_t credits = 0; credits <= plain.top(); ++credits)
+        ASSERT_EQ(made->Ruin(credits), plain.Ruin(credits)) << credits;
 }
 
 TEST(RuinTable, RefusesWhatItCannotWorkOut)

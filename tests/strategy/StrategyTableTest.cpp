@@ -1,6 +1,6 @@
 // A generated strategy table decides every deal, its loss is the one the per-deal values give
 // when each deal is played by the table's own line, and the lines a player knows come in the
-// right order.
+// right order. The making stops when asked, the deals' values and a table's search alike.
 
 #include "rules/GameVariants.h"
 #include "strategy/HoldValues.h"
@@ -10,10 +10,12 @@
 #include "StrategyTestHelpers.h"
 
 #include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <ostream>
 #include <set>
+#include <stop_token>
 #include <vector>
 
 namespace qn::test {
@@ -153,6 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
                       GameTablesCase{"jp", true, true, false, {}},
                       GameTablesCase{"bp85", false, true, true, {}},
                       GameTablesCase{"ddb96", false, false, true, {}}));
+
+TEST(StrategyMaking, StopsWhenAsked)
+{
+    const GameType type = GameTypeWithId(u"jb96");
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW(StrategyDeals(type, kMaxCoins, PayTableFor(type), 2, stop.get_token()), StrategyStopped);
+    SKIP_UNLESS_OPTIMISED();  // the search needs the deals' values made
+    EXPECT_THROW(GenerateStrategy(*TablesOf("jb96").deals, StrategyTier::Expert, stop.get_token()), StrategyStopped);
+}
 
 }  // namespace
 }  // namespace qn::test

@@ -16,6 +16,11 @@ public:
         urgent ? queue_.emplace_front(std::move(work), std::move(done))
                : queue_.emplace_back(std::move(work), std::move(done));
     }
+    // Long work waits in the same queue; its token is the caller's.
+    void RunLong(std::stop_token stop, std::function<void(std::stop_token)> work, std::function<void()> done) override
+    {
+        queue_.emplace_back([stop = std::move(stop), work = std::move(work)] { work(stop); }, std::move(done));
+    }
     std::size_t Waiting() const { return queue_.size(); }
     // Runs the first piece and hands its result back.
     void Step()
