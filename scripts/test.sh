@@ -44,18 +44,30 @@ export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
 bash scripts/services/cups.sh start "$print_queue" "$services/print"
 export PRINTER="$print_queue" LPDEST="$print_queue"
 
-step "the fuzzer"
-# The game-file fuzz target runs for a minute on a copy of its seed corpus; a crash, leak,
-# sanitizer report or broken rule fails the script.
-cp tests/fuzz/corpus/* "$corpus"/
-./build-sanitize/game_file_fuzzer -max_total_time=60 -max_len=8192 -dict=tests/fuzz/game-file.dict \
-    -print_final_stats=1 -artifact_prefix=build-sanitize/ "$corpus" 2> build-sanitize/fuzz.log \
-    || { tail -n 60 build-sanitize/fuzz.log; exit 1; }
-grep -E "^(Done|stat::number_of_executed_units)" build-sanitize/fuzz.log
+step "the fuzzers"
+# Each fuzz target runs for a minute on a copy of its seed corpus: the game file, the saved pay
+# tables file and the settings file. A crash, leak, sanitizer report or broken rule fails the script.
+fuzz() {  # fuzz TARGET CORPUS [OPTIONS...]
+    local target=$1 seeds=$2
+    shift 2
+    rm -rf "$corpus" && mkdir -p "$corpus" && cp "$seeds"/* "$corpus"/
+    ./build-sanitize/"$target" -max_total_time=60 -print_final_stats=1 -artifact_prefix=build-sanitize/"$target"- \
+        "$@" "$corpus" 2> build-sanitize/"$target".log || { tail -n 60 build-sanitize/"$target".log; exit 1; }
+    echo "$target:"
+    grep -E "^(Done|stat::number_of_executed_units)" build-sanitize/"$target".log
+}
+fuzz game_file_fuzzer tests/fuzz/corpus -max_len=8192 -dict=tests/fuzz/game-file.dict
+fuzz pay_tables_file_fuzzer tests/fuzz/corpus-paytables -max_len=8192
+fuzz settings_fuzzer tests/fuzz/corpus-settings -max_len=4096
 
 # The soak plays 100,000 hands of each first game under the sanitizers; a broken rule names its hand and
 # seed. Then as many hands played perfectly: the deal is fair when the cards of new deals pass the
 # chi-square check and the return lies within 4 standard errors of the exact perfect-play return.
+step "random play"
+# Random play over every game with the model's checks after every step (tests/randomplay); a broken
+# rule prints the seed and step that replay it.
+./build-sanitize/random_play 200000 --seed 2026
+
 step "the soaks"
 for game in jb85 jb96 dw jp; do
     ./build-sanitize/quintaro-analyze soak "$game" 100000 --seed 2026

@@ -46,6 +46,8 @@ public:
     // Scripted random draws, each a fraction of the bound asked for (0.5 of 52 draws 26), handed
     // out in order; a seeded generator takes over when they run out.
     std::deque<double> randoms;
+    // Restarts the generator that takes over from the scripted values.
+    void SeedRandom(uint64_t seed) { fallback_ = RandomSource(seed); }
     // Queues the value that deals card `code` in a game with or without the Joker.
     void QueueCard(int code, bool jokerPoker = false);
     void QueueCards(std::initializer_list<int> codes, bool jokerPoker = false);

@@ -1,0 +1,455 @@
+#include "randomplay/RandomPlay.h"
+
+#include "randomplay/RandomPlayChecks.h"
+
+#include "app/FileCommands.h"
+#include "app/OptionsMenu.h"
+#include "app/PayTableLibrary.h"
+#include "app/PrepareMainWindow.h"
+#include "play/AddCredits.h"
+#include "play/CurrentGame.h"
+#include "play/DoubleUp.h"
+#include "play/Game.h"
+#include "play/PlayerInput.h"
+#include "play/RoundOptions.h"
+#include "play/SetGame.h"
+#include "play/TableHand.h"
+#include "rules/GameError.h"
+#include "rules/GameVariants.h"
+#include "rules/HandEvaluator.h"
+#include "support/FakeHost.h"
+#include "table/GameMenus.h"
+
+#include <QTemporaryDir>
+#include <array>
+#include <bit>
+#include <exception>
+#include <memory>
+#include <random>
+
+namespace qn::test {
+namespace {
+
+// Names the player saves pay tables under: a few that differ only in letter case.
+const std::array<const char*, 6> kTableNames{"low", "LOW", "Big Pays", "big pays", "Mine 9/5", "x"};
+
+// An advisor that values holding more cards higher, so most random holds are mistakes the trainer
+// records; it notes the game it was asked about.
+HoldAdvice ScriptedAdvice(const FiveCards&)
+{
+    HoldAdvice advice;
+    for (unsigned mask = 0; mask < 32; ++mask)
+        advice.holds.push_back({mask, std::popcount(mask) * 10 + static_cast<int>(mask % 7), 1});
+    std::sort(advice.holds.begin(), advice.holds.end(),
+              [](const AdvisedHold& a, const AdvisedHold& b) { return WorthLess(b, a); });
+    return advice;
+}
+
+class RandomPlayer {
+public:
+    explicit RandomPlayer(const RandomPlayOptions& options) : options_(options), rng_(options.seed)
+    {
+        host_.SeedRandom(options.seed);
+        ThePayTableLibrary() = PayTableLibrary{dir_.filePath(QStringLiteral("paytables.txt")), {}, std::nullopt};
+        for (GameType type : PlayableGameTypes())
+            if (!SavedName(type).isEmpty())
+                RemoveSavedPayTable(type);
+        StartGame();
+        const std::vector<GameType> games = PlayableGameTypes();
+        Menu([&](Game& g) { ChooseGame(g, games[static_cast<std::size_t>(options.startGame) % games.size()]); });
+        model_.playing = GameTypeId(CheckedGame());
+        model_.bank = ReadBankBalance(G());
+    }
+
+    std::optional<QString> Run();
+    const RandomPlayFigures& Figures() const { return figures_; }
+    const QString& LastAction() const { return lastAction_; }
+
+private:
+    int Below(int n) { return static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
+    bool OneIn(int n) { return Below(n) == 0; }
+    Game& G() { return *game_; }
+    GameState& S() { return game_->state; }
+    GameType CheckedGame() const { return *CheckedGameType(game_->menus, AllGameTypes()); }
+    void Menu(const std::function<void(Game&)>& command) { RunMenuCommand(*game_, command); }
+
+    void StartGame();
+    QString Step();
+    // Actions; each returns its name.
+    QString BetweenHandsAction();
+    QString DealtAction();
+    QString DoubleUpAction();
+    QString SaveAndReopen();
+    QString ReloadSettings();
+    QString LibraryAction();
+    QString AddCredits();
+
+    std::optional<QString> Check(const Observation& before);
+    // The model follows what the player chose and the round that was dealt.
+    void FollowChoices(const QString& action, const Observation& before);
+
+    const RandomPlayOptions& options_;
+    QTemporaryDir dir_;
+    FakeHost host_;
+    std::unique_ptr<Game> game_;
+    std::mt19937_64 rng_;
+    RandomPlayModel model_;
+    RandomPlayFigures figures_;
+    std::optional<QString> reopenFault_;
+    std::vector<GameType> advisedTypes_;
+    QString lastAction_;
+    // What the last action asked for, where the model has to follow it.
+    struct Choice {
+        std::optional<GameType> game;
+        std::optional<int> hands;
+        std::optional<std::pair<QString, QString>> renamed;  // old name, new name
+    };
+    std::optional<Choice> choice_;
+    bool betting_ = false;  // the last action was a bet or a deal
+    bool replaced_ = false;  // the last action started the program afresh
+};
+
+void RandomPlayer::StartGame()
+{
+    replaced_ = true;
+    game_ = std::make_unique<Game>(host_);
+    game_->trainer.advisor = [this](GameType type, int, const FiveCards& hand) {
+        advisedTypes_.push_back(type);
+        return ScriptedAdvice(hand);
+    };
+    PrepareMainWindow(*game_);
+    model_.leftGame = 0;
+    model_.roundOpen = false;
+    model_.hands = S().iHandsPerRound;
+}
+
+QString RandomPlayer::AddCredits()
+{
+    if (OneIn(3)) {
+        host_.bankDialogTyping.push_back(QString::number(1 + Below(OneIn(4) ? 5000 : 200)));
+        Menu(AddFromBank);
+        host_.bankDialogTyping.clear();
+        return QStringLiteral("add credits from the bank");
+    }
+    ClickControl(G(), TableControl::CashIn);
+    return QStringLiteral("the $ button");
+}
+
+QString RandomPlayer::BetweenHandsAction()
+{
+    const int64_t coinCost = model_.hands;
+    if (!model_.roundOpen && S().vPoints < coinCost * 5 && !OneIn(8))
+        return AddCredits();
+    switch (Below(model_.roundOpen ? 4 : 20)) {
+    case 0:
+    case 1:
+        betting_ = true;
+        ClickControl(G(), TableControl::Bet1);
+        return QStringLiteral("Bet 1");
+    case 2:
+        betting_ = true;
+        ClickControl(G(), TableControl::MaxBet);
+        return QStringLiteral("Play Max");
+    case 3:
+        betting_ = true;
+        ClickControl(G(), TableControl::Deal);
+        return QStringLiteral("Deal");
+    case 4:
+    case 5: {
+        const std::vector<GameType> games = PlayableGameTypes();
+        const GameType chosen = games[static_cast<std::size_t>(Below(static_cast<int>(games.size())))];
+        Menu([chosen](Game& g) { ChooseGame(g, chosen); });
+        choice_ = Choice{chosen, std::nullopt, std::nullopt};
+        return QStringLiteral("choose the game %1").arg(GameTypeId(chosen));
+    }
+    case 6: {
+        const int hands = kHandCounts[static_cast<std::size_t>(Below(static_cast<int>(kHandCounts.size())))];
+        Menu([hands](Game& g) { ChooseHands(g, hands); });
+        choice_ = Choice{std::nullopt, hands, std::nullopt};
+        return QStringLiteral("choose %1 hands").arg(hands);
+    }
+    case 7: {
+        const auto speed = static_cast<PlaySpeed>(Below(3));
+        Menu([speed](Game& g) { ChooseSpeed(g, speed); });
+        return QStringLiteral("choose a speed");
+    }
+    case 8:
+        Menu(ToggleDoubleUp);
+        return QStringLiteral("Double Up on or off");
+    case 9:
+        ClickControl(G(), TableControl::CashOut);
+        return QStringLiteral("Cash out");
+    case 10:
+        return AddCredits();
+    case 11:
+    case 12:
+        return LibraryAction();
+    case 13:
+        return SaveAndReopen();
+    case 14:
+        return ReloadSettings();
+    default:
+        betting_ = true;
+        ClickControl(G(), OneIn(2) ? TableControl::MaxBet : TableControl::Bet1);
+        return QStringLiteral("a bet");
+    }
+}
+
+QString RandomPlayer::DealtAction()
+{
+    switch (Below(14)) {
+    case 0:
+        return SaveAndReopen();
+    case 1:
+        return LibraryAction();
+    case 2: {
+        const std::vector<GameType> games = PlayableGameTypes();
+        const GameType chosen = games[static_cast<std::size_t>(Below(static_cast<int>(games.size())))];
+        Menu([chosen](Game& g) { ChooseGame(g, chosen); });
+        choice_ = Choice{chosen, std::nullopt, std::nullopt};
+        return QStringLiteral("choose the game %1 during a hand").arg(GameTypeId(chosen));
+    }
+    case 3:
+    case 4:
+    case 5:
+        ClickControl(G(), TableControl::Deal);
+        return QStringLiteral("Draw");
+    default: {
+        const int position = 1 + Below(5);
+        ClickControl(G(), OneIn(2) ? TableControl::HandPos : TableControl::Hold, position);
+        return QStringLiteral("hold or release card %1").arg(position);
+    }
+    }
+}
+
+QString RandomPlayer::DoubleUpAction()
+{
+    // An offer shows both flags; once the dealer's card is out only bDoubleUpPlay stays.
+    if (!S().bDoubleUpOffer) {
+        const int position = 2 + Below(4);
+        ClickControl(G(), TableControl::HandPos, position);
+        ++figures_.doubleUps;
+        return QStringLiteral("pick card %1 in Double Up").arg(position);
+    }
+    const bool yes = OneIn(2);
+    const PanelArea& area = yes ? kYesArea : kNoArea;
+    ReleaseControl(G(), TableControl::imgDoubleUp,
+                   MouseInput{MouseButton::Left, false, false, false, (area.left + area.right) / 2,
+                              (area.top + area.bottom) / 2});
+    return yes ? QStringLiteral("Yes to Double Up") : QStringLiteral("No to Double Up");
+}
+
+QString RandomPlayer::SaveAndReopen()
+{
+    const QString path = dir_.filePath(QStringLiteral("game%1.qn2").arg(Below(3)));
+    const GameSnapshot saved = SnapshotOf(G());
+    host_.fileDialogAnswers.push_back(path);
+    Menu(SaveGameAs);
+    host_.fileDialogAnswers.clear();
+    const int16_t savedHands = S().iHandsPerRound;
+    const int64_t leftGame = model_.leftGame;
+    // The file is opened in a program started afresh, and play goes on there.
+    StartGame();
+    host_.fileDialogAnswers.push_back(path);
+    host_.answers.push_back(MsgAnswer::No);  // nothing to save of the fresh table
+    Menu(OpenGame);
+    host_.answers.clear();
+    host_.fileDialogAnswers.clear();
+    model_.leftGame = leftGame;
+    model_.hands = savedHands;
+    const GameSnapshot reopened = SnapshotOf(G());
+    reopenFault_ = DifferenceBetween(saved, reopened);
+    model_.roundOpen = RoundIsOpen(S()) || (S().iCoinsBet > 0 && game_->table.Deal.enabled);
+    model_.roundPlayedStart = S().vAmtPlayed;
+    model_.roundWonStart = S().vAmtWon;
+    model_.roundCoins = S().iCoinsBet;
+    if (S().iGameState == kDrawPending)
+        model_.dealtOn = CheckedGameType(game_->menus, AllGameTypes());
+    ++figures_.savesReopened;
+    return QStringLiteral("save the game and open it again");
+}
+
+QString RandomPlayer::ReloadSettings()
+{
+    if (model_.roundOpen)
+        return QStringLiteral("nothing");
+    host_.answers.push_back(MsgAnswer::No);  // no save on the way out
+    const bool closed = ExitCheck(G());
+    host_.answers.clear();
+    if (!closed)
+        return QStringLiteral("exit refused");
+    const int16_t hands = S().iHandsPerRound;
+    StartGame();
+    model_.hands = hands;
+    ++figures_.settingsReloads;
+    return QStringLiteral("exit and start again");
+}
+
+QString RandomPlayer::LibraryAction()
+{
+    PayTableLibrary& library = ThePayTableLibrary();
+    std::vector<GameType> saved;
+    for (GameType type : PlayableGameTypes())
+        if (!SavedName(type).isEmpty())
+            saved.push_back(type);
+    host_.answers.push_back(MsgAnswer::Yes);  // yes to replacing or deleting
+    QString action;
+    const int choice = saved.empty() ? 0 : Below(6);
+    if (choice <= 3) {
+        const std::vector<GameType> games = AllGameTypes();
+        std::vector<GameType> bases;
+        for (GameType type : games)
+            if (SavedName(type).isEmpty())
+                bases.push_back(type);
+        const GameType base = bases[static_cast<std::size_t>(Below(static_cast<int>(bases.size())))];
+        HandTable pays = PayTableFor(base);
+        for (int16_t& pay : pays)
+            if (pay > 0 && OneIn(3))
+                pay = static_cast<int16_t>(OneIn(4) ? 10000 : 1 + Below(300));
+        const QString name = QString::fromLatin1(kTableNames[static_cast<std::size_t>(Below(kTableNames.size()))]);
+        // Now and then the table being played is saved again under its own name.
+        const QString playedName = SavedName(CheckedGame());
+        const bool again = !playedName.isEmpty() && OneIn(2);
+        const GameType from = again ? GameType(static_cast<std::size_t>(CheckedGame()->savedFrom)) : base;
+        SavePayTable(G(), library, again ? playedName : name, from, pays, std::nullopt);
+        ++figures_.tablesSaved;
+        action = QStringLiteral("save the pay table \"%1\"").arg(again ? playedName : name);
+    } else if (choice == 4) {
+        const GameType table = saved[static_cast<std::size_t>(Below(static_cast<int>(saved.size())))];
+        const QString name = QString::fromLatin1(kTableNames[static_cast<std::size_t>(Below(kTableNames.size()))]);
+        const QString oldName = SavedName(table);
+        RenamePayTable(G(), library, table, name);
+        choice_ = Choice{std::nullopt, std::nullopt, std::pair{oldName, name}};
+        action = QStringLiteral("rename the pay table \"%1\" to \"%2\"").arg(oldName, name);
+    } else {
+        const GameType table = saved[static_cast<std::size_t>(Below(static_cast<int>(saved.size())))];
+        DeletePayTable(G(), library, table);
+        action = QStringLiteral("delete the pay table \"%1\"").arg(SavedName(table));
+    }
+    host_.answers.clear();
+    return action;
+}
+
+QString RandomPlayer::Step()
+{
+    if (S().bDoubleUpOffer || S().bDoubleUpPlay)
+        return DoubleUpAction();
+    if (S().iGameState == kDrawPending)
+        return DealtAction();
+    return BetweenHandsAction();
+}
+
+std::optional<QString> RandomPlayer::Check(const Observation& before)
+{
+    if (reopenFault_)
+        return QStringLiteral("the reopened game differs: ") + *reopenFault_;
+    if (auto fault = MessageFault(host_.messages, before.messages))
+        return fault;
+    if (auto fault = MeterFault(G()))
+        return fault;
+    // The game the player chose is the one checked, advised and paid.
+    const auto checked = CheckedGameType(game_->menus, AllGameTypes());
+    if (!checked)
+        return QStringLiteral("no game is checked while %1 is played").arg(model_.playing);
+    if (GameTypeId(*checked) != model_.playing)
+        return QStringLiteral("the game checked is %1, not the %2 chosen").arg(GameTypeId(*checked), model_.playing);
+    const GameType played = CurrentGameType(G());
+    if (played != *checked)
+        return QStringLiteral("the game played is %1 while %2 is checked").arg(GameTypeId(played), GameTypeId(*checked));
+    if (model_.dealtOn && RoundIsOpen(S()) && played != *model_.dealtOn)
+        return QStringLiteral("the hand dealt on one version of %1 is played on another").arg(model_.playing);
+    for (GameType advised : advisedTypes_)
+        if (advised != played)
+            return QStringLiteral("the advice was for %1 while %2 is played").arg(GameTypeId(advised), GameTypeId(played));
+    if (auto fault = ConservationFault(G(), model_, before))
+        return fault;
+    if (ReadBankBalance(G()) != model_.bank)
+        return QStringLiteral("the bank holds %1 where %2 were put in").arg(ReadBankBalance(G())).arg(model_.bank);
+    if (S().iHandsPerRound != model_.hands)
+        return QStringLiteral("%1 hands a round are played where %2 were chosen").arg(S().iHandsPerRound).arg(model_.hands);
+    return std::nullopt;
+}
+
+void RandomPlayer::FollowChoices(const QString& action, const Observation& before)
+{
+    // Coins bet open a round: the credits fall before the deal counts them as played.
+    if (S().vAmtPlayed != before.amtPlayed || (betting_ && S().vPoints < before.points))
+        model_.roundOpen = true;
+    if (before.gameState != kDrawPending && S().iGameState == kDrawPending) {
+        model_.dealtOn = CheckedGameType(game_->menus, AllGameTypes());
+        model_.roundWonStart = S().vAmtWon;
+        model_.roundCoins = S().iCoinsBet;
+    }
+    if (choice_) {
+        // A choice of game takes when no round is open; a saved table renamed while played
+        // keeps being played under its new name.
+        if (choice_->game && !model_.roundOpen && !before.doubleUp && before.gameState != kDrawPending)
+            model_.playing = GameTypeId(*choice_->game);
+        if (choice_->hands && !model_.roundOpen && before.gameState != kDrawPending)
+            model_.hands = *choice_->hands;
+        if (choice_->renamed && SavedGameNamed(choice_->renamed->second) && !SavedGameNamed(choice_->renamed->first) &&
+            model_.playing == QLatin1String("table:") + choice_->renamed->first)
+            model_.playing = QLatin1String("table:") + choice_->renamed->second;
+    }
+    Q_UNUSED(action);
+}
+
+std::optional<QString> RandomPlayer::Run()
+{
+    for (int64_t step = 1; step <= options_.steps; ++step) {
+        figures_.steps = step;
+        const Observation before = Observe(G(), host_.messages.size());
+        if (!model_.roundOpen)
+            model_.roundPlayedStart = S().vAmtPlayed;
+        advisedTypes_.clear();
+        reopenFault_.reset();
+        choice_.reset();
+        betting_ = false;
+        replaced_ = false;
+        try {
+            lastAction_ = Step();
+        } catch (const std::exception& e) {
+            return QStringLiteral("an exception left the command: %1").arg(QString::fromUtf8(e.what()));
+        } catch (...) {
+            return QStringLiteral("an exception left the command");
+        }
+        FollowChoices(lastAction_, before);
+        if (options_.trace)
+            qInfo("%lld %s | state %d coins %d credits %lld hands %d game %s", static_cast<long long>(step),
+                  qPrintable(lastAction_), S().iGameState, S().iCoinsBet, static_cast<long long>(S().vPoints),
+                  S().iHandsPerRound, qPrintable(model_.playing));
+        // The draw ends the hand or makes a Double Up offer (the hand stays in progress then).
+        const bool drawn = before.gameState == kDrawPending && !before.doubleUp &&
+                           (S().iGameState != kDrawPending || S().bDoubleUpOffer || S().bDoubleUpPlay);
+        if (drawn) {
+            if (auto fault = DrawFault(G(), model_))
+                return fault;
+            figures_.hands += model_.hands;
+        }
+        if (model_.roundOpen && !RoundIsOpen(S()) && (drawn || before.doubleUp)) {
+            if (auto fault = RoundEndFault(G(), model_))
+                return fault;
+            model_.roundOpen = false;
+            ++figures_.rounds;
+            ++figures_.roundsByGame[model_.playing.startsWith(QLatin1String("table:")) ? QStringLiteral("saved tables")
+                                                                                        : model_.playing];
+            figures_.largestRoundWin = std::max(figures_.largestRoundWin, S().vAmtPaid);
+        }
+        // A program started afresh is compared with what it started with.
+        if (auto fault = Check(replaced_ ? Observe(G(), before.messages) : before))
+            return fault;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<RandomPlayFigures, RandomPlayFault> RunRandomPlay(const RandomPlayOptions& options)
+{
+    RandomPlayer player(options);
+    if (auto fault = player.Run())
+        return RandomPlayFault{player.Figures().steps, player.LastAction(), *fault};
+    return player.Figures();
+}
+
+}  // namespace qn::test

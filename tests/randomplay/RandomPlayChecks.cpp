@@ -1,0 +1,180 @@
+#include "randomplay/RandomPlayChecks.h"
+
+#include "play/AddCredits.h"
+#include "play/TableHand.h"
+#include "rules/Cards.h"
+#include "rules/HandEvaluator.h"
+#include "support/TestGame.h"
+#include "table/GameMenus.h"
+#include "table/TableLayout.h"
+
+#include <QRegularExpression>
+
+namespace qn::test {
+namespace {
+
+QString CountsText(const HandTable& counts)
+{
+    QStringList numbers;
+    for (auto count : counts)
+        numbers << QString::number(count);
+    return numbers.join(QLatin1Char(','));
+}
+
+QString GameIdChecked(const Game& game)
+{
+    const auto checked = CheckedGameType(game.menus, AllGameTypes());
+    return checked ? GameTypeId(*checked) : QStringLiteral("(none)");
+}
+
+}  // namespace
+
+Observation Observe(Game& game, std::size_t messages)
+{
+    const GameState& s = game.state;
+    return {messages, s.iGameState, s.bDoubleUpOffer || s.bDoubleUpPlay, s.vPoints, s.vAmtAdded,
+            s.vAmtPlayed, s.vAmtWon, ReadBankBalance(game)};
+}
+
+bool RoundIsOpen(const GameState& s)
+{
+    return s.iGameState == kDrawPending || s.bDoubleUpOffer || s.bDoubleUpPlay;
+}
+
+GameSnapshot SnapshotOf(const Game& game)
+{
+    const GameState& s = game.state;
+    const Table& t = game.table;
+    GameSnapshot lines{
+        QStringLiteral("game %1").arg(GameIdChecked(game)),
+        QStringLiteral("credits %1").arg(s.vPoints),
+        QStringLiteral("played %1, added %2, won %3").arg(s.vAmtPlayed).arg(s.vAmtAdded).arg(s.vAmtWon),
+        QStringLiteral("hands played %1, won %2").arg(s.vHandsPlayed).arg(s.vHandsWon),
+        QStringLiteral("state %1, coins %2").arg(s.iGameState).arg(s.iCoinsBet),
+        QStringLiteral("hands a round %1").arg(s.iHandsPerRound),
+        QStringLiteral("counts %1").arg(CountsText(s.udtHandCount)),
+        QStringLiteral("CREDITS %1, PAID %2, COINS %3")
+            .arg(CreditsShown(t), PaidShown(t), QString::number(t.Coins.picture - pic::DigitZero)),
+        QStringLiteral("score %1 decisions, %2 mistakes")
+            .arg(game.trainer.score.decisions)
+            .arg(game.trainer.score.mistakes),
+        QStringLiteral("mistakes kept %1").arg(game.trainer.mistakes.size()),
+    };
+    if (s.iGameState == kDrawPending) {
+        QStringList cards;
+        for (int i = 1; i <= 5; ++i)
+            cards << QStringLiteral("%1%2").arg(s.iHand(i)).arg(s.bHeld(i) ? QStringLiteral("H") : QString());
+        lines << QStringLiteral("hand %1").arg(cards.join(QLatin1Char(' ')));
+    }
+    for (const TrainerMistake& m : game.trainer.mistakes)
+        lines << QStringLiteral("mistake on %1 held %2").arg(GameTypeId(m.type)).arg(m.held);
+    return lines;
+}
+
+std::optional<QString> DifferenceBetween(const GameSnapshot& before, const GameSnapshot& after)
+{
+    for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i)
+        if (before.value(i) != after.value(i))
+            return QStringLiteral("\"%1\" became \"%2\"").arg(before.value(i), after.value(i));
+    return std::nullopt;
+}
+
+std::optional<QString> MessageFault(const std::vector<ShownMessage>& messages, std::size_t from)
+{
+    static const QRegularExpression errorNumber(QStringLiteral("^\\d+: "));
+    for (std::size_t i = from; i < messages.size(); ++i) {
+        const ShownMessage& m = messages[i];
+        if (m.text.trimmed().isEmpty() || m.title.trimmed().isEmpty() || errorNumber.match(m.text).hasMatch() ||
+            m.text.contains(QLatin1String("Invalid parameter")) || m.text.contains(QLatin1String("not a valid"), Qt::CaseInsensitive))
+            return QStringLiteral("the message \"%1\" (%2)").arg(m.text, m.title);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> MeterFault(const Game& game)
+{
+    const GameState& s = game.state;
+    const QString credits = CreditsShown(game.table);
+    if (credits.toLongLong() != s.vPoints)
+        return QStringLiteral("CREDITS shows %1 where the credits are %2").arg(credits).arg(s.vPoints);
+    if (s.iGameState == kDrawPending && game.table.Coins.picture - pic::DigitZero != s.iCoinsBet)
+        return QStringLiteral("COINS shows %1 where %2 are bet").arg(game.table.Coins.picture - pic::DigitZero).arg(s.iCoinsBet);
+    return std::nullopt;
+}
+
+std::optional<QString> PaidMeterFault(const Game& game)
+{
+    const QString paid = PaidShown(game.table);
+    if (paid.toLongLong() != game.state.vAmtPaid)
+        return QStringLiteral("PAID shows %1 where %2 was paid").arg(paid).arg(game.state.vAmtPaid);
+    return std::nullopt;
+}
+
+std::optional<QString> ConservationFault(Game& game, RandomPlayModel& model, const Observation& before)
+{
+    const GameState& s = game.state;
+    const int64_t bank = ReadBankBalance(game);
+    const int64_t bankChange = bank - before.bank;
+    if (bankChange > 0) {
+        // A cash out takes every credit to the bank.
+        if (s.vPoints != 0 || bankChange != before.points)
+            return QStringLiteral("the bank grew by %1 while the credits went from %2 to %3")
+                .arg(bankChange).arg(before.points).arg(s.vPoints);
+        model.leftGame += bankChange;
+    } else if (bankChange < 0 && (s.vPoints - before.points != -bankChange || s.vAmtAdded - before.amtAdded != -bankChange)) {
+        return QStringLiteral("%1 credits left the bank while the credits grew by %2 and the added credits by %3")
+            .arg(-bankChange).arg(s.vPoints - before.points).arg(s.vAmtAdded - before.amtAdded);
+    }
+    model.bank += bankChange;
+    const int64_t added = s.vAmtAdded - before.amtAdded;
+    if (bankChange == 0 && added != 0 && s.vPoints - before.points != added)
+        return QStringLiteral("%1 credits were counted as added while the meter grew by %2")
+            .arg(added).arg(s.vPoints - before.points);
+    // The coins of a round are counted as played, and its win as won, when the round ends.
+    const int64_t betNotDealt = model.roundOpen ? int64_t{s.iCoinsBet} * model.hands : 0;
+    const int64_t balance = s.vAmtAdded + s.vAmtWon - s.vAmtPlayed - model.leftGame - betNotDealt;
+    if (balance != s.vPoints)
+        return QStringLiteral("added %1 + won %2 - played %3 - cashed out %4 - bet %5 is %6, but the credits are %7")
+            .arg(s.vAmtAdded).arg(s.vAmtWon).arg(s.vAmtPlayed).arg(model.leftGame).arg(betNotDealt).arg(balance).arg(s.vPoints);
+    return std::nullopt;
+}
+
+std::optional<QString> DrawFault(const Game& game, RandomPlayModel& model)
+{
+    const GameState& s = game.state;
+    if (!model.dealtOn)
+        return QStringLiteral("a draw with no deal seen");
+    const GameType type = *model.dealtOn;
+    const int coins = model.roundCoins;
+    if (static_cast<int>(s.extraHands.size()) != model.hands - 1)
+        return QStringLiteral("%1 hands were drawn in a round of %2").arg(s.extraHands.size() + 1).arg(model.hands);
+    std::vector<FiveCards> hands{HandOnTable(s).cards};
+    for (const PlayedHand& h : s.extraHands)
+        hands.push_back(h.hand.cards);
+    int64_t expected = 0;
+    for (const FiveCards& cards : hands)
+        if (const auto row = PayRowFor(type, EvaluateHand(cards, type->family->rules).rank))
+            expected += WinAmount(PayTableFor(type), row->category, coins);
+    if (s.vAmtPaid != expected)
+        return QStringLiteral("the draw paid %1 where the pays of %2 say %3").arg(s.vAmtPaid).arg(GameTypeId(type)).arg(expected);
+    model.roundPaid = expected;
+    return std::nullopt;
+}
+
+std::optional<QString> RoundEndFault(const Game& game, const RandomPlayModel& model)
+{
+    const GameState& s = game.state;
+    if (s.vAmtPlayed - model.roundPlayedStart != int64_t{model.roundCoins} * model.hands)
+        return QStringLiteral("a round of %1 coins on %2 hands cost %3 credits")
+            .arg(model.roundCoins).arg(model.hands).arg(s.vAmtPlayed - model.roundPlayedStart);
+    int64_t doubled = model.roundPaid;
+    while (doubled > 0 && doubled < s.vAmtPaid)
+        doubled *= 2;
+    if (s.vAmtPaid != 0 && s.vAmtPaid != doubled)
+        return QStringLiteral("a win of %1 ended as %2").arg(model.roundPaid).arg(s.vAmtPaid);
+    if (s.vAmtWon - model.roundWonStart != s.vAmtPaid)
+        return QStringLiteral("the round paid %1 but %2 was counted as won").arg(s.vAmtPaid).arg(s.vAmtWon - model.roundWonStart);
+    return PaidMeterFault(game);
+}
+
+}  // namespace qn::test
