@@ -139,13 +139,4 @@ LibraryChange DeletePayTable(Game& game, PayTableLibrary& library, GameType tabl
     return {table, {}};
 }
 
-void SwitchToReplacedTable(Game& game)
-{
-    const GameType played = CurrentGameType(game);
-    if (!played->removed || HandInProgress(game))
-        return;
-    if (const std::optional<GameType> next = SavedGameNamed(SavedName(played)))
-        ChooseGame(game, *next);
-}
-
 }  // namespace qn

@@ -39,16 +39,12 @@ struct LibraryChange {
 // after the player agrees unless it is `editing`, the table the editor started from; a name that
 // differs from another table's only in letter case is refused. Saved over the game being played
 // during a hand, the hand finishes on the version it was dealt on and play then moves to the new
-// one (SwitchToReplacedTable).
+// one (SwitchToReplacedTable, play/SetGame.h).
 LibraryChange SavePayTable(Game& game, PayTableLibrary& library, const QString& name, GameType base,
                            const HandTable& pays, std::optional<GameType> editing);
 // Gives a saved table a new name no other table has.
 LibraryChange RenamePayTable(Game& game, PayTableLibrary& library, GameType table, const QString& name);
 // Removes a saved table after the player agrees; not the one being played.
 LibraryChange DeletePayTable(Game& game, PayTableLibrary& library, GameType table);
-
-// Once no hand is in progress, moves play from a version of a saved table that was saved over to
-// the table's newest version.
-void SwitchToReplacedTable(Game& game);
 
 }  // namespace qn

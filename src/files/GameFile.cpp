@@ -27,13 +27,17 @@ namespace {
 
 const QString kErrorTitle = QStringLiteral("Open or Save Game");
 
-// Replaces the game with the record. The order matters: the game-type switch comes after the
-// buttons, meters and holds, so a switch clears them again, and it sees the file's state of play.
+// Replaces the game with the record. The file's game is installed first, whatever the table was
+// doing, so a hand saved on one game goes on on that game, and the switch does not clear the
+// meters and holds the file sets after it.
 void ApplyGameFile(Game& game, const GameFileRecord& r)
 {
     GameState& s = game.state;
     Table& t = game.table;
     Menus& m = game.menus;
+
+    if (r.gameType && *r.gameType != s.gamePlayed)
+        SetGame(game, *r.gameType);
 
     s.vAmtPlayed = r.amtPlayed;
     s.vAmtAdded = r.amtAdded;
@@ -46,6 +50,8 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
     UpdateNumbers(game, QStringLiteral("Coins"), r.coinsBet);
     ShowButton(t.Bet1, r.bet1Enabled ? pic::Bet1Normal : pic::Bet1Disabled, r.bet1Enabled);
     game.host.ProcessEvents();
+    // What PAID shows is what the next save writes again.
+    s.vAmtPaid = r.paidShown;
     UpdateNumbers(game, QStringLiteral("Paid"), r.paidShown);
     ShowButton(t.MaxBet, r.maxBetEnabled ? pic::MaxBetNormal : pic::MaxBetDisabled, r.maxBetEnabled);
     game.host.ProcessEvents();
@@ -91,15 +97,12 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
         s.bSoundEffects = r.soundEffects;
     }
 
-    if (r.gameType)
-        ChooseGame(game, *r.gameType);
-
     s.iDefaultPoints = r.defaultPoints;
     s.vPoints = r.credits;
     UpdateNumbers(game, QStringLiteral("Credits"), r.credits);
 
-    // A hand in progress keeps the table's game when the switch was refused; a Joker from a Joker
-    // Poker file is then no card of that game, and a card it deals takes its place.
+    // A file of no known game keeps the table's game; a Joker from a Joker Poker file is then no
+    // card of that game, and a card it deals takes its place.
     if (r.hand) {
         s.iHand = *r.hand;
         ReplaceCardsNotInGame(game, s.iHand);

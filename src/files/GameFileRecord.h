@@ -35,7 +35,7 @@ struct GameFileRecord {
     bool showsDeal = true;  // line 12 is "Deal"; otherwise the button shows Draw
     int16_t coinsBet = 0;
     bool bet1Enabled = false;
-    int64_t paidShown = 0;  // for the PAID meter only: reading leaves vAmtPaid as it is
+    int64_t paidShown = 0;  // line 15: the win PAID shows, kept as the amount paid so a save writes it again
     bool maxBetEnabled = false;
     bool handEnabled = false;  // line 21: card positions and Held indicators
     int64_t handsPlayed = 0;

@@ -8,20 +8,31 @@
 #include "play/HandCycle.h"
 #include "play/KeyboardCommands.h"
 #include "play/ReportError.h"
+#include "play/SetGame.h"
 
 namespace qn {
 namespace {
 
-// Runs a mouse handler of a control through the gate, if the control can receive the mouse now.
-// A fault that no handler reported itself is reported here rather than ending the program.
-void RunForControl(Game& game, TableControl control, int position, const std::function<void()>& handler)
+// Runs a command through the gate. A fault that no handler reported itself is reported here
+// rather than ending the program. A saved table saved over during the last hand takes over at
+// the player's next command, so the finished round stays on the table until then.
+void RunGated(Game& game, const std::function<void()>& command)
 {
     game.gate.Run([&] {
         ReportFailures(game, game.state.sAppTitle, [&] {
-            const Control& target = game.table.ControlOf(control, position);
-            if (target.enabled && target.visible)
-                handler();
+            SwitchToReplacedTable(game);
+            command();
         });
+    });
+}
+
+// Runs a mouse handler of a control, if the control can receive the mouse now.
+void RunForControl(Game& game, TableControl control, int position, const std::function<void()>& handler)
+{
+    RunGated(game, [&] {
+        const Control& target = game.table.ControlOf(control, position);
+        if (target.enabled && target.visible)
+            handler();
     });
 }
 
@@ -69,12 +80,12 @@ void ReleaseControl(Game& game, TableControl control, const MouseInput& mouse, i
 
 void TypeCharacter(Game& game, char16_t character)
 {
-    game.gate.Run([&] { ReportFailures(game, game.state.sAppTitle, [&] { KeyPress(game, character); }); });
+    RunGated(game, [&] { KeyPress(game, character); });
 }
 
 void RunMenuCommand(Game& game, const std::function<void(Game&)>& command)
 {
-    game.gate.Run([&] { ReportFailures(game, game.state.sAppTitle, [&] { command(game); }); });
+    RunGated(game, [&] { command(game); });
 }
 
 bool RequestClose(Game& game)

@@ -88,11 +88,13 @@ void SetGame(Game& game, GameType type)
         UpdateNumbers(game, QStringLiteral("Paid"), 0);
         UpdateNumbers(game, QStringLiteral("Coins"), 0);
     }
+    // The last win leaves the meter with the old game, and so leaves the next save.
+    s.vAmtPaid = 0;
     s.extraHands.clear();
     LayExtraHands(game);
     // The hint quotes the game's strategy tables: they are made from now on, not when first asked for.
     if (game.trainer.tables)
-        game.trainer.tables->Prepare(*type);
+        game.trainer.tables->Prepare(type);
     game.host.ProcessEvents();
 }
 
@@ -120,6 +122,17 @@ void ChooseGame(Game& game, GameType type)
     } catch (const GameError&) {
         ReportFatalGameType(game);
     }
+}
+
+void SwitchToReplacedTable(Game& game)
+{
+    const GameState& s = game.state;
+    const GameType played = s.gamePlayed;
+    // A hand and the Double Up that may follow it are played on one record.
+    if (!played->removed || s.iGameState != kNoHandInProgress || s.bDoubleUpOffer || s.bDoubleUpPlay)
+        return;
+    if (const std::optional<GameType> next = SavedGameNamed(SavedName(played)))
+        ChooseGame(game, *next);
 }
 
 }  // namespace qn

@@ -25,4 +25,8 @@ void ReportFatalGameType(Game& game);
 // table switches to the game (credits and statistics stay).
 void ChooseGame(Game& game, GameType type);
 
+// Once no hand is in progress, moves play from a version of a saved table that was saved over to
+// the table's newest version. Every command of the player starts with it (play/PlayerInput.h).
+void SwitchToReplacedTable(Game& game);
+
 }  // namespace qn

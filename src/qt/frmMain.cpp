@@ -67,9 +67,6 @@ frmMain::~frmMain()
 
 void frmMain::CommandEnded()
 {
-    // A pay table saved again while a hand was played on it takes over once the hand ends.
-    if (!game_.gate.Running())
-        ReportFailures(game_, game_.state.sAppTitle, [this] { SwitchToReplacedTable(game_); });
     RefreshFromModel();
 }
 

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         Require(file.open(QIODevice::WriteOnly));
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
-    ThePayTableLibrary() = PayTableLibrary{dir.filePath(QStringLiteral("paytables.txt")), {}, std::nullopt};
+    ThePayTableLibrary() = PayTableLibrary{dir.filePath(QStringLiteral("paytables.txt")), {}, {}};
 
     QString prepared;
     {

@@ -20,6 +20,7 @@
 #include "support/FakeHost.h"
 #include "table/GameMenus.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <array>
 #include <bit>
@@ -50,7 +51,8 @@ public:
     explicit RandomPlayer(const RandomPlayOptions& options) : options_(options), rng_(options.seed)
     {
         host_.SeedRandom(options.seed);
-        ThePayTableLibrary() = PayTableLibrary{dir_.filePath(QStringLiteral("paytables.txt")), {}, std::nullopt};
+        dir_.setAutoRemove(!options.trace);  // a traced run keeps its files to look at
+        ThePayTableLibrary() = PayTableLibrary{dir_.filePath(QStringLiteral("paytables.txt")), {}, {}};
         for (GameType type : PlayableGameTypes())
             if (!SavedName(type).isEmpty())
                 RemoveSavedPayTable(type);
@@ -105,6 +107,11 @@ private:
         std::optional<std::pair<QString, QString>> renamed;  // old name, new name
     };
     std::optional<Choice> choice_;
+    std::map<QString, GameType> baseOfName_;  // by the name in small letters
+    GameType BaseOfName(const QString& name, GameType proposed)
+    {
+        return baseOfName_.try_emplace(name.toLower(), proposed).first->second;
+    }
     bool betting_ = false;  // the last action was a bet or a deal
     bool replaced_ = false;  // the last action started the program afresh
 };
@@ -241,11 +248,14 @@ QString RandomPlayer::DoubleUpAction()
 
 QString RandomPlayer::SaveAndReopen()
 {
-    const QString path = dir_.filePath(QStringLiteral("game%1.qn2").arg(Below(3)));
-    const GameSnapshot saved = SnapshotOf(G());
+    const QString path = dir_.filePath(QStringLiteral("game%1.qn2").arg(++figures_.saves));
     host_.fileDialogAnswers.push_back(path);
     Menu(SaveGameAs);
     host_.fileDialogAnswers.clear();
+    const GameSnapshot saved = SnapshotOf(G());
+    // A hand in progress is not saved: the player is told to finish it first.
+    if (!QFile::exists(path))
+        return QStringLiteral("save the game (refused)");
     const int16_t savedHands = S().iHandsPerRound;
     const int64_t leftGame = model_.leftGame;
     // The file is opened in a program started afresh, and play goes on there.
@@ -273,6 +283,9 @@ QString RandomPlayer::ReloadSettings()
 {
     if (model_.roundOpen)
         return QStringLiteral("nothing");
+    // The settings alone: the game starts afresh rather than from the last game file.
+    if (G().menus.GameMenu_LoadLastFile.checked)
+        Menu(ToggleLoadLastGame);
     host_.answers.push_back(MsgAnswer::No);  // no save on the way out
     const bool closed = ExitCheck(G());
     host_.answers.clear();
@@ -301,29 +314,37 @@ QString RandomPlayer::LibraryAction()
         for (GameType type : games)
             if (SavedName(type).isEmpty())
                 bases.push_back(type);
-        const GameType base = bases[static_cast<std::size_t>(Below(static_cast<int>(bases.size())))];
+        const QString name = QString::fromLatin1(kTableNames[static_cast<std::size_t>(Below(kTableNames.size()))]);
+        // A name keeps its game for the run: a game file played on a table names it, and a file
+        // with a Joker dealt does not read as a game without one.
+        const GameType base = BaseOfName(name, bases[static_cast<std::size_t>(Below(static_cast<int>(bases.size())))]);
         HandTable pays = PayTableFor(base);
         for (int16_t& pay : pays)
             if (pay > 0 && OneIn(3))
                 pay = static_cast<int16_t>(OneIn(4) ? 10000 : 1 + Below(300));
-        const QString name = QString::fromLatin1(kTableNames[static_cast<std::size_t>(Below(kTableNames.size()))]);
         // Now and then the table being played is saved again under its own name.
         const QString playedName = SavedName(CheckedGame());
         const bool again = !playedName.isEmpty() && OneIn(2);
         const GameType from = again ? GameType(static_cast<std::size_t>(CheckedGame()->savedFrom)) : base;
-        SavePayTable(G(), library, again ? playedName : name, from, pays, std::nullopt);
+        if (again)
+            pays = PayTableFor(from);
+        // The editor is opened from the Options menu, a command of its own.
+        Menu([&](Game& g) { SavePayTable(g, library, again ? playedName : name, from, pays, std::nullopt); });
         ++figures_.tablesSaved;
         action = QStringLiteral("save the pay table \"%1\"").arg(again ? playedName : name);
     } else if (choice == 4) {
         const GameType table = saved[static_cast<std::size_t>(Below(static_cast<int>(saved.size())))];
         const QString name = QString::fromLatin1(kTableNames[static_cast<std::size_t>(Below(kTableNames.size()))]);
         const QString oldName = SavedName(table);
-        RenamePayTable(G(), library, table, name);
+        if (BaseOfName(name, GameType(static_cast<std::size_t>(table->savedFrom))).index() !=
+            static_cast<std::size_t>(table->savedFrom))
+            return QStringLiteral("nothing");
+        Menu([&](Game& g) { RenamePayTable(g, library, table, name); });
         choice_ = Choice{std::nullopt, std::nullopt, std::pair{oldName, name}};
         action = QStringLiteral("rename the pay table \"%1\" to \"%2\"").arg(oldName, name);
     } else {
         const GameType table = saved[static_cast<std::size_t>(Below(static_cast<int>(saved.size())))];
-        DeletePayTable(G(), library, table);
+        Menu([&](Game& g) { DeletePayTable(g, library, table); });
         action = QStringLiteral("delete the pay table \"%1\"").arg(SavedName(table));
     }
     host_.answers.clear();
@@ -341,8 +362,12 @@ QString RandomPlayer::Step()
 
 std::optional<QString> RandomPlayer::Check(const Observation& before)
 {
-    if (reopenFault_)
-        return QStringLiteral("the reopened game differs: ") + *reopenFault_;
+    if (reopenFault_) {
+        QString said;
+        for (std::size_t i = before.messages; i < host_.messages.size(); ++i)
+            said += QStringLiteral(" [message \"%1\"]").arg(host_.messages[i].text);
+        return QStringLiteral("the reopened game differs: ") + *reopenFault_ + said;
+    }
     if (auto fault = MessageFault(host_.messages, before.messages))
         return fault;
     if (auto fault = MeterFault(G()))
@@ -372,6 +397,9 @@ std::optional<QString> RandomPlayer::Check(const Observation& before)
 
 void RandomPlayer::FollowChoices(const QString& action, const Observation& before)
 {
+    // A program started afresh was set up by the action itself.
+    if (replaced_)
+        return;
     // Coins bet open a round: the credits fall before the deal counts them as played.
     if (S().vAmtPlayed != before.amtPlayed || (betting_ && S().vPoints < before.points))
         model_.roundOpen = true;
@@ -387,9 +415,15 @@ void RandomPlayer::FollowChoices(const QString& action, const Observation& befor
             model_.playing = GameTypeId(*choice_->game);
         if (choice_->hands && !model_.roundOpen && before.gameState != kDrawPending)
             model_.hands = *choice_->hands;
-        if (choice_->renamed && SavedGameNamed(choice_->renamed->second) && !SavedGameNamed(choice_->renamed->first) &&
-            model_.playing == QLatin1String("table:") + choice_->renamed->first)
-            model_.playing = QLatin1String("table:") + choice_->renamed->second;
+        if (choice_->renamed && model_.playing == QLatin1String("table:") + choice_->renamed->first) {
+            // Names are one name in any letter case: a rename may change the case alone, and one
+            // refused leaves the table its old name.
+            const auto& [oldName, newName] = *choice_->renamed;
+            const auto before = SavedGameNamed(oldName);
+            const auto now = SavedGameNamed(newName);
+            if ((!before || SavedName(*before) != oldName) && now && SavedName(*now) == newName)
+                model_.playing = QLatin1String("table:") + choice_->renamed->second;
+        }
     }
     Q_UNUSED(action);
 }
@@ -415,9 +449,12 @@ std::optional<QString> RandomPlayer::Run()
         }
         FollowChoices(lastAction_, before);
         if (options_.trace)
-            qInfo("%lld %s | state %d coins %d credits %lld hands %d game %s", static_cast<long long>(step),
+            qInfo("%lld %s | state %d coins %d credits %lld hands %d game %s (record %d%s)", static_cast<long long>(step),
                   qPrintable(lastAction_), S().iGameState, S().iCoinsBet, static_cast<long long>(S().vPoints),
-                  S().iHandsPerRound, qPrintable(model_.playing));
+                  S().iHandsPerRound, qPrintable(model_.playing), static_cast<int>(S().gamePlayed.index()),
+                  S().gamePlayed->family->rules.joker ? ", joker" : "");
+        if (options_.trace)
+            qInfo("    hand %d %d %d %d %d", S().iHand(1), S().iHand(2), S().iHand(3), S().iHand(4), S().iHand(5));
         // The draw ends the hand or makes a Double Up offer (the hand stays in progress then).
         const bool drawn = before.gameState == kDrawPending && !before.doubleUp &&
                            (S().iGameState != kDrawPending || S().bDoubleUpOffer || S().bDoubleUpPlay);

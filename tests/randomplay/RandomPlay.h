@@ -32,6 +32,7 @@ struct RandomPlayFigures {
     int64_t rounds = 0;
     int64_t hands = 0;
     int64_t doubleUps = 0;
+    int64_t saves = 0;
     int64_t savesReopened = 0;
     int64_t tablesSaved = 0;
     int64_t settingsReloads = 0;

@@ -9,15 +9,22 @@
 #include "table/TableLayout.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace qn::test {
 namespace {
 
-QString CountsText(const HandTable& counts)
+// The counts a game's file keeps: the classic hands, and the fours by rank and kicker where the
+// game pays them apart. (Fours counted on a bonus game stay in a Jacks game's statistics but not
+// in its file, whose shape stays that of every Jacks file.)
+QString CountsText(const HandCounts& counts, GameType type)
 {
+    const auto rows = PayRowsOf(type);
+    const bool splitFours = std::any_of(rows.begin(), rows.end(),
+                                        [](const PayRow& row) { return row.category >= kClassicCategoryCount; });
     QStringList numbers;
-    for (auto count : counts)
-        numbers << QString::number(count);
+    for (int i = 0; i < (splitFours ? kHandCategoryCount : kClassicCategoryCount); ++i)
+        numbers << QString::number(counts[static_cast<std::size_t>(i)]);
     return numbers.join(QLatin1Char(','));
 }
 
@@ -52,22 +59,24 @@ GameSnapshot SnapshotOf(const Game& game)
         QStringLiteral("hands played %1, won %2").arg(s.vHandsPlayed).arg(s.vHandsWon),
         QStringLiteral("state %1, coins %2").arg(s.iGameState).arg(s.iCoinsBet),
         QStringLiteral("hands a round %1").arg(s.iHandsPerRound),
-        QStringLiteral("counts %1").arg(CountsText(s.udtHandCount)),
-        QStringLiteral("CREDITS %1, PAID %2, COINS %3")
-            .arg(CreditsShown(t), PaidShown(t), QString::number(t.Coins.picture - pic::DigitZero)),
+        QStringLiteral("counts %1").arg(CountsText(s.udtHandCount, s.gamePlayed)),
+        QStringLiteral("CREDITS %1, PAID %2").arg(CreditsShown(t), PaidShown(t)),
         QStringLiteral("score %1 decisions, %2 mistakes")
             .arg(game.trainer.score.decisions)
             .arg(game.trainer.score.mistakes),
-        QStringLiteral("mistakes kept %1").arg(game.trainer.mistakes.size()),
     };
     if (s.iGameState == kDrawPending) {
         QStringList cards;
         for (int i = 1; i <= 5; ++i)
             cards << QStringLiteral("%1%2").arg(s.iHand(i)).arg(s.bHeld(i) ? QStringLiteral("H") : QString());
-        lines << QStringLiteral("hand %1").arg(cards.join(QLatin1Char(' ')));
+        // Between rounds COINS shows the last round's bet, which is no bet any more.
+        lines << QStringLiteral("hand %1, COINS %2").arg(cards.join(QLatin1Char(' '))).arg(t.Coins.picture - pic::DigitZero);
     }
+    // A saved table's name is one name in any letter case, and a mistake on a version saved over
+    // is a mistake on the table of that name; the mistakes of a deleted table go with it.
     for (const TrainerMistake& m : game.trainer.mistakes)
-        lines << QStringLiteral("mistake on %1 held %2").arg(GameTypeId(m.type)).arg(m.held);
+        if (SavedName(m.type).isEmpty() || SavedGameNamed(SavedName(m.type)))
+            lines << QStringLiteral("mistake on %1 held %2").arg(GameTypeId(m.type).toLower()).arg(m.held);
     return lines;
 }
 
