@@ -167,10 +167,16 @@ void frmMain::moveEvent(QMoveEvent* event)
     QMainWindow::moveEvent(event);
     if (!isVisible())
         return;
-    // A window manager that has just framed the window: the frame takes room of its own.
+    FitToScreenIfFramed();
+    RecordPlacement();
+}
+
+void frmMain::FitToScreenIfFramed()
+{
+    // A window manager that has just framed the window: the frame takes room of its own, and
+    // its title bar must stay on the screen too.
     if (windowState() == Qt::WindowNoState && frameGeometry().size() - size() != fittedFrame_)
         FitToScreen();
-    RecordPlacement();
 }
 
 void frmMain::changeEvent(QEvent* event)
@@ -183,6 +189,8 @@ void frmMain::changeEvent(QEvent* event)
         menus_->Sync();
     } else if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {
+            // A window manager activates a window once it has framed it, often without moving it.
+            FitToScreenIfFramed();
             // Getting Started shows only after the window is on screen.
             QTimer::singleShot(0, this, [this] {
                 RunMenuCommand(game_, OnMainWindowActivated);

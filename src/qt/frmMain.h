@@ -48,6 +48,8 @@ private:
     // Sizes a normal window to the applied zoom and band, scaled down where the whole window would
     // not fit the available area of its screen, and moves it wholly onto that area.
     void FitToScreen();
+    // Fits it again once a window manager's frame has appeared or changed.
+    void FitToScreenIfFramed();
 
     Game& game_;
     QtHost* host_;
