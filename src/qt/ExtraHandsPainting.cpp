@@ -77,13 +77,9 @@ void PaintPayRowHands(QPainter& painter, const TableTransform& transform, const 
 {
     if (table.extraHands.empty() || table.payRowHands.empty())
         return;
-    constexpr int kRowHeight = 13;
-    const QFont font = LabelFont(transform, kRowHeight, 0.8);
-    // A plate under each count: beside a long pay table the side banner runs behind it.
-    constexpr int kPlateWidth = 30;
+    const QFont font = LabelFont(transform, PayRowHandsPlate(table, 0).height, 0.8);
     for (const PayRowHands& row : table.payRowHands) {
-        const QRectF box = transform.LogicalRect(
-            Rect{kGridLabelBox.left - 2 - kPlateWidth, row.top, kPlateWidth, kRowHeight});
+        const QRectF box = transform.LogicalRect(PayRowHandsPlate(table, row.top));
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(128, 0, 0));
         painter.drawRoundedRect(box, box.height() / 4, box.height() / 4);

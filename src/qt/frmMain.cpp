@@ -2,6 +2,7 @@
 
 #include "app/PayTableLibrary.h"
 #include "app/PrepareMainWindow.h"
+#include "app/TableFit.h"
 #include "app/TableZoom.h"
 #include "play/PlayerInput.h"
 #include "play/ReportError.h"
@@ -16,6 +17,8 @@
 #include <QStatusBar>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QtMath>
 
 #include <algorithm>
@@ -106,10 +109,42 @@ void frmMain::ApplyZoom()
     appliedBand_ = ExtraHandsBandHeight(game_.table);
     if (isMaximized() || isFullScreen())
         showNormal();
-    const QSize table = TableSizeAt(appliedZoom_, appliedBand_);
+    FitToScreen();
+}
+
+void frmMain::FitToScreen()
+{
+    const QScreen* onScreen = screen();
+    const QRect available = onScreen ? onScreen->availableGeometry() : QRect();
+    // The frame is known once a window manager has framed the window; until then (or without one)
+    // it is empty, and the window is fitted again when it appears.
+    const QSize frame = frameGeometry().size() - size();
+    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    const QSize view = FittedTableSize(available.size(), frame + QSize(0, bars), appliedZoom_, appliedBand_)
+                           .expandedTo(table_->minimumSize());
+    fittedPercent_ = qRound(TableTransform::Fit(view, 1.0, appliedBand_).zoom() * 100);
+    fittedFrame_ = frame;
     table_->SettleNextResize();
     // The status line under the table takes its own height, so the table keeps its full size.
-    resize(table.width(), table.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    const QSize window(view.width(), view.height() + bars);
+    resize(window);
+    if (isVisible() && !available.isEmpty())
+        move(KeptInside(QRect(pos(), window + frame), available));
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (windowState() == Qt::WindowNoState)
+        FitToScreen();
+    if (!screenWatched_ && windowHandle()) {
+        screenWatched_ = true;
+        // On another screen the window fits that screen.
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+            if (windowState() == Qt::WindowNoState)
+                FitToScreen();
+        });
+    }
 }
 
 int frmMain::StatusLineWidth() const
@@ -142,11 +177,11 @@ void frmMain::resizeEvent(QResizeEvent* event)
     if (event->size().width() != event->oldSize().width())
         QTimer::singleShot(0, this, &frmMain::FitStatusLine);  // once the status bar has its new width
     // A table size the player made by resizing a normal window becomes the table size; the
-    // size a maximised window happens to have does not.
+    // size a maximised window happens to have, or the smaller one fitting the screen gave, does not.
     if (!isVisible() || windowState() != Qt::WindowNoState || table_->size() == QSize(0, 0))
         return;
     const int percent = qRound(table_->Transform().zoom() * 100);
-    if (percent != game_.table.zoomPercent && percent != appliedZoom_) {
+    if (percent != game_.table.zoomPercent && percent != appliedZoom_ && percent != fittedPercent_) {
         ReportFailures(game_, game_.state.sAppTitle, [this, percent] { ChooseTableSize(game_, percent); });
         appliedZoom_ = percent;
         menus_->Sync();
@@ -168,8 +203,18 @@ void frmMain::RecordPlacement()
 void frmMain::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    if (isVisible())
-        RecordPlacement();
+    if (!isVisible())
+        return;
+    FitToScreenIfFramed();
+    RecordPlacement();
+}
+
+void frmMain::FitToScreenIfFramed()
+{
+    // A window manager that has just framed the window: the frame takes room of its own, and
+    // its title bar must stay on the screen too.
+    if (windowState() == Qt::WindowNoState && frameGeometry().size() - size() != fittedFrame_)
+        FitToScreen();
 }
 
 void frmMain::changeEvent(QEvent* event)
@@ -182,6 +227,8 @@ void frmMain::changeEvent(QEvent* event)
         menus_->Sync();
     } else if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {
+            // A window manager activates a window once it has framed it, often without moving it.
+            FitToScreenIfFramed();
             // Getting Started shows only after the window is on screen.
             QTimer::singleShot(0, this, [this] {
                 RunMenuCommand(game_, OnMainWindowActivated);

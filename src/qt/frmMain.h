@@ -39,6 +39,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void RecordPlacement();
@@ -47,6 +48,11 @@ private:
     // Gives the status line the height its text takes at its width, two lines at least.
     void FitStatusLine();
     int StatusLineWidth() const;
+    // Sizes a normal window to the applied zoom and band, scaled down where the whole window would
+    // not fit the available area of its screen, and moves it wholly onto that area.
+    void FitToScreen();
+    // Fits it again once a window manager's frame has appeared or changed.
+    void FitToScreenIfFramed();
 
     Game& game_;
     QtHost* host_;
@@ -56,6 +62,9 @@ private:
     bool closing_ = false;
     int appliedZoom_ = 0;  // the model's table size the window was last sized to
     int appliedBand_ = 0;  // and the band of extra hands it was sized for
+    int fittedPercent_ = 0;  // the scale, in percent, that fitting it to the screen gave the table
+    QSize fittedFrame_;      // the window manager's frame it was fitted with
+    bool screenWatched_ = false;
 };
 
 }  // namespace qn

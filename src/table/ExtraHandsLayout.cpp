@@ -2,6 +2,8 @@
 
 #include "table/TableLayout.h"
 
+#include <algorithm>
+
 namespace qn {
 namespace {
 
@@ -39,6 +41,16 @@ int Rows(int extras, int columns)
 {
     return (extras + columns - 1) / columns;
 }
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+constexpr int kPlateWidth = 30;
+constexpr int kPlateHeight = 13;  // a pay row's height
+constexpr int kPlateGap = 2;
 
 }  // namespace
 
@@ -84,6 +96,20 @@ std::vector<ExtraHandBox> ExtraHandBoxes(int hands)
         boxes.push_back(box);
     }
     return boxes;
+}
+
+Rect PayRowHandsPlate(const TableControls& table, int rowTop)
+{
+    Rect plate{kGridLabelBox.left - kPlateGap - kPlateWidth, rowTop, kPlateWidth, kPlateHeight};
+    const Control& banner = table.LabelLeft;
+    if (banner.visible && Overlap(plate, banner.geometry)) {
+        // Between the table's edge and the banner: a little narrower, which a count of at most
+        // three digits still fits.
+        const int right = banner.geometry.left - kPlateGap;
+        plate.left = std::max(0, right - kPlateWidth);
+        plate.width = right - plate.left;
+    }
+    return plate;
 }
 
 QString ShortCategoryName(HandCategory category)

@@ -28,6 +28,11 @@ int ExtraHandsBandHeight(const TableControls& table);
 // Boxes of the hands-1 extra hands, the first at the top left; empty for one hand.
 std::vector<ExtraHandBox> ExtraHandBoxes(int hands);
 
+// The plate beside the pay row at `rowTop` that shows how many of the round's hands made the row:
+// just left of the pay table, or, where a side banner stands there, left of the banner, so that
+// neither hides the other's words.
+Rect PayRowHandsPlate(const TableControls& table, int rowTop);
+
 // A paying category as a small hand of the grid names it: "ROYAL", "4 KIND", "2 PAIR".
 QString ShortCategoryName(HandCategory category);
 

@@ -137,7 +137,7 @@ struct Menus {
     MenuItem OptionsMenu_Game{QStringLiteral("&Game")};
     std::vector<MenuItem> OptionsMenu_Games = GameItems();  // one per game record, in its order
     MenuItem OptionsMenu_ChooseGame{QStringLiteral("&Choose Game...")};
-    MenuItem OptionsMenu_PayTableEditor{QStringLiteral("&Pay Table Editor...")};
+    MenuItem OptionsMenu_PayTableEditor{QStringLiteral("Pay T&able Editor...")};
     MenuItem OptionsMenu_DoubleUp{QStringLiteral("&Double Up")};
     MenuItem OptionsMenu_SelectDeck{QStringLiteral("&Select Deck")};
     MenuItem OptionsMenu_SelectDeck_BlueDeck{QStringLiteral("&Blue Deck")};

@@ -11,6 +11,7 @@
 #include "play/HandCycle.h"
 #include "rules/Cards.h"
 #include "support/TablePlay.h"
+#include "table/ExtraHandsLayout.h"
 #include "table/SoundNumbers.h"
 #include "table/TableLayout.h"
 #include "tools/HandAnalyzer.h"
@@ -299,6 +300,28 @@ TEST(MultiHand, StoredHandsAndSpeedMendedOnExit)
         SaveGetRegEntries(t.game, kSaveSettings);
         EXPECT_EQ(t.host.settings.Read(QStringLiteral("Options"), QStringLiteral("Hands")), QString::fromLatin1(c.handsSaved));
         EXPECT_EQ(t.host.settings.Read(QStringLiteral("Options"), QStringLiteral("Speed")), QString::fromLatin1(c.speedSaved));
+    }
+}
+
+// The count of hands beside each pay row stands clear of the side banners and the pay table, on
+// the table, in every game; the banners of long tables run right beside the pay rows.
+TEST(MultiHand, PayRowCountsLeaveTheBannersReadable)
+{
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    for (GameType type : AllGameTypes()) {
+        SCOPED_TRACE(type->id);
+        TestGame t;
+        ASSERT_TRUE(UseGame(t.game, QString::fromUtf8(type->id)));
+        for (const PayRow& row : PayRowsOf(type)) {
+            const Rect plate = PayRowHandsPlate(t.table, row.top);
+            EXPECT_GE(plate.left, 0);
+            EXPECT_GE(plate.width, 24) << "too narrow for \u00d7100";
+            for (const Control* c : {&t.table.LabelLeft, &t.table.LabelRight, &t.table.GridLabel})
+                EXPECT_FALSE(c->visible && overlap(plate, c->geometry)) << row.handName;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // answers included), the zoom keys step through the listed sizes, the size survives a restart
 // through the settings store, and a first run picks a size that suits the screen.
 
+#include "app/OptionsMenu.h"
 #include "app/PrepareMainWindow.h"
 #include "app/TableZoom.h"
 #include "files/SettingsEntries.h"
@@ -11,10 +12,12 @@
 #include "qt/QtMenus.h"
 #include "qt/QtTableView.h"
 #include "support/TablePlay.h"
+#include "table/ExtraHandsLayout.h"
 #include "table/TableLayout.h"
 
 #include <QAction>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -140,8 +143,15 @@ TEST(TableZoom, ZoomKeysStepThroughTheListedSizes)
     EXPECT_EQ(steps, (QList<int>{125, 150, 200, 250, 300, 300, 250}));
     EXPECT_TRUE(menus->ActionFor(m.mnuTableSize(5))->isChecked());
     EXPECT_FALSE(menus->ActionFor(m.mnuTableSize(1))->isChecked());
-    EXPECT_EQ(w.view->size(), TableSizeAt(250));
     // A size chosen from the menu is painted sharp at once, not after a drag's pause.
+    EXPECT_FALSE(w.view->isResizing());
+    // The window takes the chosen size where the screen has room for it, and fits the screen
+    // where it has not.
+    const QRect available = w.window.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(w.window.frameGeometry()));
+    menus->ActionFor(m.mnuTableSize(2))->trigger();
+    ASSERT_LE(TableSizeAt(125).height() + kWindowExtraHeight, available.height());
+    EXPECT_EQ(w.view->size(), TableSizeAt(125));
     EXPECT_FALSE(w.view->isResizing());
 
     menus->ActionFor(m.mnuTableSize_ActualSize)->trigger();
@@ -270,6 +280,44 @@ TEST(TableZoom, AMaximisedWindowChecksNoSize)
     EXPECT_EQ(w.table.zoomPercent, 150);
     w.window.showNormal();
     EXPECT_TRUE(w.game.menus.mnuTableSize(3).checked);
+}
+
+TEST(TableZoom, TheWholeWindowFitsTheScreenWithManyHands)
+{
+    StagedTable t(Stage::BetweenHands);
+    frmMain window(t.game);
+    QtTableView* view = window.tableView();
+    const int percent = 125;
+    ChooseTableSize(t.game, percent);
+    window.RefreshFromModel();
+    window.show();
+    const QRect available = window.screen()->availableGeometry();
+    // The screen must have room for one hand and too little for the band of ten, or the test
+    // shows nothing.
+    ASSERT_LE(TableSizeAt(percent).height() + kWindowExtraHeight, available.height());
+    ASSERT_GT(TableSizeAt(percent, ExtraHandsBandHeight(10)).height(), available.height());
+    for (int hands : {100, 1, 10}) {
+        SCOPED_TRACE(hands);
+        ChooseHands(t.game, hands);
+        window.RefreshFromModel();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(available.contains(window.frameGeometry()))
+            << window.frameGeometry().height() << " px tall on " << available.height();
+        // The chosen size stays chosen while the table is shown smaller, and comes back.
+        EXPECT_EQ(t.table.zoomPercent, percent);
+        if (hands == 1)
+            EXPECT_EQ(view->size(), TableSizeAt(percent));
+        // Deal is drawn, and found, inside the window.
+        const QRectF deal = view->ViewRect(t.table.Deal.geometry);
+        EXPECT_TRUE(QRectF(view->rect()).contains(deal));
+        const auto hit = view->ControlAt(view->Transform().TablePoint(deal.center()));
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->control, TableControl::Deal);
+    }
+    // A click lands on the button drawn under it at the smaller scale.
+    EXPECT_LT(view->Transform().zoom(), percent / 100.0 - 0.01);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->ViewRect(t.table.Bet1.geometry).center().toPoint());
+    EXPECT_EQ(t.state.iCoinsBet, 1);
 }
 
 TEST(TableZoom, FirstRunPicksTheLargestSizeThatFitsTheScreen)
