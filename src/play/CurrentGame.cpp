@@ -14,7 +14,9 @@ void ApplyGameFlags(GameState& state, GameType type)
 
 GameType CurrentGameType(const Game& game)
 {
-    return game.state.gamePlayed;
+    // Before any game is installed (a game state fresh from its constructor) the start-up game
+    // stands in, whose flags the state's defaults are.
+    return game.state.gamePlayed.value_or(StartUpGameOrder().front());
 }
 
 }  // namespace qn

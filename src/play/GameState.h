@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qn {
@@ -32,9 +33,10 @@ struct GameState {
     int16_t iDefaultPoints = kStartingDefaultCredits;
     bool bChange = false;
     // The game being played: the record the table deals, pays, advises and counts by, and the one
-    // the Options menu checks. SetGame alone changes it; a hand finishes on the record it was
-    // dealt on, even when the player saves a new version of that table meanwhile.
-    GameType gamePlayed = StartUpGameOrder().front();
+    // the Options menu checks; nothing until start-up installs one. SetGame alone changes it; a
+    // hand finishes on the record it was dealt on, even when the player saves a new version of
+    // that table meanwhile.
+    std::optional<GameType> gamePlayed;
     HandTable udtPayTable{};
     OneBased<bool, 5> bHeld;
     OneBased<int16_t, 5> iHand;
