@@ -127,7 +127,7 @@ void ChooseGame(Game& game, GameType type)
 void SwitchToReplacedTable(Game& game)
 {
     const GameState& s = game.state;
-    const GameType played = s.gamePlayed;
+    const GameType played = CurrentGameType(game);
     // A hand and the Double Up that may follow it are played on one record.
     if (!played->removed || s.iGameState != kNoHandInProgress || s.bDoubleUpOffer || s.bDoubleUpPlay)
         return;

@@ -144,10 +144,7 @@ TEST_F(GameFileTest, CoinsBetBeforeSavingPayForTheFilesHands)
         EXPECT_EQ(opened.state.vAmtPaid, won);
         EXPECT_EQ(opened.state.vPoints, 1000 - charged + won);
         EXPECT_EQ(opened.state.iGameState, kNoHandInProgress);
-        // A file saved during a hand refuses its game switch, as always, even to the table's game.
-        ASSERT_EQ(opened.host.messages.size(), c.dealt ? 1u : 0u);
-        if (c.dealt)
-            EXPECT_EQ(opened.host.messages[0].text, QStringLiteral("Please finish the current hand before changing games."));
+        EXPECT_TRUE(opened.host.messages.empty());
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "GameFileFixture.h"
 
+#include "play/CurrentGame.h"
+
 #include "app/OptionsMenu.h"
 #include "app/TrainerAdvisor.h"
 #include "files/GameFile.h"
@@ -19,61 +21,32 @@
 namespace qn::test {
 namespace {
 
-TEST_F(GameFileTest, AnotherGameTypeClearsTheTableTheSameTypeShowsTheFile)
+TEST_F(GameFileTest, TheFilesGameIsInstalledFirstAndTheTableShowsTheFile)
 {
     const QString path = WriteLines(kJokerPokerLines);
-
-    StartedGame other;  // plays Jacks or Better 8/5
-    ASSERT_TRUE(OpenOrSaveFile(other.game, path, kReadGameFile));
-    EXPECT_TRUE(GameMenuItem(other.game.menus, GameTypeWithId(u"jp")).checked);
-    EXPECT_FALSE(GameMenuItem(other.game.menus, GameTypeWithId(u"jb85")).checked);
-    EXPECT_TRUE(other.state.bJokerPoker);
-    EXPECT_EQ(other.table.GridLabel.picture, 5000);
-    EXPECT_EQ(PaidShown(other.table), QStringLiteral("0000"));
-    EXPECT_EQ(other.table.Coins.picture, pic::DigitZero);
-    EXPECT_EQ(Pictures(other.table.Hold), (QList<int>{6102, 6102, 6102, 6102, 6102}));
-    for (int i = 1; i <= 5; ++i)
-        EXPECT_FALSE(other.state.bHeld(i)) << i;
-    EXPECT_EQ(Pictures(other.table.HandPos), (QList<int>{253, 214, 227, 240, 252}));
-    EXPECT_FALSE(other.state.bChange);  // although the switch marked it changed
-
-    StartedGame same;
-    ChooseGame(same.game, GameTypeWithId(u"jp"));
-    ASSERT_TRUE(OpenOrSaveFile(same.game, path, kReadGameFile));
-    EXPECT_EQ(PaidShown(same.table), QStringLiteral("0040"));
-    EXPECT_EQ(same.table.Coins.picture, pic::DigitZero + 3);
-    EXPECT_EQ(Pictures(same.table.Hold), (QList<int>{6103, 6102, 6103, 6102, 6102}));
-}
-
-TEST_F(GameFileTest, AHandInProgressInTheFileRefusesTheGameSwitch)
-{
-    StartedGame t;
-    ASSERT_TRUE(OpenOrSaveFile(t.game, WriteLines(WithLine(kJokerPokerLines, 10, "1")), kReadGameFile));
-    ASSERT_EQ(t.host.messages.size(), 1u);
-    EXPECT_EQ(t.host.messages[0].text, QStringLiteral("Please finish the current hand before changing games."));
-    EXPECT_EQ(t.host.messages[0].title, QStringLiteral("Options"));
-    EXPECT_TRUE(GameMenuItem(t.game.menus, GameTypeWithId(u"jb85")).checked);
-    EXPECT_EQ(t.state.iGameState, kDrawPending);
-    EXPECT_EQ(Pictures(t.table.Hold), (QList<int>{6103, 6102, 6103, 6102, 6102}));
-}
-
-TEST_F(GameFileTest, AJokerKeptOnATableOfAnotherGameIsReplacedAndPlayGoesOn)
-{
-    StartedGame t;  // plays Jacks or Better 8/5
-    t.game.trainer.advisor = StrategyHoldAdvisor();
-    t.host.QueueCard(28);  // the Two of Clubs replaces the Joker
-    ASSERT_TRUE(OpenOrSaveFile(t.game, WriteLines(WithLine(kJokerPokerLines, 10, "1")), kReadGameFile));
-    ASSERT_TRUE(GameMenuItem(t.game.menus, GameTypeWithId(u"jb85")).checked);
-    EXPECT_EQ(QList<int16_t>(t.state.iHand.begin(), t.state.iHand.end()), (QList<int16_t>{28, 14, 27, 40, 52}));
-    EXPECT_EQ(Pictures(t.table.HandPos), (QList<int>{228, 214, 227, 240, 252}));
-
-    TypeCharacter(t.game, u'h');  // the three Aces
-    EXPECT_EQ(QList<bool>(t.state.bHeld.begin(), t.state.bHeld.end()), (QList<bool>{false, true, true, true, false}));
-    t.host.QueueCards({3, 4});
-    TypeCharacter(t.game, u'd');
-    EXPECT_EQ(t.state.iGameState, kNoHandInProgress);
-    EXPECT_EQ(t.state.vHandsPlayed, 1002);
-    EXPECT_EQ(t.state.vPoints, 12345 + 3 * 3);
+    const QString inHand = WriteLines(WithLine(kJokerPokerLines, 10, "1"), QStringLiteral("hand.qn2"));
+    // From another game and from the same one, between hands and during a hand: the file's game,
+    // meters and holds, and no question.
+    for (const char* tableGame : {"jb85", "jp"}) {
+        for (const QString& file : {path, inHand}) {
+            SCOPED_TRACE(testing::Message() << tableGame << " " << file.toStdString());
+            StartedGame t;
+            ChooseGame(t.game, GameTypeWithId(QString::fromLatin1(tableGame)));
+            ASSERT_TRUE(OpenOrSaveFile(t.game, file, kReadGameFile));
+            EXPECT_TRUE(t.host.messages.empty());
+            EXPECT_EQ(CurrentGameType(t.game), GameTypeWithId(u"jp"));
+            EXPECT_TRUE(GameMenuItem(t.game.menus, GameTypeWithId(u"jp")).checked);
+            EXPECT_FALSE(GameMenuItem(t.game.menus, GameTypeWithId(u"jb85")).checked);
+            EXPECT_EQ(t.table.GridLabel.picture, 5000);
+            EXPECT_EQ(PaidShown(t.table), QStringLiteral("0040"));
+            EXPECT_EQ(t.state.vAmtPaid, 40);  // what the meter shows, a save writes again
+            EXPECT_EQ(t.table.Coins.picture, pic::DigitZero + 3);
+            EXPECT_EQ(Pictures(t.table.Hold), (QList<int>{6103, 6102, 6103, 6102, 6102}));
+            EXPECT_EQ(Pictures(t.table.HandPos), (QList<int>{253, 214, 227, 240, 252}));
+            EXPECT_EQ(t.state.iGameState, file == inHand ? kDrawPending : kNoHandInProgress);
+            EXPECT_FALSE(t.state.bChange);
+        }
+    }
 }
 
 TEST_F(GameFileTest, AHandWithARepeatedCardIsRefused)
@@ -128,6 +101,27 @@ TEST_F(GameFileTest, DefaultCreditsRoundAndSmallOnesBecomeEighty)
     }
 }
 
+TEST_F(GameFileTest, AJokerInAFileOfNoKnownGameIsReplacedAndPlayGoesOn)
+{
+    StartedGame t;  // plays Jacks or Better 8/5
+    t.game.trainer.advisor = StrategyHoldAdvisor();
+    t.host.QueueCard(28);  // the Two of Clubs replaces the Joker
+    // A game this program does not know keeps the table's game.
+    const QStringList lines = WithLine(WithLine(kJokerPokerLines, 10, "1"), 1, "GamePlay=SomeOtherGame");
+    ASSERT_TRUE(OpenOrSaveFile(t.game, WriteLines(lines), kReadGameFile));
+    ASSERT_TRUE(GameMenuItem(t.game.menus, GameTypeWithId(u"jb85")).checked);
+    EXPECT_EQ(QList<int16_t>(t.state.iHand.begin(), t.state.iHand.end()), (QList<int16_t>{28, 14, 27, 40, 52}));
+    EXPECT_EQ(Pictures(t.table.HandPos), (QList<int>{228, 214, 227, 240, 252}));
+
+    TypeCharacter(t.game, u'h');  // the three Aces
+    EXPECT_EQ(QList<bool>(t.state.bHeld.begin(), t.state.bHeld.end()), (QList<bool>{false, true, true, true, false}));
+    t.host.QueueCards({3, 4});
+    TypeCharacter(t.game, u'd');
+    EXPECT_EQ(t.state.iGameState, kNoHandInProgress);
+    EXPECT_EQ(t.state.vHandsPlayed, 1002);
+    EXPECT_EQ(t.state.vPoints, 12345 + 3 * 3);
+}
+
 TEST_F(GameFileTest, ThePaidMeterShowsTheWonLine)
 {
     struct Case {
@@ -138,10 +132,9 @@ TEST_F(GameFileTest, ThePaidMeterShowsTheWonLine)
                           Case{"Wonder", "0000"}, Case{"Won", "0000"}, Case{"Paid 40", "0000"},
                           Case{"Won 12ab", "0012"}}) {
         StartedGame t;
-        ChooseGame(t.game, GameTypeWithId(u"jb85"));  // already chosen: the meter stays as read
         ASSERT_TRUE(ReadLines(t, WithLine(FreshGameLines(), 15, QString::fromLatin1(c.line)))) << c.line;
         EXPECT_EQ(PaidShown(t.table), QString::fromLatin1(c.meter)) << c.line;
-        EXPECT_EQ(t.state.vAmtPaid, 0);
+        EXPECT_EQ(t.state.vAmtPaid, QString::fromLatin1(c.meter).toLongLong()) << c.line;
     }
 }
 

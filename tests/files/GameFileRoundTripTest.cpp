@@ -63,10 +63,8 @@ TEST_F(GameFileTest, RoundTripOfEveryField)
     ASSERT_TRUE(OpenOrSaveFile(read.game, path, kReadGameFile));
     EXPECT_TRUE(read.host.messages.empty());
 
-    // Every line comes back but line 15: reading shows the win on the meter, not in vAmtPaid.
-    QStringList expected = kJokerPokerLines;
-    expected[14] = QStringLiteral("Won 0");
-    EXPECT_EQ(GameFileLinesOf(read.game), expected);
+    // Every line comes back.
+    EXPECT_EQ(GameFileLinesOf(read.game), kJokerPokerLines);
 
     const GameState& s = read.state;
     const Table& t = read.table;

@@ -414,9 +414,10 @@ TEST(StrategyScore, ARoundIsOneDecisionCostingOnEveryHand)
     EXPECT_EQ(t.game.trainer.score.decisions, 1);
     EXPECT_EQ(t.game.trainer.score.mistakes, 1);
     EXPECT_NEAR(t.game.trainer.score.cost, 10 * 0.5, 1e-12);
-    // The round's record expects the best hold's value on each of its hands.
-    ASSERT_EQ(t.game.session.history.size(), 1u);
-    EXPECT_FLOAT_EQ(t.game.session.history[0].bestExpectedWin, 10 * 3.0f);
+    // Each hand of the round has its record, and each expects the best hold's value.
+    ASSERT_EQ(t.game.session.history.size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_FLOAT_EQ(t.game.session.history[i].bestExpectedWin, 3.0f) << i;
 }
 
 TEST(StrategyScore, WithoutAnAnalyserNothingIsScoredAndNothingAsked)

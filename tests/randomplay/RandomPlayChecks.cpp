@@ -1,6 +1,7 @@
 #include "randomplay/RandomPlayChecks.h"
 
 #include "play/AddCredits.h"
+#include "play/CurrentGame.h"
 #include "play/TableHand.h"
 #include "rules/Cards.h"
 #include "rules/HandEvaluator.h"
@@ -59,7 +60,7 @@ GameSnapshot SnapshotOf(const Game& game)
         QStringLiteral("hands played %1, won %2").arg(s.vHandsPlayed).arg(s.vHandsWon),
         QStringLiteral("state %1, coins %2").arg(s.iGameState).arg(s.iCoinsBet),
         QStringLiteral("hands a round %1").arg(s.iHandsPerRound),
-        QStringLiteral("counts %1").arg(CountsText(s.udtHandCount, s.gamePlayed)),
+        QStringLiteral("counts %1").arg(CountsText(s.udtHandCount, CurrentGameType(game))),
         QStringLiteral("CREDITS %1, PAID %2").arg(CreditsShown(t), PaidShown(t)),
         QStringLiteral("score %1 decisions, %2 mistakes")
             .arg(game.trainer.score.decisions)
