@@ -85,6 +85,7 @@ private:
     QString ReloadSettings();
     QString LibraryAction();
     QString AddCredits();
+    QString ChooseAnyGame();
 
     std::optional<QString> Check(const Observation& before);
     // The model follows what the player chose and the round that was dealt.
@@ -142,6 +143,15 @@ QString RandomPlayer::AddCredits()
     return QStringLiteral("the $ button");
 }
 
+QString RandomPlayer::ChooseAnyGame()
+{
+    const std::vector<GameType> games = PlayableGameTypes();
+    const GameType chosen = games[static_cast<std::size_t>(Below(static_cast<int>(games.size())))];
+    Menu([chosen](Game& g) { ChooseGame(g, chosen); });
+    choice_ = Choice{chosen, std::nullopt, std::nullopt};
+    return QStringLiteral("choose the game %1").arg(GameTypeId(chosen));
+}
+
 QString RandomPlayer::BetweenHandsAction()
 {
     const int64_t coinCost = model_.hands;
@@ -162,13 +172,8 @@ QString RandomPlayer::BetweenHandsAction()
         ClickControl(G(), TableControl::Deal);
         return QStringLiteral("Deal");
     case 4:
-    case 5: {
-        const std::vector<GameType> games = PlayableGameTypes();
-        const GameType chosen = games[static_cast<std::size_t>(Below(static_cast<int>(games.size())))];
-        Menu([chosen](Game& g) { ChooseGame(g, chosen); });
-        choice_ = Choice{chosen, std::nullopt, std::nullopt};
-        return QStringLiteral("choose the game %1").arg(GameTypeId(chosen));
-    }
+    case 5:
+        return ChooseAnyGame();
     case 6: {
         const int hands = kHandCounts[static_cast<std::size_t>(Below(static_cast<int>(kHandCounts.size())))];
         Menu([hands](Game& g) { ChooseHands(g, hands); });
@@ -209,13 +214,8 @@ QString RandomPlayer::DealtAction()
         return SaveAndReopen();
     case 1:
         return LibraryAction();
-    case 2: {
-        const std::vector<GameType> games = PlayableGameTypes();
-        const GameType chosen = games[static_cast<std::size_t>(Below(static_cast<int>(games.size())))];
-        Menu([chosen](Game& g) { ChooseGame(g, chosen); });
-        choice_ = Choice{chosen, std::nullopt, std::nullopt};
-        return QStringLiteral("choose the game %1 during a hand").arg(GameTypeId(chosen));
-    }
+    case 2:
+        return ChooseAnyGame() + QStringLiteral(" during a hand");
     case 3:
     case 4:
     case 5:
