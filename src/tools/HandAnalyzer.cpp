@@ -1,25 +1,13 @@
 #include "tools/HandAnalyzer.h"
 
 #include "rules/Cards.h"
+#include "rules/ReadCards.h"
 #include "tools/Soak.h"
 
 #include <QSet>
 #include <QTextStream>
 
 namespace qn {
-
-std::optional<int16_t> ParseCard(const QString& text)
-{
-    bool isNumber = false;
-    const int number = text.toInt(&isNumber);
-    if (isNumber)
-        return IsCardCode(number) ? std::optional<int16_t>(static_cast<int16_t>(number)) : std::nullopt;
-
-    for (int code = kJoker; code <= kLastCard; ++code)
-        if (ShortCardName(code).compare(text, Qt::CaseInsensitive) == 0)
-            return static_cast<int16_t>(code);
-    return std::nullopt;
-}
 
 std::optional<GameType> ReadGameType(const QString& text, QTextStream& err)
 {
@@ -86,7 +74,7 @@ int Usage(QTextStream& err)
     err << "usage: quintaro-analyze games | "
            "quintaro-analyze rank GAME CARD CARD CARD CARD CARD | "
            "quintaro-analyze deal-frequencies GAME | "
-           "quintaro-analyze holds GAME CARD CARD CARD CARD CARD [--coins N] [--pays P,P,...] | "
+           "quintaro-analyze holds GAME CARD CARD CARD CARD CARD [--coins N] [--pays P,P,...] [--detail] | "
            "quintaro-analyze return GAME [--coins N] [--pays P,P,...] | "
            "quintaro-analyze strategy GAME [--tier beginner|standard|expert] [--hold CARD CARD CARD CARD CARD] "
            "[--coins N] [--pays P,P,...] | "

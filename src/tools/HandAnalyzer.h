@@ -15,10 +15,6 @@ class QTextStream;
 
 namespace qn {
 
-// A card as its code 0..52 or its short name as ShortCardName writes it ("Th", "2c", "Jk").
-// Letter case is ignored.
-std::optional<int16_t> ParseCard(const QString& text);
-
 // The game named by `text`, or nothing after one clear line on `err`.
 std::optional<GameType> ReadGameType(const QString& text, QTextStream& err);
 // Five different cards of the game from five texts, or nothing after one clear line on `err`.

@@ -3,6 +3,7 @@
 #include "app/TrainerAdvisor.h"
 #include "rules/Cards.h"
 #include "strategy/GameReturn.h"
+#include "strategy/HoldDetail.h"
 #include "strategy/HoldValues.h"
 #include "strategy/RuinChance.h"
 #include "strategy/StrategyGenerator.h"
@@ -18,12 +19,13 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kDefaultCoins = kMaxCoins;
 
-// The words of a command with its --coins and --pays options taken out.
+// The words of a command with its --coins, --pays and --detail options taken out.
 struct CommandLine {
     QStringList words;
     QString coins;
     QString pays;
     bool hasPays = false;
+    bool detail = false;
 };
 
 std::optional<CommandLine> SplitOptions(const QStringList& args, QTextStream& err)
@@ -32,6 +34,10 @@ std::optional<CommandLine> SplitOptions(const QStringList& args, QTextStream& er
     line.coins = QString::number(kDefaultCoins);
     for (int i = 0; i < args.size(); ++i) {
         const QString& word = args.at(i);
+        if (word == QLatin1String("--detail")) {
+            line.detail = true;
+            continue;
+        }
         const bool coins = word == QLatin1String("--coins");
         if (!coins && word != QLatin1String("--pays")) {
             line.words.append(word);
@@ -108,6 +114,16 @@ std::optional<Settings> ReadSettings(const CommandLine& line, qsizetype words, c
     return Settings{*type, *coins, *pays};
 }
 
+// "  sd S  win P  counts 1:N 2:N … 0:N": the pay rows from the top, then no paying hand.
+void WriteDetail(const HoldDetail& detail, QTextStream& out)
+{
+    out << "  sd " << QString::number(detail.WinDeviation(), 'f', 6) << "  win "
+        << QString::number(detail.WinChance(), 'f', 6) << "  counts";
+    for (std::size_t row = 1; row < detail.rowDraws.size(); ++row)
+        out << " " << row << ":" << detail.rowDraws[row];
+    out << " 0:" << detail.rowDraws[0];
+}
+
 int ListHolds(const CommandLine& line, QTextStream& out, QTextStream& err)
 {
     const auto settings = ReadSettings(line, 7, "a game and exactly five cards", err);
@@ -121,6 +137,8 @@ int ListHolds(const CommandLine& line, QTextStream& out, QTextStream& err)
         out << QString::number(hold.ExpectedWin(), 'f', 6) << " ";
         for (std::size_t position = 0; position < deal->size(); ++position)
             out << " " << ((hold.held >> position) & 1u ? ShortCardName((*deal)[position]) : QStringLiteral("--"));
+        if (line.detail)
+            WriteDetail(DetailOf(evaluator, hold), out);
         out << "\n";
     }
     return 0;
@@ -288,6 +306,10 @@ int RunStrategyAnalyzer(const QStringList& args, QTextStream& out, QTextStream& 
     const auto line = SplitOptions(args, err);
     if (!line)
         return kBadInput;
+    if (line->detail && !holds) {
+        err << "--detail is only for holds\n";
+        return kBadInput;
+    }
     if (strategy)
         return Strategy(*line, out, err);
     if (ruin)

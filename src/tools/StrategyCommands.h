@@ -1,6 +1,6 @@
 #pragma once
 // The strategy commands of quintaro-analyze:
-//   holds GAME CARD CARD CARD CARD CARD [--coins N] [--pays P,P,...]
+//   holds GAME CARD CARD CARD CARD CARD [--coins N] [--pays P,P,...] [--detail]
 //   return GAME [--coins N] [--pays P,P,...]
 //   strategy GAME [--tier beginner|standard|expert] [--hold CARD CARD CARD CARD CARD] [--coins N] [--pays P,P,...]
 //   ruin GAME CREDITS HANDS [--coins N] [--pays P,P,...]

@@ -12,9 +12,9 @@
 #include "play/HandCycle.h"
 #include "rules/Cards.h"
 #include "rules/GameError.h"
+#include "rules/ReadCards.h"
 #include "support/TablePlay.h"
 #include "table/TableLayout.h"
-#include "tools/HandAnalyzer.h"
 
 #include <gtest/gtest.h>
 

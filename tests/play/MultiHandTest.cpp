@@ -10,11 +10,11 @@
 #include "play/ExtraHands.h"
 #include "play/HandCycle.h"
 #include "rules/Cards.h"
+#include "rules/ReadCards.h"
 #include "support/TablePlay.h"
 #include "table/ExtraHandsLayout.h"
 #include "table/SoundNumbers.h"
 #include "table/TableLayout.h"
-#include "tools/HandAnalyzer.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

@@ -3,7 +3,7 @@
 
 #include "rules/Cards.h"
 #include "rules/GameVariants.h"
-#include "tools/HandAnalyzer.h"
+#include "rules/ReadCards.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,9 +5,9 @@
 #include "play/DoubleUp.h"
 #include "play/HandCycle.h"
 #include "rules/GameVariants.h"
+#include "rules/ReadCards.h"
 #include "table/GameMenus.h"
 #include "table/TableLayout.h"
-#include "tools/HandAnalyzer.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -4,9 +4,9 @@
 #include "play/SetGame.h"
 #include "rules/GameError.h"
 #include "rules/GameVariants.h"
+#include "rules/ReadCards.h"
 #include "table/GameMenus.h"
 #include "table/TableLayout.h"
-#include "tools/HandAnalyzer.h"
 
 #include <stdexcept>
 

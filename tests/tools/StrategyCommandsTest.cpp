@@ -1,7 +1,7 @@
-// The holds command prints every hold best first, --pays replaces the pays of the rows in their
-// order, the perfect-play soak holds with the engine, the ruin command gives the chance of going
-// broke and the bankrolls that keep it at 1%, 5% and 50%, and bad input gives one line on stderr
-// and exit status 2.
+// The holds command prints every hold best first (with --detail also what its draws end in), --pays
+// replaces the pays of the rows in their order, the perfect-play soak holds with the engine, the
+// ruin command gives the chance of going broke and the bankrolls that keep it at 1%, 5% and 50%,
+// and bad input gives one line on stderr and exit status 2.
 
 #include "rules/GameVariants.h"
 #include "tools/StrategyCommands.h"
@@ -60,6 +60,21 @@ TEST(HoldsCommand, PaysReplaceTheRowsInTheirOrder)
         Analyze(QStringLiteral("holds dw") + deal + QStringLiteral(" --coins 4 --pays 0,0,0,0,0,0,0,0,0,0"));
     ASSERT_EQ(nothingPays.status, 0);
     EXPECT_TRUE(nothingPays.out[0].startsWith(QLatin1String("0.000000  ")));
+}
+
+TEST(HoldsCommand, DetailAddsDeviationPayingChanceAndRowCounts)
+{
+    const QString deal = QStringLiteral("holds jb96 Ah Kh Qh Jh 2c");
+    const CommandRun plain = Analyze(deal);
+    const CommandRun detailed = Analyze(deal + QStringLiteral(" --detail"));
+    ASSERT_EQ(detailed.status, 0);
+    ASSERT_EQ(detailed.out.size(), plain.out.size());
+    for (qsizetype i = 0; i < plain.out.size(); ++i)
+        EXPECT_TRUE(detailed.out[i].startsWith(plain.out[i] + QStringLiteral("  sd "))) << detailed.out[i].toStdString();
+    // Of the 47 draws to the royal: 1 royal (4000 credits), 8 flushes (30), 3 straights (20) and
+    // 12 high pairs (5); sd = sqrt(47 * 16,008,700 - 4360^2) / 47.
+    EXPECT_EQ(detailed.out[0], QStringLiteral("92.765957  Ah Kh Qh Jh --  sd 576.198851  win 0.510638  "
+                                              "counts 1:1 2:0 3:0 4:0 5:8 6:3 7:0 8:0 9:12 0:23"));
 }
 
 TEST(SoakCommand, PerfectPlayHoldsEveryHandTheEnginesWayAndPrintsTheExactReturn)
@@ -129,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values("holds xx Ah Kh Qh Jh 2c", "return xx", "holds jb96 Ah Kh Qh Jh", "holds jb96 Ah Kh Qh Jh 1x",
                       "holds jb96 Ah Kh Qh Jh Ah", "holds dw Jk Kh Qh Jh 2c", "holds jb96 Ah Kh Qh Jh 2c --coins 0",
                       "holds jb96 Ah Kh Qh Jh 2c --coins 6", "return jb85 --coins x", "return jb85 --coins",
+                      "return jb85 --detail",
                       "holds jb96 Ah Kh Qh Jh 2c --pays 250,50,25,9,6,4,3,2",
                       "holds jb96 Ah Kh Qh Jh 2c --pays 250,50,25,9,6,4,3,2,1,1",
                       "holds jb96 Ah Kh Qh Jh 2c --pays 250,50,25,9,6,4,3,2,-1",
