@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace qn {
 
@@ -13,9 +14,11 @@ HoldDetail DetailOf(const HoldEvaluator& evaluator, const HoldValue& hold)
     detail.rowWins.assign(rows.size() + 1, 0);
     for (int code = 0; code < kRankCodeCount; ++code) {
         const int64_t draws = hold.endings[static_cast<std::size_t>(code)];
+        // The game's own lookup decides the row, so a code lands where the payout puts it.
+        const std::optional<PayRow> paid = PayRowFor(evaluator.type(), code);
         std::size_t row = 0;
-        for (std::size_t i = 0; i < rows.size() && row == 0; ++i)
-            if (rows[i].codes & (RankCodes{1} << code))
+        for (std::size_t i = 0; paid && i < rows.size() && row == 0; ++i)
+            if (rows[i].category == paid->category)
                 row = i + 1;
         detail.rowDraws[row] += draws;
         if (row != 0)
