@@ -70,7 +70,8 @@ TEST(HoldsCommand, DetailAddsDeviationPayingChanceAndRowCounts)
     ASSERT_EQ(detailed.status, 0);
     ASSERT_EQ(detailed.out.size(), plain.out.size());
     for (qsizetype i = 0; i < plain.out.size(); ++i)
-        EXPECT_TRUE(detailed.out[i].startsWith(plain.out[i] + QStringLiteral("  sd "))) << detailed.out[i].toStdString();
+        EXPECT_TRUE(detailed.out[i].startsWith(plain.out[i] + QStringLiteral("  sd ")))
+            << detailed.out[i].toStdString();
     // Of the 47 draws to the royal: 1 royal (4000 credits), 8 flushes (30), 3 straights (20) and
     // 12 high pairs (5); sd = sqrt(47 * 16,008,700 - 4360^2) / 47.
     EXPECT_EQ(detailed.out[0], QStringLiteral("92.765957  Ah Kh Qh Jh --  sd 576.198851  win 0.510638  "
