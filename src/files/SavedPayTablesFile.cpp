@@ -122,7 +122,9 @@ SavedTablesText ParseSavedPayTables(const QString& text)
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
-        if (line.endsWith(QLatin1Char('\r')))
+        // Carriage returns at a line's end are line-end debris (CR LF, or worse from an editor):
+        // all of them go, so a line kept as it stands reads the same after every save.
+        while (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         const int lineNumber = i + 1;
         const QString trimmed = line.trimmed();

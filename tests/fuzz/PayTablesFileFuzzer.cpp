@@ -40,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         Require(SavedName(table.base).isEmpty());
         Require(PayTableProblem(table.base, table.pays).isEmpty());
     }
-    const SavedTablesText again = ParseSavedPayTables(SavedPayTablesText(read.tables, read.keptLines));
+    const SavedTablesText again =
+        ParseSavedPayTables(SavedPayTablesText(read.tables, read.keptLines, read.laterLines));
     Require(SameTables(read.tables, again.tables));
     Require(again.keptLines == read.keptLines);
+    Require(again.laterLines == read.laterLines);
     return 0;
 }
