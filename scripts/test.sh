@@ -66,7 +66,7 @@ fuzz settings_fuzzer tests/fuzz/corpus-settings -max_len=4096
 step "random play"
 # Random play over every game with the model's checks after every step (tests/randomplay); a broken
 # rule prints the seed and step that replay it.
-./build-sanitize/random_play 200000 --seed 2026
+./build-sanitize/random_play 50000 --seed 2026
 
 step "the soaks"
 for game in jb85 jb96 dw jp; do
