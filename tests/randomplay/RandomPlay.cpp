@@ -89,7 +89,7 @@ private:
 
     std::optional<QString> Check(const Observation& before);
     // The model follows what the player chose and the round that was dealt.
-    void FollowChoices(const QString& action, const Observation& before);
+    void FollowChoices(const Observation& before);
 
     const RandomPlayOptions& options_;
     QTemporaryDir dir_;
@@ -395,7 +395,7 @@ std::optional<QString> RandomPlayer::Check(const Observation& before)
     return std::nullopt;
 }
 
-void RandomPlayer::FollowChoices(const QString& action, const Observation& before)
+void RandomPlayer::FollowChoices(const Observation& before)
 {
     // A program started afresh was set up by the action itself.
     if (replaced_)
@@ -425,7 +425,6 @@ void RandomPlayer::FollowChoices(const QString& action, const Observation& befor
                 model_.playing = QLatin1String("table:") + choice_->renamed->second;
         }
     }
-    Q_UNUSED(action);
 }
 
 std::optional<QString> RandomPlayer::Run()
@@ -447,7 +446,7 @@ std::optional<QString> RandomPlayer::Run()
         } catch (...) {
             return QStringLiteral("an exception left the command");
         }
-        FollowChoices(lastAction_, before);
+        FollowChoices(before);
         if (options_.trace)
             qInfo("%lld %s | state %d coins %d credits %lld hands %d game %s (record %d%s)", static_cast<long long>(step),
                   qPrintable(lastAction_), S().iGameState, S().iCoinsBet, static_cast<long long>(S().vPoints),
