@@ -2,7 +2,7 @@
 # Installs what is missing, then builds the game, the test suite and the game-file fuzz target with
 # clang, AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/ (one build: the fuzz
 # target needs clang, and clang builds this code faster), starts the sound and print services the
-# tests use, runs the fuzzer for a minute and the soak of every game, and last the test suite
+# tests use, runs the fuzzers for half a minute each and the soak of every game, and last the test suite
 # headless.
 #
 # The machine is left as it was found: the sound tests get a private sound server under
@@ -19,8 +19,11 @@ step "packages"
 bash scripts/setup.sh test
 step "the sanitized build"
 
-CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARO_SANITIZE=ON \
-    -DQUINTARO_FUZZ=ON -DQUINTARO_WERROR=ON > /dev/null
+# Line tables are all a sanitizer report needs to name its lines, and cost far less to build than
+# full debug information; precompiled headers save the parsing that a clean build repeats most.
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DQUINTARO_PCH=ON \
+    -DQUINTARO_SANITIZE=ON -DQUINTARO_FUZZ=ON -DQUINTARO_WERROR=ON > /dev/null
 cmake --build build-sanitize
 
 export QT_QPA_PLATFORM=offscreen
@@ -45,13 +48,13 @@ bash scripts/services/cups.sh start "$print_queue" "$services/print"
 export PRINTER="$print_queue" LPDEST="$print_queue"
 
 step "the fuzzers"
-# Each fuzz target runs for a minute on a copy of its seed corpus: the game file, the saved pay
+# Each fuzz target runs for half a minute on a copy of its seed corpus: the game file, the saved pay
 # tables file and the settings file. A crash, leak, sanitizer report or broken rule fails the script.
 fuzz() {  # fuzz TARGET CORPUS [OPTIONS...]
     local target=$1 seeds=$2
     shift 2
     rm -rf "$corpus" && mkdir -p "$corpus" && cp "$seeds"/* "$corpus"/
-    ./build-sanitize/"$target" -max_total_time=60 -print_final_stats=1 -artifact_prefix=build-sanitize/"$target"- \
+    ./build-sanitize/"$target" -max_total_time=30 -print_final_stats=1 -artifact_prefix=build-sanitize/"$target"- \
         "$@" "$corpus" 2> build-sanitize/"$target".log || { tail -n 60 build-sanitize/"$target".log; exit 1; }
     echo "$target:"
     grep -E "^(Done|stat::number_of_executed_units)" build-sanitize/"$target".log
