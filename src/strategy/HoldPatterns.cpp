@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace qn {
@@ -113,7 +114,7 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
         int code = EvaluateHand(deal, rules.handRules()).rank;
         if (code == rank::TenToAceStraight)
             code = rank::Straight;
-        if (code < rank::Straight)
+        if (code < rank::Straight && !rules.KeptWhole(code))
             return {};
         bits |= MadeRankBits(code);
         return with(HoldKind::MadeHand);
@@ -139,8 +140,15 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
     }
     if (std::popcount(ranks) == 1) {
         const int r = std::countr_zero(ranks);
-        if (kept == 1)
-            return rules.IsHighRank(r) ? HoldPattern{with(HoldKind::HighCards).bits | Field(ranks, 23) | BonusHighBits(rules, ranks)} : HoldPattern{};
+        if (kept == 1) {
+            if (rules.IsHighRank(r))
+                return HoldPattern{with(HoldKind::HighCards).bits | Field(ranks, 23) | BonusHighBits(rules, ranks)};
+            // Where no pair pays, a card whose four pays a bonus is still worth keeping alone.
+            const bool anyHigh = rules.IsHighRank(14) || rules.IsHighRank(13);
+            if (!anyHigh && rules.GroupBonus(rules.RankGroup(r)) > 0)
+                return HoldPattern{with(HoldKind::HighCards).bits | Field(ranks, 23) | Field(static_cast<uint64_t>(rules.RankGroup(r)), 40)};
+            return {};
+        }
         if (kept == 2 && rules.IsHighRank(r))
             bits |= Field(1, 14);
         // A wild card with one natural card draws to straights as well: how many of them the
@@ -283,6 +291,10 @@ HoldPattern AtLevel(const PatternRules& rules, HoldPattern fine, PatternLevel le
     // first beat most draws and the others do not; the natural royal flush is one of the first,
     // as no draw beats it.
     const bool wild = rules.deucesWild() || rules.joker();
+    // Hands that pay as much as a straight flush are one line of their own at every level, so
+    // that no draw they contain can be ranked above them.
+    if (level == PatternLevel::Beginner && fine.kind() == HoldKind::MadeHand && rules.KeptWhole(fine.madeRank()))
+        return HoldPattern{static_cast<uint64_t>(HoldKind::MadeHand) | levelBits | MadeRankBits(rank::StraightFlush)};
     if (level == PatternLevel::Beginner && (IsPayingHand(fine) || (wild && fine.kind() == HoldKind::MadeHand))) {
         const uint64_t made = static_cast<uint64_t>(HoldKind::MadeHand) | levelBits;
         if (!wild)
@@ -317,6 +329,15 @@ QString RankLetters(unsigned ranks)
     return text;
 }
 
+// "a, b or c".
+QString JoinedWithOr(QStringList parts)
+{
+    if (parts.size() <= 1)
+        return parts.value(0);
+    const QString last = parts.takeLast();
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 QString MadeHandName(int code)
 {
     switch (code) {
@@ -335,17 +356,55 @@ QString MadeHandName(int code)
     case rank::StraightFlush: return QStringLiteral("straight flush");
     case rank::FullHouse: return QStringLiteral("full house");
     case rank::Flush: return QStringLiteral("flush");
+    case rank::ThreeOfAKind: return QStringLiteral("three of a kind (all five cards)");
+    case rank::TwoPair: return QStringLiteral("two pair (all five cards)");
+    case rank::HighPair: return QStringLiteral("high pair (all five cards)");
     default: return QStringLiteral("straight");
     }
 }
 
-// "a, b or c".
-QString JoinedWithOr(QStringList parts)
+// The made hands of one beginner's line, best first: "royal flush, straight flush or four of a
+// kind (all five cards)".
+QString KeptWholeText(const PatternRules& rules)
 {
-    if (parts.size() <= 1)
-        return parts.value(0);
-    const QString last = parts.takeLast();
-    return parts.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    static constexpr std::array<int, 7> kFours{rank::FourOfAKind, rank::FourAcesLowKicker, rank::FourAces, rank::FourLowLowKicker,
+                                               rank::FourLow, rank::FourFivesToTens, rank::FourJacksToKings};
+    static constexpr std::array<std::pair<int, const char*>, 17> kNames{{
+        {rank::NaturalRoyalFlush, "royal flush"},
+        {rank::FourDeuces, "four deuces"},
+        {rank::WildRoyalFlush, "royal flush with a wild card"},
+        {rank::FiveOfAKind, "five of a kind"},
+        {rank::StraightFlush, "straight flush"},
+        {rank::FourAcesLowKicker, "four aces with a 2, 3 or 4"},
+        {rank::FourAces, "four aces"},
+        {rank::FourLowLowKicker, "four 2s, 3s or 4s with an ace, 2, 3 or 4"},
+        {rank::FourLow, "four 2s, 3s or 4s"},
+        {rank::FourFivesToTens, "four 5s to 10s"},
+        {rank::FourJacksToKings, "four jacks, queens or kings"},
+        {rank::FourOfAKind, "four of a kind"},
+        {rank::FullHouse, "full house"},
+        {rank::Flush, "flush"},
+        {rank::Straight, "straight"},
+        {rank::ThreeOfAKind, "three of a kind"},
+        {rank::TwoPair, "two pair"},
+    }};
+    // Every paid four kept whole reads as one name.
+    const bool everyFour = std::ranges::all_of(kFours, [&](int code) { return rules.Win(code) == 0 || rules.KeptWhole(code); });
+    QStringList names;
+    for (const auto& [code, name] : kNames) {
+        if (!rules.KeptWhole(code))
+            continue;
+        const bool four = std::ranges::find(kFours, code) != kFours.end();
+        if (four && everyFour) {
+            if (!names.contains(QStringLiteral("four of a kind")))
+                names << QStringLiteral("four of a kind");
+            continue;
+        }
+        names << QLatin1String(name);
+    }
+    if (rules.KeptWhole(rank::HighPair))
+        names << QStringLiteral("high pair");
+    return JoinedWithOr(names) + QStringLiteral(" (all five cards)");
 }
 
 QString RankList(unsigned ranks, const char* const* names)
@@ -456,7 +515,7 @@ int PatternRank(int16_t code)
 }
 
 PatternRules::PatternRules(GameType type, const RankWins& wins)
-    : m_handRules(type->family->rules)
+    : m_handRules(type->family->rules), m_wins(wins)
 {
     // A rank is high when a pair of it with three unrelated cards is a paying hand.
     for (int r = 2; r <= 14; ++r) {
@@ -527,6 +586,13 @@ PatternRules::PatternRules(GameType type, const RankWins& wins)
     const int64_t lowestFour = std::ranges::min(keys, {}, &FourPays::plain).plain;
     for (std::size_t g = 0; g < keys.size(); ++g)
         m_groupBonus[g + 1] = keys[g].best - lowestFour;
+}
+
+bool PatternRules::KeptWhole(int code) const
+{
+    if (code == rank::TenToAceStraight)
+        code = rank::Straight;
+    return code > rank::Nothing && Win(code) > 0 && Win(code) >= Win(rank::StraightFlush);
 }
 
 bool PatternRules::InGroup(int rank, int group) const
@@ -605,6 +671,8 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
     case HoldKind::MadeHand:
         if (p.cards() == 0 && p.madeRank() == rank::Straight)
             return QStringLiteral("two pair, three of a kind, a straight, flush or full house (keep the cards that make it)");
+        if (p.cards() == 0 && p.madeRank() == rank::StraightFlush)
+            return KeptWholeText(rules);
         if (p.cards() == 0 && p.madeRank() == rank::FourOfAKind)
             return QStringLiteral("four of a kind or better (keep the cards that make it)");
         return section + MadeHandName(p.madeRank());
@@ -635,6 +703,8 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
                                  : QStringLiteral("%1 unsuited high cards with %2").arg(naturals).arg(OneOfGroup(rules, p.rankGroup()));
         else if (naturals > 1 && p.level() != PatternLevel::Beginner && rules.IsHighRank(14))
             text = QStringLiteral("%1 unsuited high cards").arg(naturals) + (p.withAce() ? QStringLiteral(" with an ace") : QStringLiteral(", no ace"));
+        else if (naturals == 1 && !rules.IsHighRank(14) && !rules.IsHighRank(13))
+            text = QStringLiteral("one card whose four of a kind pays a bonus");
         else
             text = naturals == 1 ? QStringLiteral("one high card") : QStringLiteral("%1 unsuited high cards").arg(naturals);
         break;

@@ -90,9 +90,14 @@ public:
     // Rank `kicker` raises four of a kind of `rank`.
     bool IsKicker(int rank, int kicker) const { return ((m_kickers[static_cast<std::size_t>(rank)] >> kicker) & 1u) != 0; }
     const char* wildName() const { return joker() ? "Joker" : "deuce"; }
+    // A dealt hand of rank code `code` pays something and at least as much as a straight flush:
+    // a hand a player keeps whole, which every table names on a line of its own.
+    bool KeptWhole(int code) const;
+    int64_t Win(int code) const { return m_wins[static_cast<std::size_t>(code)]; }
 
 private:
     HandRules m_handRules;
+    RankWins m_wins{};
     unsigned m_highRanks = 0;
     bool InGroup(int rank, int group) const;
 

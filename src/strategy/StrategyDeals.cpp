@@ -84,6 +84,9 @@ StrategyDeals::StrategyDeals(GameType type, int coins, const HandTable& pays, in
 
     m_values.resize(m_classes.size());
     m_best.resize(m_classes.size());
+    m_keptWhole.resize(m_classes.size());
+    constexpr unsigned kAllFive = kHoldCount - 1;
+    const int64_t straightFlush = m_rules.Win(rank::StraightFlush) * m_scale;
     const std::size_t partCount = static_cast<std::size_t>(std::max(threads, 1));
     std::vector<std::array<LevelPart, kPatternLevels>> parts(partCount);
     RunParts(partCount, [&](std::size_t part) {
@@ -101,6 +104,8 @@ StrategyDeals::StrategyDeals(GameType type, int coins, const HandTable& pays, in
                 best = std::max(best, m_values[d][held]);
             }
             m_best[d] = best;
+            const int64_t dealt = m_values[d][kAllFive];
+            m_keptWhole[d] = dealt > 0 && dealt >= straightFlush && dealt == best ? 1 : 0;
             const DealPatterns patterns = PatternsOf(m_rules, cards);
             for (std::size_t level = 0; level < kPatternLevels; ++level)
                 AddChoices(patterns[level], cards, m_values[d], parts[part][level]);

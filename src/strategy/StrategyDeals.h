@@ -57,6 +57,9 @@ public:
     const DealClass& deal(std::size_t d) const { return m_classes[d]; }
     int64_t value(std::size_t d, unsigned held) const { return m_values[d][held]; }
     int64_t best(std::size_t d) const { return m_best[d]; }
+    // The dealt hand pays at least as much as a straight flush and perfect play keeps it whole:
+    // no table may play it for less than its pay.
+    bool keptWhole(std::size_t d) const { return m_keptWhole[d] != 0; }
     int64_t perfectSum() const { return m_perfectSum; }  // Σ deals × best over every deal
     const Level& level(PatternLevel level) const { return m_levels[static_cast<std::size_t>(level)]; }
 
@@ -76,6 +79,7 @@ private:
     std::vector<DealClass> m_classes;
     std::vector<std::array<int64_t, 32>> m_values;
     std::vector<int64_t> m_best;
+    std::vector<uint8_t> m_keptWhole;
     std::array<Level, kPatternLevels> m_levels;
 };
 

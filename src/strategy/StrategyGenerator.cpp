@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -14,6 +15,7 @@ namespace {
 constexpr int kAbsent = -1;
 constexpr int64_t kNeeded = std::numeric_limits<int64_t>::max();  // the cost of dropping a last resort
 constexpr int kMaxPasses = 12;
+constexpr int kMaxRepairs = 8;
 
 // The table being searched: pattern numbers of one level, top line first.
 class TableSearch {
@@ -56,6 +58,14 @@ public:
             }
             m_firsts.push_back(static_cast<uint32_t>(m_choices.size()));
         }
+        // A dealt hand kept whole that a table breaks costs more than any table can lose
+        // otherwise: the search never keeps such a table while another is at hand. Bounded so
+        // that the sums of the search stay within 64 bits.
+        int64_t keptWeight = 0;
+        for (std::size_t d = 0; d < deals.size(); ++d)
+            keptWeight += deals.keptWhole(d) ? deals.deal(d).deals : 0;
+        constexpr int64_t kSumLimit = int64_t{1} << 61;
+        m_breakPenalty = std::min(deals.perfectSum() + 1, kSumLimit / std::max<int64_t>(keptWeight, 1));
         m_position.assign(m_patterns.size(), kAbsent);
         m_keepLowest.assign(m_patterns.size(), false);
         m_dealsWith.resize(m_patterns.size());
@@ -235,7 +245,7 @@ public:
     {
         std::vector<int64_t> lowerGains(m_patterns.size());
         ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            lowerGains[top.pattern] += (m_deals.value(d, top.lowest) - m_deals.value(d, top.highest)) * m_deals.deal(d).deals;
+            lowerGains[top.pattern] += (Worth(d, top.lowest) - Worth(d, top.highest)) * m_deals.deal(d).deals;
         });
         bool changed = false;
         for (std::size_t p = 0; p < lowerGains.size(); ++p) {
@@ -301,6 +311,40 @@ public:
         return swapped;
     }
 
+    // Puts, above the line that breaks a hand kept whole, the coarsest made-hand line that keeps
+    // it (above the beginner's level unless `level` is the beginner's), until none is broken; from then on the search keeps
+    // every such hand. The search runs free of that rule first: it finds better tables unbound,
+    // and a few made-hand lines then mend them.
+    void GuardKeptHands(PatternLevel level)
+    {
+        m_guardKept = true;
+        for (int round = 0; round < kMaxRepairs; ++round) {
+            std::vector<std::pair<int, int>> inserts;  // pattern, above the line of this pattern
+            ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
+                if (!m_deals.keptWhole(d) || ValueOf(d, top) >= m_deals.best(d))
+                    return;
+                const PatternChoice* mend = nullptr;
+                for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c) {
+                    const PatternChoice& choice = m_choices[c];
+                    const HoldPattern p = m_patterns[choice.pattern];
+                    if (p.kind() != HoldKind::MadeHand || m_deals.value(d, choice.highest) < m_deals.best(d) || (level != PatternLevel::Beginner && p.level() == PatternLevel::Beginner))
+                        continue;
+                    if (!mend || p.level() < m_patterns[mend->pattern].level())
+                        mend = &choice;
+                }
+                if (mend && std::ranges::find(inserts, mend->pattern, &std::pair<int, int>::first) == inserts.end())
+                    inserts.emplace_back(mend->pattern, top.pattern);
+            });
+            if (inserts.empty())
+                return;
+            for (const auto& [p, above] : inserts) {
+                if (m_position[static_cast<std::size_t>(p)] != kAbsent)
+                    Drop(p);
+                Insert(p, m_position[static_cast<std::size_t>(above)]);
+            }
+        }
+    }
+
     const std::vector<int>& order() const { return m_order; }
     bool keepLowest(int p) const { return m_keepLowest[static_cast<std::size_t>(p)]; }
     HoldPattern pattern(int p) const { return m_patterns[static_cast<std::size_t>(p)]; }
@@ -320,9 +364,16 @@ private:
             m_position[static_cast<std::size_t>(m_order[i])] = static_cast<int>(i);
     }
 
+    // A hold's value to the search: its value, less the penalty where it breaks a hand kept whole.
+    int64_t Worth(std::size_t d, unsigned held) const
+    {
+        const int64_t value = m_deals.value(d, held);
+        return m_guardKept && m_deals.keptWhole(d) && value < m_deals.best(d) ? value - m_breakPenalty : value;
+    }
+
     int64_t ValueOf(std::size_t d, const PatternChoice& choice) const
     {
-        return m_deals.value(d, m_keepLowest[choice.pattern] ? choice.lowest : choice.highest);
+        return Worth(d, m_keepLowest[choice.pattern] ? choice.lowest : choice.highest);
     }
 
     // Calls visit(deal, top choice, second choice or null) for every deal the table decides.
@@ -474,6 +525,8 @@ private:
     const StrategyDeals& m_deals;
     PatternLevel m_finest;
     std::stop_token m_stop;
+    int64_t m_breakPenalty = 0;
+    bool m_guardKept = false;  // the penalty applies
     std::vector<HoldPattern> m_patterns;  // those of every level searched, coarsest first
     std::vector<int> m_parent;            // by pattern: the coarser pattern it falls inside, or kAbsent
     std::vector<uint32_t> m_firsts;       // deal d's choices: m_choices[m_firsts[d] .. m_firsts[d + 1])
@@ -522,6 +575,17 @@ void SearchUp(TableSearch& search, int maxLines)
     Polish(search, maxLines);
 }
 
+// Mends the hands kept whole that the table breaks, then searches on under that rule.
+void GuardKeptHands(TableSearch& search, PatternLevel level, int maxLines)
+{
+    search.GuardKeptHands(level);
+    search.Improve(kMaxPasses);
+    search.Shrink(maxLines);
+    Polish(search, maxLines);
+    for (int round = 0; round < kMaxPasses && search.Refine(maxLines); ++round)
+        Polish(search, maxLines);
+}
+
 }  // namespace
 
 StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier, std::stop_token stop)
@@ -543,6 +607,19 @@ StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier, st
     });
     if (grow && grown.Loss() < search.Loss())
         search.Restore(grown.Save());
+    // The hands kept whole, mended by the beginner's one line or, in a wild game's beginner table
+    // (whose search reaches the next level), also by the lines of each wild count: the better kept.
+    const bool twoMends = tier == StrategyTier::Beginner && wild;
+    std::optional<TableSearch> finer;
+    if (twoMends)
+        finer.emplace(search);
+    RunParts(twoMends ? 2 : 1, [&](std::size_t part) {
+        TableSearch& s = part == 0 ? search : *finer;
+        GuardKeptHands(s, part == 0 && tier == StrategyTier::Beginner ? PatternLevel::Beginner : PatternLevel::Standard,
+                       MaxLines(tier));
+    });
+    if (finer && finer->Loss() < search.Loss())
+        search.Restore(finer->Save());
 
     StrategyTable table;
     table.type = deals.type();

@@ -94,10 +94,16 @@ std::optional<TableHold> LineFor(const StrategyTable& table, const FiveCards& de
     return std::nullopt;
 }
 
-StrategyResult EvaluateStrategy(const StrategyTable& table, const StrategyDeals& deals)
+namespace {
+
+// Calls visit(deal, line, held) for every deal with the table's line (0 = the first) and hold;
+// line is kNoLine and held 0 where no line matches.
+constexpr int kNoLine = std::numeric_limits<int>::max();
+
+template <typename Visit>
+void PlayEveryDeal(const StrategyTable& table, const StrategyDeals& deals, Visit visit)
 {
     // The table's line of each pattern the deals contain, level by level.
-    constexpr int kNoLine = std::numeric_limits<int>::max();
     std::unordered_map<uint64_t, int> lineOfBits;
     for (std::size_t line = 0; line < table.lines.size(); ++line)
         lineOfBits.try_emplace(table.lines[line].pattern.bits, static_cast<int>(line));
@@ -109,12 +115,7 @@ StrategyResult EvaluateStrategy(const StrategyTable& table, const StrategyDeals&
             if (const auto it = lineOfBits.find(patterns[p].bits); it != lineOfBits.end())
                 lineOf[level][p] = it->second;
     }
-
-    StrategyResult result;
-    std::vector<int64_t> lineLoss(table.lines.size());
-    int64_t played = 0;
     for (std::size_t d = 0; d < deals.size(); ++d) {
-        const int32_t weight = deals.deal(d).deals;
         const PatternChoice* first = nullptr;
         int firstLine = kNoLine;
         for (std::size_t level = 0; level < kPatternLevels; ++level) {
@@ -126,17 +127,44 @@ StrategyResult EvaluateStrategy(const StrategyTable& table, const StrategyDeals&
                 }
         }
         if (!first) {
-            result.undecidedDeals += weight;
+            visit(d, kNoLine, 0u, false);
             continue;
         }
         const bool keepLowest = table.lines[static_cast<std::size_t>(firstLine)].keepLowest;
-        const unsigned held = keepLowest ? first->lowest : first->highest;
-        if (keepLowest ? first->unresolvedLowest : first->unresolvedHighest)
+        visit(d, firstLine, static_cast<unsigned>(keepLowest ? first->lowest : first->highest),
+              keepLowest ? first->unresolvedLowest : first->unresolvedHighest);
+    }
+}
+
+}  // namespace
+
+std::vector<std::size_t> BrokenKeptHands(const StrategyTable& table, const StrategyDeals& deals)
+{
+    std::vector<std::size_t> broken;
+    PlayEveryDeal(table, deals, [&](std::size_t d, int line, unsigned held, bool) {
+        if (deals.keptWhole(d) && (line == kNoLine || deals.value(d, held) < deals.best(d)))
+            broken.push_back(d);
+    });
+    return broken;
+}
+
+StrategyResult EvaluateStrategy(const StrategyTable& table, const StrategyDeals& deals)
+{
+    StrategyResult result;
+    std::vector<int64_t> lineLoss(table.lines.size());
+    int64_t played = 0;
+    PlayEveryDeal(table, deals, [&](std::size_t d, int line, unsigned held, bool unresolved) {
+        const int32_t weight = deals.deal(d).deals;
+        if (line == kNoLine) {
+            result.undecidedDeals += weight;
+            return;
+        }
+        if (unresolved)
             result.unresolvedDeals += weight;
         const int64_t value = deals.value(d, held);
         played += value * weight;
-        lineLoss[static_cast<std::size_t>(firstLine)] += (deals.best(d) - value) * weight;
-    }
+        lineLoss[static_cast<std::size_t>(line)] += (deals.best(d) - value) * weight;
+    });
     result.perfectReturn = deals.PerfectRate();
     result.returnRate = deals.Rate(played);
     int64_t totalLoss = 0;
@@ -146,6 +174,14 @@ StrategyResult EvaluateStrategy(const StrategyTable& table, const StrategyDeals&
     }
     result.loss = deals.Rate(totalLoss);
     return result;
+}
+
+QString WordsFallShortText(const StrategyTable& table)
+{
+    if (table.tier != StrategyTier::Expert || table.loss <= kExpressibleLoss)
+        return {};
+    return QStringLiteral("The strategy words cannot express this pay table well: the Expert table loses %1 % of a bet.")
+        .arg(QString::number(100 * table.loss, 'f', 2));
 }
 
 }  // namespace qn

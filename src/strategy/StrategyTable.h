@@ -60,8 +60,21 @@ struct StrategyResult {
     int64_t unresolvedDeals = 0;     // deals whose line leaves holds of equal ranks and other values
 };
 
+// The deals (indices into `deals`) the table plays for less than their pay although perfect
+// play keeps them whole and they pay at least as much as a straight flush: none in a table a
+// player can trust.
+std::vector<std::size_t> BrokenKeptHands(const StrategyTable& table, const StrategyDeals& deals);
+
 // Plays the table over every deal, exactly. `deals` must be of the table's game, bet and pays.
 StrategyResult EvaluateStrategy(const StrategyTable& table, const StrategyDeals& deals);
+
+// The most an Expert table may lose, as a fraction of the bet, before its words are said not to
+// express the pay table well.
+inline constexpr double kExpressibleLoss = 0.01;
+
+// For an Expert table that loses more than kExpressibleLoss: "The strategy words cannot express
+// this pay table well: the Expert table loses X % of a bet."; empty for any other table.
+QString WordsFallShortText(const StrategyTable& table);
 
 // The text of a line: the pattern's words and, where it can fit several holds, the rule.
 QString LineText(const PatternRules& rules, HoldPattern pattern, bool keepLowest);

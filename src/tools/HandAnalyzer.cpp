@@ -78,6 +78,7 @@ int Usage(QTextStream& err)
            "quintaro-analyze return GAME [--coins N] [--pays P,P,...] | "
            "quintaro-analyze strategy GAME [--tier beginner|standard|expert] [--hold CARD CARD CARD CARD CARD] "
            "[--coins N] [--pays P,P,...] | "
+           "quintaro-analyze strategy [GAME] --goals [--coins N] [--pays P,P,...] | "
            "quintaro-analyze ruin GAME CREDITS HANDS [--coins N] [--pays P,P,...]  (GAME: "
         << BuiltInGameIds() << ")\n";
     return kBadInput;

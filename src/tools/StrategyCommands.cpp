@@ -11,6 +11,7 @@
 #include "tools/Soak.h"
 
 #include <QTextStream>
+#include <array>
 #include <optional>
 
 namespace qn {
@@ -159,9 +160,46 @@ int Return(const CommandLine& line, QTextStream& out, QTextStream& err)
     return 0;
 }
 
-// strategy GAME [--tier T] [--hold C C C C C]: the table, or the hold it makes for one deal.
+// The tables' goals: the most a table of each tier may lose, as a fraction of the bet.
+constexpr std::array<double, kStrategyTiers> kGoals{0.01, 0.0005, 0.00005};
+
+// "jb96  beginner  12 lines  loss 0.00304389  goal 0.01000000  met  kept hands broken 0": each
+// tier's table of the game, against its goal, with the check of the hands a player keeps whole.
+void WriteGoals(GameType type, const HandTable& pays, int coins, QTextStream& out)
+{
+    const StrategyDeals deals(type, coins, pays);
+    for (int t = 0; t < kStrategyTiers; ++t) {
+        const auto tier = static_cast<StrategyTier>(t);
+        const StrategyTable table = GenerateStrategy(deals, tier);
+        const double goal = kGoals[static_cast<std::size_t>(t)];
+        out << GameTypeId(type) << "  " << TierName(tier) << "  " << table.lines.size() << " lines  loss "
+            << QString::number(table.loss, 'f', 8) << "  goal " << QString::number(goal, 'f', 8) << "  "
+            << (table.loss <= goal && static_cast<int>(table.lines.size()) <= MaxLines(tier) ? "met" : "MISSED")
+            << "  kept hands broken " << BrokenKeptHands(table, deals).size() << "\n";
+        if (const QString warning = WordsFallShortText(table); !warning.isEmpty())
+            out << "  " << warning << "\n";
+        out.flush();
+    }
+}
+
+// strategy GAME [--tier T] [--hold C C C C C]: the table, or the hold it makes for one deal;
+// strategy [GAME] --goals: every tier's loss against its goal, for one game or all of them.
 int Strategy(const CommandLine& line, QTextStream& out, QTextStream& err)
 {
+    if (line.words.contains(QStringLiteral("--goals"))) {
+        CommandLine settingsLine = line;
+        settingsLine.words.removeAll(QStringLiteral("--goals"));
+        if (settingsLine.words.size() == 1 && !line.hasPays) {
+            for (GameType type : AllGameTypes())
+                WriteGoals(type, PayTableFor(type), kDefaultCoins, out);
+            return 0;
+        }
+        const auto settings = ReadSettings(settingsLine, 2, "at most one game with --goals", err);
+        if (!settings)
+            return kBadInput;
+        WriteGoals(settings->type, settings->pays, settings->coins, out);
+        return 0;
+    }
     CommandLine settingsLine = line;
     settingsLine.words = line.words.mid(0, 2);
     QString tierName = QStringLiteral("standard");
@@ -213,6 +251,8 @@ int Strategy(const CommandLine& line, QTextStream& out, QTextStream& err)
         out << (i + 1) << "  " << table.lines[i].text << "  loss " << QString::number(table.lines[i].loss, 'f', 8) << "\n";
     out << "return " << QString::number(table.returnRate, 'f', 8) << "\n";
     out << "loss " << QString::number(table.loss, 'f', 8) << "\n";
+    if (const QString warning = WordsFallShortText(table); !warning.isEmpty())
+        out << warning << "\n";
     return 0;
 }
 

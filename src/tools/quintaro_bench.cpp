@@ -104,8 +104,9 @@ int main(int argc, char** argv)
     Print("strategy deals (values, patterns)", dealsTime);
     Timing generation{};
     qn::StrategyTable standard;
+    std::vector<qn::StrategyTable> tables;
     for (int tier = 0; tier < qn::kStrategyTiers; ++tier) {
-        qn::StrategyTable table;
+        qn::StrategyTable& table = tables.emplace_back();
         const Timing t = Time([&] { table = qn::GenerateStrategy(*tableDeals, static_cast<qn::StrategyTier>(tier)); });
         generation.wall += t.wall;
         generation.cpu += t.cpu;
@@ -117,6 +118,11 @@ int main(int argc, char** argv)
     Print("strategy, all three tiers", {generation.wall + dealsTime.wall, generation.cpu + dealsTime.cpu});
     const Timing evaluation = Time([&] { checksum += qn::EvaluateStrategy(standard, *tableDeals).undecidedDeals; });
     Print("one table over every deal", evaluation);
+    const Timing keptCheck = Time([&] {
+        for (const qn::StrategyTable& table : tables)
+            checksum += static_cast<long long>(qn::BrokenKeptHands(table, *tableDeals).size());
+    });
+    Print("hands kept whole, checked in all three tables", keptCheck);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

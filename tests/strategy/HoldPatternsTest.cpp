@@ -35,21 +35,28 @@ TEST_P(PatternWordsTest, ReadsAsAPlayerSaysIt)
 
 constexpr const char* kPaying = "a paying hand (keep the cards that make it, all five from a straight up)";
 constexpr const char* kBigWild = "four of a kind or better (keep the cards that make it)";
+constexpr const char* kKeptWholeWild =
+    "royal flush, four deuces, royal flush with a wild card, five of a kind or straight flush (all five cards)";
 constexpr const char* kSmallWild = "two pair, three of a kind, a straight, flush or full house (keep the cards that make it)";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PatternWordsTest,
     ::testing::Values(
-        // Without wild cards a beginner's paying hands are one line; the natural royal is not.
+        // Without wild cards a beginner's paying hands are one line, and those that pay at least
+        // a straight flush another, kept whole.
         PatternCase{"jb96", "Kh Kd Kc 5s 5h", 31, PatternLevel::Beginner, kPaying},
         PatternCase{"jb96", "Kh Kd Kc 5s 9h", 7, PatternLevel::Beginner, kPaying},
         PatternCase{"jb96", "Kh Kd 4c 5s 9h", 3, PatternLevel::Beginner, kPaying},
         PatternCase{"jb96", "4h 4d 4c 5s 9h", 7, PatternLevel::Beginner, kPaying},
         PatternCase{"jb96", "4h 4d 3c 5s 9h", 3, PatternLevel::Beginner, "low pair"},
-        PatternCase{"jb96", "Ah Kh Qh Jh Th", 31, PatternLevel::Beginner, "royal flush"},
-        // With them, two lines: the royal flush and four of a kind go with the big hands, all
-        // five of a four of a kind stay apart (drawing to the four can make five of a kind).
-        PatternCase{"dw", "Ah Kh Qh Jh Th", 31, PatternLevel::Beginner, kBigWild},
+        PatternCase{"jb96", "Ah Kh Qh Jh Th", 31, PatternLevel::Beginner, "royal flush or straight flush (all five cards)"},
+        PatternCase{"jb96", "9h Kh Qh Jh Th", 31, PatternLevel::Beginner, "royal flush or straight flush (all five cards)"},
+        PatternCase{"ddb96", "Ah Ad Ac As 3h", 31, PatternLevel::Beginner, "royal flush, straight flush or four of a kind (all five cards)"},
+        // With them, three lines: the hands kept whole, then four of a kind and the big hands
+        // below a straight flush, all five of a four of a kind apart (drawing to the four can make
+        // five of a kind).
+        PatternCase{"dw", "Ah Kh Qh Jh Th", 31, PatternLevel::Beginner, kKeptWholeWild},
+        PatternCase{"dw", "2h 2d 2c Ah Kh", 31, PatternLevel::Beginner, kKeptWholeWild},
         PatternCase{"dw", "5h 5d 5c 2s 9h", 15, PatternLevel::Beginner, kBigWild},
         PatternCase{"dw", "5h 5d 5c 5s 9h", 31, PatternLevel::Beginner, "four of a kind (all five cards)"},
         PatternCase{"dw", "5h 5d 2c 9s 3h", 7, PatternLevel::Beginner, kSmallWild},

@@ -112,7 +112,9 @@ class GameTablesTest : public ::testing::TestWithParam<GameTablesCase> {};
 
 // Each line reads differently from every other (a player tells them apart), each table is within
 // its size, and the goals are checked where they are reached: the wild-card games' expert tables
-// come to about 0.005 % to 0.012 %, a few bonus games' standard tables to 0.05 % to 0.2 %.
+// come to about 0.005 % to 0.012 %, a few bonus games' standard tables to 0.05 % to 0.2 %; with
+// every hand kept whole kept, Deuces Wild's standard table comes to about 0.09 % and Joker
+// Poker's beginner table to about 1.2 %. No table breaks a hand a player keeps whole.
 TEST_P(GameTablesTest, AreShortReadDifferentlyAndLoseWhatTheyShould)
 {
     SKIP_UNLESS_OPTIMISED();
@@ -132,6 +134,8 @@ TEST_P(GameTablesTest, AreShortReadDifferentlyAndLoseWhatTheyShould)
             EXPECT_EQ(HoldText(deal, hold->held).toStdString(), k.held);
         }
     }
+    for (const StrategyTable& table : g.tables)
+        EXPECT_EQ(BrokenKeptHands(table, *g.deals).size(), 0u) << TierName(table.tier);
     if (c.shortGoals) {
         EXPECT_LE(g.tables[static_cast<std::size_t>(StrategyTier::Beginner)].loss, 0.01);
         EXPECT_LE(g.tables[static_cast<std::size_t>(StrategyTier::Standard)].loss, 0.0005);
@@ -144,17 +148,62 @@ TEST_P(GameTablesTest, AreShortReadDifferentlyAndLoseWhatTheyShould)
     }
 }
 
+// Dealt hands that pay at least a straight flush, each inside a draw that some tables rank high.
+constexpr KnownHold kRoyal{"As Ks Qs Js Ts", "As Ks Qs Js Ts"};
+constexpr KnownHold kStraightFlush{"9s Ks Qs Js Ts", "9s Ks Qs Js Ts"};
+constexpr KnownHold kWildRoyal{"2s 2h 2d Ah Kh", "2s 2h 2d Ah Kh"};
+
+// Saved pay tables far from any built-in one: the tables still never break a hand kept whole.
+struct PaysCase {
+    const char* game;
+    const char* pays;  // per coin, top row first
+};
+
+void PrintTo(const PaysCase& c, std::ostream* out)
+{
+    *out << c.game << " " << c.pays;
+}
+
+class UnusualPaysTest : public ::testing::TestWithParam<PaysCase> {};
+
+TEST_P(UnusualPaysTest, TablesKeepEveryHandKeptWhole)
+{
+    SKIP_UNLESS_OPTIMISED();
+    const PaysCase& c = GetParam();
+    const GameType type = GameTypeWithId(QString::fromLatin1(c.game));
+    HandTable pays = PayTableFor(type);
+    const std::vector<PayRow> rows = PayRowsOf(type);
+    const QStringList items = QString::fromLatin1(c.pays).split(QLatin1Char(','));
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        pays[rows[i].category] = static_cast<int16_t>(items.at(static_cast<qsizetype>(i)).toInt());
+    const StrategyDeals deals(type, kMaxCoins, pays);
+    for (int tier = 0; tier < kStrategyTiers; ++tier) {
+        const StrategyTable table = GenerateStrategy(deals, static_cast<StrategyTier>(tier));
+        SCOPED_TRACE(TierName(table.tier));
+        EXPECT_EQ(BrokenKeptHands(table, deals).size(), 0u);
+        EXPECT_EQ(EvaluateStrategy(table, deals).undecidedDeals, 0);
+        // The Expert table either loses at most 1 % of a bet or says that its words fall short.
+        EXPECT_EQ(WordsFallShortText(table).isEmpty(), table.tier != StrategyTier::Expert || table.loss <= kExpressibleLoss);
+    }
+}
+
+// Only the four aces with a low kicker pay; only a high pair pays.
+INSTANTIATE_TEST_SUITE_P(Pays, UnusualPaysTest,
+                         ::testing::Values(PaysCase{"ddb96", "0,0,10000,0,0,0,0,0,0,0,0,0,0"},
+                                           PaysCase{"jb96", "0,0,0,0,0,0,0,0,1"}));
+
 // In 9/6 Jacks every table keeps 4 to a royal over a made flush, and a low pair over 4 to an
 // outside straight. Double Double Bonus reaches the expert goal only with the words of ranks and
 // kickers ("three aces with a 2, 3 or 4", "pair of aces").
 INSTANTIATE_TEST_SUITE_P(
     Games, GameTablesTest,
-    ::testing::Values(GameTablesCase{"jb96", true, true, true, {{"Ah Kh Qh Jh 3h", "Ah Kh Qh Jh --"}, {"5h 5d 6c 7s 8h", "5h 5d -- -- --"}}},
+    ::testing::Values(GameTablesCase{"jb96", true, true, true, {{"Ah Kh Qh Jh 3h", "Ah Kh Qh Jh --"}, {"5h 5d 6c 7s 8h", "5h 5d -- -- --"}, kRoyal, kStraightFlush}},
                       GameTablesCase{"jb85", false, true, true, {}},
-                      GameTablesCase{"dw", true, true, false, {}},
-                      GameTablesCase{"jp", true, true, false, {}},
-                      GameTablesCase{"bp85", false, true, true, {}},
-                      GameTablesCase{"ddb96", false, false, true, {}}));
+                      GameTablesCase{"dw", true, false, false, {kWildRoyal}},
+                      GameTablesCase{"jp", true, false, false, {}},
+                      GameTablesCase{"bp85", false, true, true, {kStraightFlush}},
+                      GameTablesCase{"ddb96", false, false, true, {kStraightFlush}}));
 
 TEST(StrategyMaking, StopsWhenAsked)
 {
