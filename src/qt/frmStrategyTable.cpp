@@ -24,11 +24,12 @@
 namespace qn {
 namespace {
 
-// The card's body size on screen: 10 pt at the table's actual size, growing with its zoom; never
-// smaller, so a small table still gives a card that reads.
+// The card's body size on screen: 10 pt at the table's actual size, growing by half as much as the
+// table's zoom (a table zoomed to fill the screen would make a card too large to take in at once);
+// never smaller, so a small table still gives a card that reads.
 double ScreenPointSize(const Game& game)
 {
-    return 10.0 * std::clamp(game.table.zoomPercent, 100, 300) / 100.0;
+    return 10.0 * (1.0 + (std::clamp(game.table.zoomPercent, 100, 300) - 100) / 200.0);
 }
 
 }  // namespace
