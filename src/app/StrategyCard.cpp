@@ -1,8 +1,10 @@
 #include "app/StrategyCard.h"
 
 #include "rules/Cards.h"
+#include "strategy/HoldPatterns.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace qn {
 namespace {
@@ -28,10 +30,20 @@ QString CostText(double cost)
     return cost <= 5e-7 ? QStringLiteral("0") : Percent(cost, 4);
 }
 
+// The example's positions as a player reads a hand: highest first (the ace high, the Joker first).
+std::array<std::size_t, std::tuple_size_v<FiveCards>> ReadingOrder(const FiveCards& cards)
+{
+    std::array<std::size_t, std::tuple_size_v<FiveCards>> order{};
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const auto rankOf = [&](std::size_t i) { return cards[i] == kJoker ? 15 : PatternRank(cards[i]); };
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return rankOf(a) > rankOf(b); });
+    return order;
+}
+
 QStringList CardNames(const ShownLineFigures& f, bool held)
 {
     QStringList names;
-    for (std::size_t i = 0; i < f.example.size(); ++i)
+    for (const std::size_t i : ReadingOrder(f.example))
         if (((f.held >> i) & 1u) == (held ? 1u : 0u))
             names << ShownCardName(f.example[i]);
     return names;
@@ -54,7 +66,7 @@ QString HtmlExample(const ShownLineFigures& f)
         return {};
     QStringList held;
     QStringList thrown;
-    for (std::size_t i = 0; i < f.example.size(); ++i) {
+    for (const std::size_t i : ReadingOrder(f.example)) {
         if ((f.held >> i) & 1u)
             held << HtmlCard(f.example[i]);
         else
@@ -77,7 +89,7 @@ QString HtmlLines(const StrategyCard& card, std::size_t first, std::size_t end, 
         const StrategyCardRow& row = card.rows[i];
         html += QStringLiteral("<tr%1><td align=\"right\" valign=\"top\">%2</td><td valign=\"top\">%3<br>"
                                "<span style=\"font-size:%4pt\">%5</span></td>"
-                               "<td align=\"right\" valign=\"top\">%6</td><td align=\"right\" valign=\"top\">%7</td></tr>")
+                               "<td align=\"right\" valign=\"top\">&nbsp;&nbsp;%6</td><td align=\"right\" valign=\"top\">&nbsp;&nbsp;%7</td></tr>")
                     .arg(i % 2 == 0 ? QStringLiteral(" bgcolor=\"#eeeeee\"") : QString())
                     .arg(row.number)
                     .arg(row.words.toHtmlEscaped(), small, HtmlExample(row.figures), ShareText(row.figures.share),

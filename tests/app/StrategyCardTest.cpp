@@ -55,9 +55,9 @@ TEST(StrategyCard, TheExampleShowsTheHeldCardsThenTheDiscards)
     };
     // Hearts 1..13, diamonds 14..26, clubs 27..39, spades 40..52; the ace is 1 in each.
     const Case cases[] = {
-        {{1, 13, 12, 11, 28}, 0b01111, u"A\u2665 K\u2665 Q\u2665 J\u2665 (throw 2\u2663)"},
+        {{11, 1, 13, 28, 12}, 0b10111, u"A\u2665 K\u2665 Q\u2665 J\u2665 (throw 2\u2663)"},
         {{40, 22, 9, 31, 2}, 0, u"(throw A\u2660 9\u2666 9\u2665 5\u2663 2\u2665)"},
-        {{10, 23, 36, 49, 1}, 0b11111, u"10\u2665 10\u2666 10\u2663 10\u2660 A\u2665"},
+        {{10, 23, 36, 49, 1}, 0b11111, u"A\u2665 10\u2665 10\u2666 10\u2663 10\u2660"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ExampleText({0, 0, true, c.deal, c.held}), QString::fromUtf16(c.text));
