@@ -22,14 +22,14 @@ void RaiseFileError(const QFile& file)
 
 }  // namespace
 
-void WriteReportLines(const QString& path, const QStringList& lines)
+void WriteReportLines(const QString& path, const QStringList& lines, TextEncoding encoding)
 {
     // A plain QFile rather than QSaveFile: whatever was written before a failure stays.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return RaiseFileError(file);
     for (const QString& line : lines) {
-        const QByteArray bytes = line.toLatin1() + "\r\n";
+        const QByteArray bytes = (encoding == TextEncoding::Utf8 ? line.toUtf8() : line.toLatin1()) + "\r\n";
         if (file.write(bytes) != bytes.size())
             return RaiseFileError(file);
     }

@@ -14,8 +14,10 @@ struct GameStats;
 // file error is reported titled "Game Menu" and leaves what was written so far.
 void SaveStatsReport(Game& game, const GameStats& stats);
 
-// Writes the lines as single-byte text with CR LF line ends; stops at the first failing step and
-// raises its GameError, leaving what was written so far.
-void WriteReportLines(const QString& path, const QStringList& lines);
+enum class TextEncoding { Latin1, Utf8 };
+
+// Writes the lines as text (single-byte unless asked otherwise) with CR LF line ends; stops at the
+// first failing step and raises its GameError, leaving what was written so far.
+void WriteReportLines(const QString& path, const QStringList& lines, TextEncoding encoding = TextEncoding::Latin1);
 
 }  // namespace qn

@@ -2,6 +2,7 @@
 
 #include "ports/BackgroundWork.h"
 #include "strategy/StrategyGenerator.h"
+#include "strategy/StrategyLineFigures.h"
 
 namespace qn {
 namespace {
@@ -73,17 +74,19 @@ void StrategyTableCache::RunStep(const Key& key, int step)
         return;
     }
     const int size = kSizeOfStep[static_cast<std::size_t>(step - 1)];
-    auto table = std::make_shared<std::shared_ptr<const StrategyTable>>();
-    auto work = [table, deals = entries_[key].deals, size](std::stop_token stop) {
+    auto made = std::make_shared<MadeTable>();
+    auto work = [made, deals = entries_[key].deals, size](std::stop_token stop) {
         try {
-            *table = std::make_shared<const StrategyTable>(GenerateStrategy(*deals, TierOf(size), std::move(stop)));
+            made->table = std::make_shared<const StrategyTable>(GenerateStrategy(*deals, TierOf(size), std::move(stop)));
         } catch (const StrategyStopped&) {
             return false;
         }
+        // While the deals are at hand: they go once the last table is made.
+        made->figures = FiguresOfLines(*made->table, *deals);
         return true;
     };
-    auto done = [this, key, table, size, step] {
-        entries_[key].tables[static_cast<std::size_t>(size)] = *table;
+    auto done = [this, key, made, size, step] {
+        entries_[key].tables[static_cast<std::size_t>(size)] = made;
         StepDone(key, step);
     };
     Run(std::move(work), std::move(done));
@@ -105,14 +108,18 @@ std::optional<ShownStrategyTable> StrategyTableCache::Table(GameType type, int s
 {
     if (size < 0 || size >= kTableSizeCount)
         return std::nullopt;
-    const auto& table = Started(type).tables[static_cast<std::size_t>(size)];
-    if (!table)
+    const auto& made = Started(type).tables[static_cast<std::size_t>(size)];
+    if (!made)
         return std::nullopt;
+    const StrategyTable& table = *made->table;
     ShownStrategyTable shown;
-    for (const StrategyLine& line : table->lines)
+    for (const StrategyLine& line : table.lines)
         shown.lines << line.text;
-    shown.returnRate = table->returnRate;
-    shown.loss = table->loss;
+    for (const LineFigures& f : made->figures)
+        shown.figures.push_back({f.share, f.cost, f.hasExample, f.example, f.held});
+    shown.perfectReturn = table.perfectReturn;
+    shown.returnRate = table.returnRate;
+    shown.loss = table.loss;
     return shown;
 }
 
@@ -120,13 +127,13 @@ std::optional<QuotedLine> StrategyTableCache::LineFor(GameType type, int size, c
 {
     if (size < 0 || size >= kTableSizeCount)
         return std::nullopt;
-    const auto& table = Started(type).tables[static_cast<std::size_t>(size)];
-    if (!table)
+    const auto& made = Started(type).tables[static_cast<std::size_t>(size)];
+    if (!made)
         return std::nullopt;
-    const auto hold = qn::LineFor(*table, deal);
+    const auto hold = qn::LineFor(*made->table, deal);
     if (!hold)
         return std::nullopt;
-    return QuotedLine{hold->line, table->lines[static_cast<std::size_t>(hold->line - 1)].text, hold->held};
+    return QuotedLine{hold->line, made->table->lines[static_cast<std::size_t>(hold->line - 1)].text, hold->held};
 }
 
 void StrategyTableCache::Prepare(GameType type)

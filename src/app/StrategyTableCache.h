@@ -7,6 +7,7 @@
 
 #include "play/StrategyTables.h"
 #include "strategy/StrategyDeals.h"
+#include "strategy/StrategyLineFigures.h"
 #include "strategy/StrategyTable.h"
 
 #include <functional>
@@ -34,11 +35,15 @@ public:
 
 private:
     using Key = std::pair<std::size_t, HandTable>;
+    struct MadeTable {
+        std::shared_ptr<const StrategyTable> table;
+        std::vector<LineFigures> figures;  // per line of the table
+    };
     struct Making {
         bool started = false;
         int done = 0;
         std::shared_ptr<const StrategyDeals> deals;  // while tables remain to be made
-        std::array<std::shared_ptr<const StrategyTable>, kTableSizeCount> tables;
+        std::array<std::shared_ptr<const MadeTable>, kTableSizeCount> tables;
     };
 
     // The game's entry, its making started.

@@ -1,7 +1,7 @@
 #pragma once
-// The Strategy Table dialog's report: the table as text lines, printed, or saved as text or PDF.
+// The Strategy Table dialog's commands on a strategy card: print it, save it as PDF or as text.
 
-#include "play/StrategyTables.h"
+#include "app/StrategyCard.h"
 
 #include <QStringList>
 #include <functional>
@@ -11,20 +11,23 @@ namespace qn {
 struct Game;
 class ReportPrinter;
 
-// The heading (game, size, five coins), the numbered lines, then the return and the loss.
-QStringList StrategyTableReportLines(GameType type, int size, const ShownStrategyTable& table);
-// "Jacks or Better 9/6 - Standard strategy table", the print job's and the file's name.
-QString StrategyTableTitle(GameType type, int size);
+// The card as HTML laid out for paper, roomiest first (see PaperLayouts).
+QStringList StrategyCardPaperHtml(const StrategyCard& card);
 
-// Prints the lines; a failure shows a warning titled "Strategy Table - <error number>".
-void PrintStrategyTable(Game& game, ReportPrinter& printer, const QStringList& lines, const QString& title);
+// Prints the card on one page where it fits; a failure shows a warning titled
+// "Strategy Table - <error number>".
+void PrintStrategyCard(Game& game, ReportPrinter& printer, const StrategyCard& card);
 
-// Writes a PDF of the lines, or raises a GameError.
-using PdfWriter = std::function<void(const QString& path, const QStringList& lines)>;
+// Writes a PDF of an HTML document's layouts (as ReportPrinter::PrintHtml picks among them), or
+// raises a GameError.
+using PdfWriter = std::function<void(const QString& path, const QStringList& layouts)>;
 
-// Asks for a file name ("Save Strategy Table", text, PDF or all files) and writes the lines there:
-// as a PDF when the name ends in ".pdf", otherwise as text with CR LF line ends. Cancel ends
+// Asks for a PDF file name ("Save Strategy Table as PDF") and writes the card there. Cancel ends
 // silently; a file error is reported titled "Strategy Table".
-void SaveStrategyTable(Game& game, const QStringList& lines, const PdfWriter& writePdf);
+void SaveStrategyCardPdf(Game& game, const StrategyCard& card, const PdfWriter& writePdf);
+
+// Asks for a text file name ("Save Strategy Table as Text") and writes the card's text there in
+// UTF-8 (the card symbols need it) with CR LF line ends.
+void SaveStrategyCardText(Game& game, const StrategyCard& card);
 
 }  // namespace qn

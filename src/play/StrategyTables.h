@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace qn {
 
@@ -26,9 +27,20 @@ struct QuotedLine {
     unsigned held = 0;   // the hold the line makes of the deal
 };
 
+// What one line does over every deal of the game.
+struct ShownLineFigures {
+    double share = 0;         // of every deal, the deals whose first matching line it is
+    double cost = 0;          // what the line loses on them against perfect play, per bet
+    bool hasExample = false;  // false only where the line decides no deal
+    FiveCards example{};      // a deal the line decides ...
+    unsigned held = 0;        // ... and what it keeps there
+};
+
 // A whole table as the Strategy Table dialog shows, prints and saves it.
 struct ShownStrategyTable {
-    QStringList lines;      // the lines' words, top first
+    QStringList lines;                      // the lines' words, top first
+    std::vector<ShownLineFigures> figures;  // per line; empty where nobody worked them out
+    double perfectReturn = 0;
     double returnRate = 0;  // exact, over every deal
     double loss = 0;        // perfect play's return minus returnRate
 };

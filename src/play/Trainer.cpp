@@ -5,6 +5,7 @@
 #include "play/ExtraHands.h"
 #include "play/Game.h"
 #include "play/HintTable.h"
+#include "play/LineSentence.h"
 #include "play/TableHand.h"
 #include "ports/BackgroundWork.h"
 #include "rules/Cards.h"
@@ -56,7 +57,7 @@ QString BestHoldLine(const FiveCards& hand, const HoldAdvice& advice, const Advi
         .arg(HoldText(hand, best.mask), CreditsWithUnit(best.Credits()), theirs);
 }
 
-// "Hold 4 to a royal flush — line 3 of the Standard table", and what the line keeps where that
+// "Hold a high pair — line 9 of the Standard table", and what the line keeps where that
 // is worth less than the best hold. Empty without tables, or while the table is being made (asking
 // starts it).
 QString QuotedLineText(Game& game, const FiveCards& hand, const HoldAdvice& advice)
@@ -68,11 +69,7 @@ QString QuotedLineText(Game& game, const FiveCards& hand, const HoldAdvice& advi
     const auto line = tables->LineFor(CurrentGameType(game), size, hand);
     if (!line)
         return {};
-    QString words = line->text;
-    if (words.contains(QLatin1String("discard everything")))
-        words[0] = words[0].toUpper();
-    else
-        words = QStringLiteral("Hold ") + words;
+    const QString words = LineSentence(line->text);
     QString text = QStringLiteral("%1 \u2014 line %2 of the %3 table")
                        .arg(words)
                        .arg(line->number)

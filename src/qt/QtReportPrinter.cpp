@@ -7,8 +7,15 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QAbstractTextDocumentLayout>
+#include <QLocale>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QTextDocument>
+
+#include <memory>
 
 namespace qn {
 namespace {
@@ -40,6 +47,18 @@ int Discard(QPrinter& printer, QPainter& painter, int error)
     return error;
 }
 
+// The document laid out in the device's own pixels on its paper's printable area, so the pages
+// counted are the pages drawn.
+std::unique_ptr<QTextDocument> LaidOut(QPagedPaintDevice& device, const QString& html)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->documentLayout()->setPaintDevice(&device);
+    document->setDocumentMargin(0);
+    document->setHtml(html);
+    document->setPageSize(QSizeF(device.width(), device.height()));
+    return document;
+}
+
 }  // namespace
 
 QtReportPrinter::QtReportPrinter(PrinterLookup lookup) : lookup_(std::move(lookup)) {}
@@ -56,6 +75,64 @@ void QtReportPrinter::Print(const QStringList& lines, const QString& documentNam
     WaitCursor wait;
     if (const int error = PrintReportLines(printer, lines); error != 0)
         throw GameError(error);
+}
+
+void QtReportPrinter::PrintHtml(const QStringList& layouts, const QString& documentName)
+{
+    const QPrinterInfo info = lookup_();
+    if (info.isNull())
+        throw GameError(err::PrinterError);
+    QPrinter printer(info, QPrinter::HighResolution);
+    if (!printer.isValid())
+        throw GameError(err::PrinterError);
+    printer.setDocName(documentName);
+    printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    WaitCursor wait;
+    if (PrintHtmlPages(printer, layouts) == 0 || printer.printerState() == QPrinter::Error)
+        throw GameError(err::PrinterError);
+}
+
+int PrintHtmlPages(QPagedPaintDevice& device, const QStringList& layouts)
+{
+    if (layouts.isEmpty())
+        return 0;
+    std::unique_ptr<QTextDocument> document;
+    for (const QString& html : layouts) {
+        document = LaidOut(device, html);
+        if (document->pageCount() <= 1)
+            break;
+    }
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    const QSizeF page = document->pageSize();
+    const int pages = document->pageCount();
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0 && !device.newPage())
+            return 0;
+        painter.save();
+        painter.translate(0, -p * page.height());
+        document->drawContents(&painter, QRectF(QPointF(0, p * page.height()), page));
+        painter.restore();
+    }
+    return painter.end() ? pages : 0;
+}
+
+int WriteHtmlPdf(const QString& path, const QStringList& layouts, const QPageSize& paper)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(paper);
+    writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    writer.setCreator(QStringLiteral("Quintaro"));
+    const int pages = PrintHtmlPages(writer, layouts);
+    if (pages == 0)
+        throw GameError(err::PathFileAccessError);
+    return pages;
+}
+
+QPageSize LocalPaper()
+{
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
 }
 
 int PrintReportLines(QPrinter& printer, const QStringList& lines)

@@ -7,6 +7,8 @@
 #include <QPrinterInfo>
 #include <functional>
 
+class QPagedPaintDevice;
+class QPageSize;
 class QPrinter;
 
 namespace qn {
@@ -20,6 +22,7 @@ public:
 
     // No printer: err::PrinterError, without starting a job.
     void Print(const QStringList& lines, const QString& documentName) override;
+    void PrintHtml(const QStringList& layouts, const QString& documentName) override;
 
 private:
     PrinterLookup lookup_;
@@ -31,5 +34,16 @@ int PrintReportLines(QPrinter& printer, const QStringList& lines);
 
 // Writes the lines as a PDF file, laid out as printed; raises a GameError when it cannot.
 void WriteReportPdf(const QString& path, const QStringList& lines);
+
+// Draws an HTML document on a paged device set up with its paper and margins: the first of
+// `layouts` that fits on one page, or the last, over as many pages as it takes. The number of
+// pages drawn, or 0 when the device cannot be drawn on.
+int PrintHtmlPages(QPagedPaintDevice& device, const QStringList& layouts);
+
+// Writes an HTML document as a PDF file on `paper` with margins of 12 mm, laid out as
+// PrintHtmlPages does; raises a GameError when it cannot. The number of pages.
+int WriteHtmlPdf(const QString& path, const QStringList& layouts, const QPageSize& paper);
+// The paper of the user's country: Letter where US measures are used, A4 elsewhere.
+QPageSize LocalPaper();
 
 }  // namespace qn

@@ -4,19 +4,35 @@
 #include "play/CurrentGame.h"
 #include "play/Game.h"
 #include "play/HintTable.h"
-#include "qt/QtReportPrinter.h"
 #include "qt/GuardedSlot.h"
+#include "qt/QtReportPrinter.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QPageSize>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qn {
+namespace {
+
+// The card's body size on screen: 10 pt at the table's actual size, growing by half as much as the
+// table's zoom (a table zoomed to fill the screen would make a card too large to take in at once);
+// never smaller, so a small table still gives a card that reads.
+double ScreenPointSize(const Game& game)
+{
+    return 10.0 * (1.0 + (std::clamp(game.table.zoomPercent, 100, 300) - 100) / 200.0);
+}
+
+}  // namespace
 
 frmStrategyTable::frmStrategyTable(Game& game, QWidget* parent)
     : QDialog(parent), game_(game), type_(CurrentGameType(game))
@@ -27,6 +43,7 @@ frmStrategyTable::frmStrategyTable(Game& game, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     progressText_ = new QLabel(this);
     progressText_->setObjectName(QStringLiteral("lblProgress"));
+    progressText_->setWordWrap(true);
     layout->addWidget(progressText_);
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("barProgress"));
@@ -34,30 +51,58 @@ frmStrategyTable::frmStrategyTable(Game& game, QWidget* parent)
     layout->addWidget(progress_);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabSizes"));
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (int size = 0; size < kTableSizeCount; ++size) {
-        auto* text = new QPlainTextEdit(tabs_);
-        text->setReadOnly(true);
-        text->setFont(fixed);
-        text->setLineWrapMode(QPlainTextEdit::NoWrap);
-        texts_[static_cast<std::size_t>(size)] = text;
-        tabs_->addTab(text, QLatin1String(kTableSizeNames[static_cast<std::size_t>(size)]));
+        auto* view = new QTextBrowser(tabs_);
+        const QString name = QLatin1String(kTableSizeNames[static_cast<std::size_t>(size)]);
+        view->setObjectName(QStringLiteral("txtCard") + name);
+        view->setAccessibleName(QStringLiteral("%1 strategy card").arg(name));
+        view->setOpenLinks(false);
+        QFont font = view->font();
+        font.setPointSizeF(ScreenPointSize(game));
+        view->setFont(font);
+        views_[static_cast<std::size_t>(size)] = view;
+        tabs_->addTab(view, name);
     }
     tabs_->setCurrentIndex(HintTableSize(game.menus));
-    tabs_->setMinimumSize(900, 560);
     connect(tabs_, &QTabWidget::currentChanged, this, Guarded(game_, windowTitle(), [this] { Refresh(); }));
-    layout->addWidget(tabs_);
+    layout->addWidget(tabs_, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    print_ = buttons->addButton(QStringLiteral("&Print"), QDialogButtonBox::ActionRole);
-    save_ = buttons->addButton(QStringLiteral("&Save..."), QDialogButtonBox::ActionRole);
+    print_ = buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::ActionRole);
+    savePdf_ = buttons->addButton(QStringLiteral("Save as P&DF..."), QDialogButtonBox::ActionRole);
+    saveText_ = buttons->addButton(QStringLiteral("Save as &Text..."), QDialogButtonBox::ActionRole);
+    copy_ = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
+    print_->setObjectName(QStringLiteral("cmdPrint"));
+    savePdf_->setObjectName(QStringLiteral("cmdSavePdf"));
+    saveText_->setObjectName(QStringLiteral("cmdSaveText"));
+    copy_->setObjectName(QStringLiteral("cmdCopy"));
     connect(print_, &QPushButton::clicked, this, Guarded(game_, windowTitle(), [this] {
-                PrintStrategyTable(game_, game_.host.Printer(), ShownLines(), StrategyTableTitle(type_, tabs_->currentIndex()));
+                if (const auto& card = ShownCard())
+                    PrintStrategyCard(game_, game_.host.Printer(), *card);
             }));
-    connect(save_, &QPushButton::clicked, this,
-            Guarded(game_, windowTitle(), [this] { SaveStrategyTable(game_, ShownLines(), WriteReportPdf); }));
+    connect(savePdf_, &QPushButton::clicked, this, Guarded(game_, windowTitle(), [this] {
+                if (const auto& card = ShownCard())
+                    SaveStrategyCardPdf(game_, *card, [](const QString& path, const QStringList& layouts) {
+                        WriteHtmlPdf(path, layouts, LocalPaper());
+                    });
+            }));
+    connect(saveText_, &QPushButton::clicked, this, Guarded(game_, windowTitle(), [this] {
+                if (const auto& card = ShownCard())
+                    SaveStrategyCardText(game_, *card);
+            }));
+    connect(copy_, &QPushButton::clicked, this, Guarded(game_, windowTitle(), [this] {
+                if (const auto& card = ShownCard())
+                    QApplication::clipboard()->setText(StrategyCardText(*card).join(QLatin1Char('\n')));
+            }));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+
+    // Large enough for a card's lines at the zoom, never larger than the screen.
+    QSize wanted = QSize(760, 640) * (ScreenPointSize(game) / 10.0);
+    if (const QScreen* onScreen = parent ? parent->screen() : screen())
+        wanted = wanted.boundedTo(onScreen->availableGeometry().size() * 0.9);
+    resize(wanted);
+
     if (game_.trainer.tables)
         game_.trainer.tables->onProgress = [this] { Refresh(); };
     Refresh();
@@ -69,9 +114,9 @@ frmStrategyTable::~frmStrategyTable()
         game_.trainer.tables->onProgress = nullptr;
 }
 
-QStringList frmStrategyTable::ShownLines() const
+const std::optional<StrategyCard>& frmStrategyTable::ShownCard() const
 {
-    return lines_[static_cast<std::size_t>(tabs_->currentIndex())];
+    return cards_[static_cast<std::size_t>(std::max(0, tabs_->currentIndex()))];
 }
 
 void frmStrategyTable::Refresh()
@@ -80,20 +125,20 @@ void frmStrategyTable::Refresh()
     if (!tables) {
         progressText_->setText(QStringLiteral("No strategy tables in this program."));
         progress_->hide();
-        print_->setEnabled(false);
-        save_->setEnabled(false);
+        for (QPushButton* button : {print_, savePdf_, saveText_, copy_})
+            button->setEnabled(false);
         return;
     }
     for (int size = 0; size < kTableSizeCount; ++size) {
-        auto& lines = lines_[static_cast<std::size_t>(size)];
-        if (!lines.isEmpty())
+        auto& card = cards_[static_cast<std::size_t>(size)];
+        QTextBrowser* view = views_[static_cast<std::size_t>(size)];
+        if (card)
             continue;
         if (const auto table = tables->Table(type_, size)) {
-            lines = StrategyTableReportLines(type_, size, *table);
-            texts_[static_cast<std::size_t>(size)]->setPlainText(lines.join(QLatin1Char('\n')));
+            card = MakeStrategyCard(type_, size, *table);
+            view->setHtml(StrategyCardHtml(*card, {1, ScreenPointSize(game_)}));
         } else {
-            texts_[static_cast<std::size_t>(size)]->setPlainText(
-                QStringLiteral("This table is being made from the exact value of every hold of every deal."));
+            view->setPlainText(QStringLiteral("This table is being made from the exact value of every hold of every deal."));
         }
     }
     const TableProgress progress = tables->ProgressOf(type_);
@@ -107,9 +152,9 @@ void frmStrategyTable::Refresh()
                                      .arg(GameTitle(type_))
                                      .arg(progress.done + 1)
                                      .arg(progress.steps));
-    const bool shown = !ShownLines().isEmpty();
-    print_->setEnabled(shown);
-    save_->setEnabled(shown);
+    const bool shown = ShownCard().has_value();
+    for (QPushButton* button : {print_, savePdf_, saveText_, copy_})
+        button->setEnabled(shown);
 }
 
 void ShowStrategyTable(Game& game, QWidget* parent)

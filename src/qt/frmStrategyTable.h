@@ -1,16 +1,19 @@
 #pragma once
-// Strategy > Strategy Table: the current game's tables at the three sizes, each with its return and
-// its loss against perfect play, to print or save as text or PDF. The tables are made in the
-// background the first time; until then the dialog shows how far the making has come.
+// Strategy > Strategy Table: the current game's strategy card at the three sizes (each line with
+// an example deal, its share of deals and its cost against perfect play; the return and loss at
+// the top), to print, save as PDF or text, or copy. The tables are made in the background the
+// first time; until then the dialog shows how far the making has come. The card is HTML in a
+// text browser, so a screen reader reads it, sized to the table's zoom.
 
+#include "app/StrategyCard.h"
 #include "rules/GameVariants.h"
 
 #include <QDialog>
-#include <QStringList>
 #include <array>
+#include <optional>
 
 class QLabel;
-class QPlainTextEdit;
+class QTextBrowser;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -27,17 +30,19 @@ public:
 
 private:
     void Refresh();
-    QStringList ShownLines() const;
+    const std::optional<StrategyCard>& ShownCard() const;
 
     Game& game_;
     GameType type_;
-    std::array<QStringList, 3> lines_;  // per size; empty while being made
+    std::array<std::optional<StrategyCard>, 3> cards_;  // per size; none while being made
     QTabWidget* tabs_;
-    std::array<QPlainTextEdit*, 3> texts_{};
+    std::array<QTextBrowser*, 3> views_{};
     QLabel* progressText_;
     QProgressBar* progress_;
     QPushButton* print_;
-    QPushButton* save_;
+    QPushButton* savePdf_;
+    QPushButton* saveText_;
+    QPushButton* copy_;
 };
 
 void ShowStrategyTable(Game& game, QWidget* parent);

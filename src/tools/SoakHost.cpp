@@ -29,6 +29,7 @@ public:
 class NoPrinter : public ReportPrinter {
 public:
     void Print(const QStringList&, const QString&) override { throw GameError(err::PrinterError); }
+    void PrintHtml(const QStringList&, const QString&) override { throw GameError(err::PrinterError); }
 };
 
 }  // namespace

@@ -4,7 +4,6 @@
 // them without the Strategy Table dialog being opened first; a cache that goes stops its making.
 
 #include "app/StrategyTableCache.h"
-#include "app/StrategyTableReport.h"
 #include "app/TrainerAdvisor.h"
 #include "play/Betting.h"
 #include "play/SetGame.h"
@@ -55,10 +54,6 @@ TEST(StrategyTableCache, MakesTheTablesOnceInStepsAndQuotesTheirLines)
     EXPECT_LT(table->loss, 0.0005);
     for (int size = 0; size < kTableSizeCount; ++size)
         EXPECT_TRUE(cache.Table(type, size)) << size;
-    const QStringList report = StrategyTableReportLines(type, kStandardTableSize, *table);
-    EXPECT_EQ(report.front(), QStringLiteral("Jacks or Better 9/6 - Standard strategy table, five coins"));
-    EXPECT_EQ(report.at(3), QStringLiteral(" 1  ") + table->lines.front());
-    EXPECT_EQ(report.back(), QStringLiteral("Loss against perfect play: %1 %").arg(100 * table->loss, 0, 'f', 4));
     EXPECT_EQ(work.Waiting(), 0u);  // kept: nothing made again
 }
 

@@ -156,9 +156,11 @@ TEST(Hint, NamesTheLineOfTheChosenTableBesideTheValues)
         {2, QuotedLine{17, QStringLiteral("3 to a flush"), kHoldLastThree},
          "\nHold 3 to a flush \u2014 line 17 of the Expert table (here it keeps 5\u2665 8\u2660 10\u2663, worth 2.50)"},
         {0, QuotedLine{12, QStringLiteral("No deuce: discard everything"), 0},
-         "\nNo deuce: discard everything \u2014 line 12 of the Beginner table (here it keeps none, worth 0)"},
+         "\nWith no deuce, draw five new cards \u2014 line 12 of the Beginner table (here it keeps none, worth 0)"},
         {0, QuotedLine{1, QStringLiteral("discard everything"), kHoldFirstTwo},
-         "\nDiscard everything \u2014 line 1 of the Beginner table"},
+         "\nDraw five new cards \u2014 line 1 of the Beginner table"},
+        {1, QuotedLine{9, QStringLiteral("high pair"), kHoldFirstTwo},
+         "\nHold a high pair \u2014 line 9 of the Standard table"},
         {1, std::nullopt, ""},
     };
     for (const Case& c : cases) {

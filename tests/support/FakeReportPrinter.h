@@ -1,5 +1,5 @@
 #pragma once
-// A scripted printer for the statistics commands: records every job and answers with a chosen
+// A scripted printer for the report commands: records every job and answers with a chosen
 // error number.
 
 #include "ports/ReportPrinter.h"
@@ -11,8 +11,9 @@
 namespace qn::test {
 
 struct PrintedJob {
-    QStringList lines;
+    QStringList lines;  // the text lines, or an HTML document's layouts
     QString documentName;
+    bool html = false;
 };
 
 class FakeReportPrinter : public ReportPrinter {
@@ -24,6 +25,18 @@ public:
     void Print(const QStringList& lines, const QString& documentName) override
     {
         jobs.push_back({lines, documentName});
+        Answer();
+    }
+
+    void PrintHtml(const QStringList& layouts, const QString& documentName) override
+    {
+        jobs.push_back({layouts, documentName, true});
+        Answer();
+    }
+
+private:
+    void Answer()
+    {
         if (whilePrinting)
             whilePrinting();
         if (result != 0)
