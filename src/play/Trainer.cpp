@@ -21,14 +21,6 @@ namespace {
 
 const QString kTrainerTitle = QStringLiteral("Trainer");
 
-std::optional<FiveCards> CardsOnTable(const GameState& s)
-{
-    const Hand hand = HandOnTable(s);
-    if (!std::all_of(hand.cards.begin(), hand.cards.end(), [](int16_t code) { return IsCardCode(code); }))
-        return std::nullopt;
-    return hand.cards;
-}
-
 unsigned HeldMask(const GameState& s)
 {
     return HandOnTable(s).held;
