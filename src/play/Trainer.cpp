@@ -2,6 +2,7 @@
 
 #include "play/Announcements.h"
 #include "play/CurrentGame.h"
+#include "play/DealToAnalyse.h"
 #include "play/ExtraHands.h"
 #include "play/Game.h"
 #include "play/HintTable.h"
@@ -270,6 +271,7 @@ void ToggleTrainer(Game& game)
 void RefreshStrategyMenu(Game& game)
 {
     game.menus.StrategyMenu_Hint.enabled = HintAvailable(game);
+    game.menus.StrategyMenu_AnalyseThisDeal.enabled = DealToAnalyse(game).has_value();
 }
 
 QString HoldText(const FiveCards& hand, unsigned mask)
