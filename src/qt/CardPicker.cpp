@@ -54,8 +54,12 @@ CardPicker::CardPicker(QWidget* parent) : QWidget(parent)
         button->setAutoRaise(false);
         button->setMinimumWidth(width);
         button->setFocusPolicy(Qt::ClickFocus);
-        button->setStyleSheet(IsRed(card) ? QStringLiteral("QToolButton { color: #b00000; }")
-                                          : QStringLiteral("QToolButton { color: black; }"));
+        // A picked card stands out clearly: white on the selection colour.
+        button->setStyleSheet(QStringLiteral("QToolButton { color: %1; padding: 2px; }"
+                                             "QToolButton:checked { color: white; background: %2; border: 1px solid %2;"
+                                             " border-radius: 2px; }")
+                                  .arg(IsRed(card) ? QStringLiteral("#b00000") : QStringLiteral("black"),
+                                       palette().highlight().color().name()));
         button->installEventFilter(this);
         connect(button, &QToolButton::clicked, this, [this, card] {
             TakeTabStop(card);

@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -61,6 +62,23 @@ QTableWidget* NewTable(QWidget* parent, const QString& name, const QStringList& 
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->setWordWrap(false);
     return table;
+}
+
+// Columns wide enough for their widest entries from the start, so nothing is cut off or moves
+// when the figures arrive; returns the table's width for them.
+int SizeColumns(QTableWidget* table, const QStringList& widest)
+{
+    const QFontMetrics metrics = table->fontMetrics();
+    const int padding = 3 * metrics.averageCharWidth();
+    int width = 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + padding;
+    for (int column = 0; column < widest.size(); ++column) {
+        const QString heading = table->horizontalHeaderItem(column) ? table->horizontalHeaderItem(column)->text() : QString();
+        const int room = std::max(metrics.horizontalAdvance(widest.at(column)), metrics.horizontalAdvance(heading)) + padding;
+        table->horizontalHeader()->resizeSection(column, room);
+        if (!table->isColumnHidden(column))
+            width += room;
+    }
+    return width;
 }
 
 QTableWidgetItem* Cell(const QString& text, bool number)
@@ -189,9 +207,16 @@ void frmAnalyseHand::BuildResults(QVBoxLayout* layout)
                        QStringLiteral("From best"), QStringLiteral("Std. dev."), QStringLiteral("Win"), QString()});
     holds_->setAccessibleName(QStringLiteral("Holds, best first"));
     holdsLabel->setBuddy(holds_);
-    holds_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    holds_->horizontalHeader()->setStretchLastSection(true);
     holds_->setColumnHidden(kCompared, true);
+    holdsWidth_ = (SizeColumns(holds_, {QStringLiteral("32="), QStringLiteral("10\u2666 10\u2663 10\u2665 10\u2660 Joker"),
+                                                 QStringLiteral("4000.000000"), QStringLiteral("800.000000"),
+                                                 QStringLiteral("\u22124000.000000"), QStringLiteral("4000.000000"),
+                                                 QStringLiteral("100.0000 %")}));
+    comparedWidth_ = holds_->fontMetrics().horizontalAdvance(QStringLiteral("4000.000000 (\u22124000.000000)")) +
+                     3 * holds_->fontMetrics().averageCharWidth();
+    holds_->horizontalHeader()->resizeSection(kCompared, comparedWidth_);
+    holds_->setMinimumWidth(holdsWidth_);
+    holds_->setMinimumHeight(holds_->horizontalHeader()->sizeHint().height() + 12 * holds_->verticalHeader()->defaultSectionSize());
     higherSdFirst_ = new QCheckBox(QStringLiteral("Among equal holds, higher &sd first"), left);
     higherSdFirst_->setObjectName(QStringLiteral("chkHigherSdFirst"));
     leftLayout->addWidget(holdsLabel);
@@ -207,8 +232,13 @@ void frmAnalyseHand::BuildResults(QVBoxLayout* layout)
                         {QStringLiteral("Final hand"), QStringLiteral("Draws"), QStringLiteral("Chance")});
     endings_->setAccessibleName(QStringLiteral("Final hands of the selected hold"));
     endingsTitle_->setBuddy(endings_);
-    endings_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     endings_->horizontalHeader()->setStretchLastSection(true);
+    endings_->setMinimumWidth(SizeColumns(endings_, {QStringLiteral("Joker Royal Flush"), QStringLiteral("1,712,304"),
+                                                     QStringLiteral("100.0000 %")}));
+    // Room for every row of the longest pay table, so no final hand hides below the fold.
+    endings_->setMinimumHeight(endings_->horizontalHeader()->sizeHint().height() + 2 * endings_->frameWidth() +
+                               13 * endings_->verticalHeader()->defaultSectionSize());
+    endings_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     chart_ = new EndingsChart(right);
     rightLayout->addWidget(endingsTitle_);
     rightLayout->addWidget(endings_, 1);
@@ -247,8 +277,9 @@ void frmAnalyseHand::BuildResults(QVBoxLayout* layout)
     compareVerdict_->setWordWrap(true);
     compareRow->addWidget(compareLabel);
     compareRow->addWidget(compareBox_);
-    compareRow->addWidget(compareVerdict_, 1);
+    compareRow->addStretch(1);
     layout->addLayout(compareRow);
+    layout->addWidget(compareVerdict_);
 
     connect(higherSdFirst_, &QCheckBox::toggled, this, Guarded(game_, windowTitle(), [this] {
                 const int row = holds_->currentRow();
@@ -412,6 +443,8 @@ void frmAnalyseHand::ShowHolds(std::optional<unsigned> keepSelected)
     shownOrder_.clear();
     const bool comparing = analysis_ && compared_;
     holds_->setColumnHidden(kCompared, !comparing);
+    // The window widens for the second game's column rather than hide it behind a scroll bar.
+    holds_->setMinimumWidth(holdsWidth_ + (comparing ? comparedWidth_ : 0));
     holds_->setHorizontalHeaderItem(kCompared, new QTableWidgetItem(comparing ? QStringLiteral("At %1").arg(GameTitle(compared_->type)) : QString()));
     if (!analysis_) {
         holds_->setRowCount(0);

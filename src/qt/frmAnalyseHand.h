@@ -83,6 +83,8 @@ private:
     std::optional<HandAnalysis> analysis_;
     std::optional<ComparedGame> compared_;
     std::vector<int> shownOrder_;  // row → index into analysis_->holds
+    int holdsWidth_ = 0;     // the holds' columns without the second game's
+    int comparedWidth_ = 0;  // the second game's column
     int generation_ = 0;           // of the latest request; older answers are dropped
 };
 
