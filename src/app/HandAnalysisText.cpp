@@ -64,7 +64,8 @@ HoldRowText RowText(const HandAnalysis& analysis, int index)
     row.deviation = Figure(hold.detail.WinDeviation());
     row.winChance = Chance(hold.detail.WinChance());
     const QString where = place == 1 ? (tied ? QStringLiteral("best, tied") : QStringLiteral("best"))
-                                     : QStringLiteral("%1 less than the best").arg(Figure(-fromBest));
+                                     : QStringLiteral("%1 less than the best%2")
+                                           .arg(Figure(-fromBest), tied ? QStringLiteral(", tied") : QString());
     row.spoken = QStringLiteral("%1: %2 credits, %3 per coin, %4")
                      .arg(SpokenHold(analysis.deal, hold.value.held), row.credits, row.perCoin, where);
     return row;

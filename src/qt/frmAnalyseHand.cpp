@@ -6,6 +6,7 @@
 #include "play/CurrentGame.h"
 #include "play/DealToAnalyse.h"
 #include "play/Game.h"
+#include "play/StrategyTables.h"
 #include "ports/BackgroundWork.h"
 #include "qt/CardPicker.h"
 #include "qt/EndingsChart.h"
@@ -173,7 +174,6 @@ void frmAnalyseHand::BuildInputs(QVBoxLayout* layout)
 
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("lblMessage"));
-    message_->setAccessibleName(QStringLiteral("Cards message"));
     message_->setWordWrap(true);
     layout->addWidget(message_);
 
@@ -517,6 +517,8 @@ void frmAnalyseHand::ShowTableLines()
         const std::vector<TableLineVerdict> verdicts = TableLineVerdicts(game_.trainer.tables.get(), *analysis_);
         for (std::size_t size = 0; size < tableLines_.size(); ++size) {
             tableLines_[size]->setText(size < verdicts.size() ? verdicts[size].text : QStringLiteral("no tables in this program"));
+            tableLines_[size]->setAccessibleName(QLatin1String(kTableSizeNames[size]) + QStringLiteral(": ") +
+                                                 tableLines_[size]->text());
             waiting = waiting || (size < verdicts.size() && !verdicts[size].ready);
         }
         tablesNote_->setText(analysis_->coins == kMaxCoins
