@@ -2,7 +2,7 @@
 # Speed and memory measurements, one function per area. Each builds what it needs in build-bench/
 # (an optimised tree of its own) and prints its figures. Wall times suffer when other work shares
 # the cores; the processor times beside them do not.
-# Usage: scripts/bench.sh [area ...]   areas: strategy ruin table_zoom soak stats_dialog ui_stall multihand library
+# Usage: scripts/bench.sh [area ...]   areas: strategy ruin table_zoom soak stats_dialog ui_stall multihand analyse_hand library
 # (none: all of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -113,6 +113,27 @@ bench_multihand() {
     QT_QPA_PLATFORM=offscreen ./build-bench/multihand_bench
 }
 
+# The Analyse a Hand window on a new hand: the 32 holds and the best hold's final hands on screen
+# (goal: median 20 ms), beside `quintaro-analyze holds … --detail` on the same hands, in process
+# and as its own process (start-up and draw tables included).
+bench_analyse_hand() {
+    configure
+    cmake --build build-bench --target analyse_hand_bench quintaro-analyze > /dev/null
+    echo "== analyse a hand =="
+    QT_QPA_PLATFORM=offscreen ./build-bench/analyse_hand_bench
+    local hand ms=()
+    for hand in "Ac Qd Td 3s 5d" "Jc 4s 4h 7h Td" "As Kd Qh Jc 9s" "2c 3d 8h 9s Kd" "Th Jh Qh Kh 2c"; do
+        local start end
+        start=$(date +%s%N)
+        # shellcheck disable=SC2086  # the hand is five words
+        ./build-bench/quintaro-analyze holds jb96 $hand --detail > /dev/null
+        end=$(date +%s%N)
+        ms+=($(( (end - start) / 1000000 )))
+    done
+    printf '%s\n' "${ms[@]}" | sort -n | awk '{ a[NR] = $1 } END {
+        printf "quintaro-analyze holds jb96 CARDS --detail, own process: median %d ms\n", a[int((NR + 1) / 2)] }'
+}
+
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 # The game library: each game's return with its family's draw tables ready (goal 0.3 s), beside the
 # one-time start-up of those tables; then the whole library listed by `games` from a cold start
@@ -136,7 +157,7 @@ bench_library() {
 }
 
 areas=("$@")
-[ ${#areas[@]} -eq 0 ] && areas=(strategy ruin table_zoom soak stats_dialog ui_stall multihand library)
+[ ${#areas[@]} -eq 0 ] && areas=(strategy ruin table_zoom soak stats_dialog ui_stall multihand analyse_hand library)
 for area in "${areas[@]}"; do
     "bench_${area}"
 done

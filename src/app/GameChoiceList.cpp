@@ -26,12 +26,18 @@ QString PaysPerCoin(GameType type)
 
 }  // namespace
 
-std::vector<GameChoice> GameChoices(Game& game)
+std::vector<GameType> GamesInMenuOrder()
 {
     std::vector<GameType> types = PlayableGameTypes();
     // Built-in games keep their menu order inside a group, and saved tables follow them.
     std::stable_sort(types.begin(), types.end(),
                      [](GameType a, GameType b) { return GroupRank(a) < GroupRank(b); });
+    return types;
+}
+
+std::vector<GameChoice> GameChoices(Game& game)
+{
+    const std::vector<GameType> types = GamesInMenuOrder();
     const QString stillComputing = QStringLiteral("\u2026");
     std::vector<GameChoice> choices;
     for (GameType type : types) {

@@ -22,6 +22,10 @@ struct GameChoice {
 
 inline constexpr int kChoiceCoins = 5;
 
+// Every playable game in the list's order: by family as the Game submenu groups them, built-in
+// games in their menu order inside a group and saved tables after them.
+std::vector<GameType> GamesInMenuOrder();
+
 // Asks for the figures still missing (they arrive through the trainer's figures listeners).
 std::vector<GameChoice> GameChoices(Game& game);
 // The row of the game being played.

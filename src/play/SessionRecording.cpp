@@ -2,6 +2,7 @@
 
 #include "play/CurrentGame.h"
 #include "play/Game.h"
+#include "play/TableHand.h"
 #include "play/Trainer.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@ void NoteDealDrawn(Game& game)
     // The trainer has analysed the deal already; without an analyser the win stands in.
     if (const HoldAdvice* advice = TableAdvice(game))
         r.drawnDealValue = advice->Best().Credits();
+    if (const auto cards = CardsOnTable(game.state))
+        r.lastDeal = DrawnDeal{CurrentGameType(game), std::clamp<int>(game.state.iCoinsBet, 1, kMaxCoins), *cards};
 }
 
 void NoteHandMade(Game& game, int rankCode)

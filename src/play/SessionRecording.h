@@ -4,6 +4,8 @@
 // hand adds the record once the win is paid in.
 
 #include "play/SessionHistory.h"
+#include "rules/GameVariants.h"
+#include "rules/HandEvaluator.h"
 
 #include <optional>
 
@@ -11,13 +13,21 @@ namespace qn {
 
 struct Game;
 
+// A deal as it was dealt, before the draw replaced any card.
+struct DrawnDeal {
+    GameType type;
+    int coins = kMaxCoins;
+    FiveCards cards{};
+};
+
 struct SessionRecording {
     SessionHistory history;
     std::optional<double> drawnDealValue;  // of the hand being drawn; none: the win stands in
     int madeRankCode = 0;                  // hand-rank code the draw made
+    std::optional<DrawnDeal> lastDeal;     // the last deal drawn, for analysing it afterwards
 };
 
-// Draw, before any card is replaced: values the dealt hand on the table.
+// Draw, before any card is replaced: values the dealt hand on the table and keeps it as the last deal.
 void NoteDealDrawn(Game& game);
 // The draw has scored the hand: `rankCode` is what it made.
 void NoteHandMade(Game& game, int rankCode);

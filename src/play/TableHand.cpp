@@ -1,5 +1,9 @@
 #include "play/TableHand.h"
 
+#include "rules/Cards.h"
+
+#include <algorithm>
+
 namespace qn {
 
 Hand HandOnTable(const GameState& s)
@@ -10,6 +14,14 @@ Hand HandOnTable(const GameState& s)
         hand.Hold(i, s.bHeld(i));
     }
     return hand;
+}
+
+std::optional<FiveCards> CardsOnTable(const GameState& s)
+{
+    const Hand hand = HandOnTable(s);
+    if (!std::all_of(hand.cards.begin(), hand.cards.end(), [](int16_t code) { return IsCardCode(code); }))
+        return std::nullopt;
+    return hand.cards;
 }
 
 }  // namespace qn

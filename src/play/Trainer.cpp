@@ -2,6 +2,7 @@
 
 #include "play/Announcements.h"
 #include "play/CurrentGame.h"
+#include "play/DealToAnalyse.h"
 #include "play/ExtraHands.h"
 #include "play/Game.h"
 #include "play/HintTable.h"
@@ -21,14 +22,6 @@ namespace qn {
 namespace {
 
 const QString kTrainerTitle = QStringLiteral("Trainer");
-
-std::optional<FiveCards> CardsOnTable(const GameState& s)
-{
-    const Hand hand = HandOnTable(s);
-    if (!std::all_of(hand.cards.begin(), hand.cards.end(), [](int16_t code) { return IsCardCode(code); }))
-        return std::nullopt;
-    return hand.cards;
-}
 
 unsigned HeldMask(const GameState& s)
 {
@@ -275,6 +268,7 @@ void ToggleTrainer(Game& game)
 void RefreshStrategyMenu(Game& game)
 {
     game.menus.StrategyMenu_Hint.enabled = HintAvailable(game);
+    game.menus.StrategyMenu_AnalyseThisDeal.enabled = DealToAnalyse(game).has_value();
 }
 
 QString HoldText(const FiveCards& hand, unsigned mask)

@@ -14,6 +14,7 @@
 #include "play/SetGame.h"
 #include "play/Trainer.h"
 #include "qt/frmAbout.h"
+#include "qt/frmAnalyseHand.h"
 #include "qt/frmChooseGame.h"
 #include "qt/frmDrill.h"
 #include "qt/frmGameAnalysis.h"
@@ -154,6 +155,10 @@ void QtMenus::BuildStrategyMenu(QMenuBar* bar)
     menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_GameAnalysis; },
         [this](Game& g) { ShowGameAnalysis(g, window_); });
+    Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_AnalyseHand; },
+        [this](Game& g) { ShowAnalyseHand(g, window_); });
+    Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_AnalyseThisDeal; },
+        [this](Game& g) { AnalyseThisDeal(g, window_); });
     menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_StrategyTable; },
         [this](Game& g) { ShowStrategyTable(g, window_); });

@@ -1,6 +1,7 @@
 #include "qt/frmReviewMistakes.h"
 
 #include "play/Game.h"
+#include "qt/frmAnalyseHand.h"
 #include "qt/PracticePanel.h"
 #include "qt/GuardedSlot.h"
 
@@ -38,6 +39,9 @@ frmReviewMistakes::frmReviewMistakes(Game& game, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* practise = buttons->addButton(QStringLiteral("&Practise"), QDialogButtonBox::ActionRole);
     connect(practise, &QPushButton::clicked, this, Guarded(game_, windowTitle(), [this] { Practise(list_->currentRow()); }));
+    QPushButton* analyse = buttons->addButton(QStringLiteral("&Analyse"), QDialogButtonBox::ActionRole);
+    analyse->setObjectName(QStringLiteral("cmdAnalyse"));
+    connect(analyse, &QPushButton::clicked, this, Guarded(game_, windowTitle(), [this] { Analyse(list_->currentRow()); }));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     Fill();
@@ -81,6 +85,15 @@ void frmReviewMistakes::Practise(int row)
     ShowPracticeHand(game_, PracticeOf(mistakes_[static_cast<std::size_t>(row)]), this);
 }
 
+void frmReviewMistakes::Analyse(int row)
+{
+    if (row < 0 || row >= static_cast<int>(mistakes_.size()))
+        return;
+    const TrainerMistake& mistake = mistakes_[static_cast<std::size_t>(row)];
+    toAnalyse_ = DrawnDeal{mistake.type, mistake.coins, mistake.deal};
+    accept();
+}
+
 void ShowPracticeHand(Game& game, const PracticeDeal& deal, QWidget* parent)
 {
     QDialog dialog(parent);
@@ -102,7 +115,11 @@ void ShowPracticeHand(Game& game, const PracticeDeal& deal, QWidget* parent)
 
 void ShowReviewMistakes(Game& game, QWidget* parent)
 {
-    frmReviewMistakes(game, parent).exec();
+    frmReviewMistakes dialog(game, parent);
+    dialog.exec();
+    // The analyser stays open beside the table, so it opens once this modal list has gone.
+    if (const auto& deal = dialog.DealToAnalyse())
+        ShowAnalyseHand(game, parent, *deal);
 }
 
 }  // namespace qn

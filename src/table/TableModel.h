@@ -158,6 +158,8 @@ struct Menus {
     MenuItem StrategyMenu_Trainer{QStringLiteral("&Trainer")};
     MenuItem StrategyMenu_GameAnalysis{QStringLiteral("Game &Analysis...")};
     MenuItem StrategyMenu_StrategyTable{QStringLiteral("&Strategy Table...")};
+    MenuItem StrategyMenu_AnalyseHand{QStringLiteral("Analyse a Ha&nd...")};
+    MenuItem StrategyMenu_AnalyseThisDeal{QStringLiteral("Analyse This D&eal")};
     MenuItem StrategyMenu_ReviewMistakes{QStringLiteral("&Review Mistakes...")};
     MenuItem StrategyMenu_Drill{QStringLiteral("&Drill...")};
     MenuItem StrategyMenu_HintTable{QStringLiteral("Hints &Quote")};

@@ -4,6 +4,7 @@
 #include "rules/Cards.h"
 #include "strategy/GameReturn.h"
 #include "strategy/HoldDetail.h"
+#include "strategy/HoldLineText.h"
 #include "strategy/HoldValues.h"
 #include "strategy/RuinChance.h"
 #include "strategy/StrategyGenerator.h"
@@ -115,16 +116,6 @@ std::optional<Settings> ReadSettings(const CommandLine& line, qsizetype words, c
     return Settings{*type, *coins, *pays};
 }
 
-// "  sd S  win P  counts 1:N 2:N … 0:N": the pay rows from the top, then no paying hand.
-void WriteDetail(const HoldDetail& detail, QTextStream& out)
-{
-    out << "  sd " << QString::number(detail.WinDeviation(), 'f', 6) << "  win "
-        << QString::number(detail.WinChance(), 'f', 6) << "  counts";
-    for (std::size_t row = 1; row < detail.rowDraws.size(); ++row)
-        out << " " << row << ":" << detail.rowDraws[row];
-    out << " 0:" << detail.rowDraws[0];
-}
-
 int ListHolds(const CommandLine& line, QTextStream& out, QTextStream& err)
 {
     const auto settings = ReadSettings(line, 7, "a game and exactly five cards", err);
@@ -135,11 +126,9 @@ int ListHolds(const CommandLine& line, QTextStream& out, QTextStream& err)
         return kBadInput;
     const HoldEvaluator evaluator(settings->type, settings->coins, settings->pays);
     for (const HoldValue& hold : evaluator.RankedHolds(*deal)) {
-        out << QString::number(hold.ExpectedWin(), 'f', 6) << " ";
-        for (std::size_t position = 0; position < deal->size(); ++position)
-            out << " " << ((hold.held >> position) & 1u ? ShortCardName((*deal)[position]) : QStringLiteral("--"));
+        out << HoldLine(*deal, hold);
         if (line.detail)
-            WriteDetail(DetailOf(evaluator, hold), out);
+            out << HoldDetailText(DetailOf(evaluator, hold));
         out << "\n";
     }
     return 0;

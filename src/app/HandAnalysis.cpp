@@ -1,0 +1,86 @@
+#include "app/HandAnalysis.h"
+
+#include "rules/Cards.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace qn {
+
+const AnalysedHold& HandAnalysis::Of(unsigned held) const
+{
+    const auto it = std::find_if(holds.begin(), holds.end(), [held](const AnalysedHold& h) { return h.value.held == held; });
+    if (it == holds.end())
+        throw std::invalid_argument("a hold names positions 1 to 5");
+    return *it;
+}
+
+HandAnalysis AnalyseHand(GameType type, int coins, const FiveCards& deal)
+{
+    const HoldEvaluator evaluator(type, coins);
+    HandAnalysis analysis{type, coins, deal, {}};
+    analysis.holds.reserve(std::tuple_size_v<AllHolds>);
+    for (const HoldValue& hold : evaluator.RankedHolds(deal))
+        analysis.holds.push_back({hold, DetailOf(evaluator, hold)});
+    return analysis;
+}
+
+bool SameValue(const HoldValue& a, const HoldValue& b)
+{
+    return static_cast<__int128>(a.winSum) * b.draws == static_cast<__int128>(b.winSum) * a.draws;
+}
+
+std::vector<int> ShownOrder(const HandAnalysis& analysis, bool higherDeviationFirst)
+{
+    std::vector<int> order(analysis.holds.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    if (!higherDeviationFirst)
+        return order;
+    // The ranking already puts the smaller deviation first inside a run of ties.
+    for (auto run = order.begin(); run != order.end();) {
+        const HoldValue& value = analysis.holds[static_cast<std::size_t>(*run)].value;
+        const auto end = std::find_if(run, order.end(), [&](int i) {
+            return !SameValue(analysis.holds[static_cast<std::size_t>(i)].value, value);
+        });
+        std::reverse(run, end);
+        run = end;
+    }
+    return order;
+}
+
+int PlaceOf(const HandAnalysis& analysis, int index)
+{
+    const HoldValue& value = analysis.holds.at(static_cast<std::size_t>(index)).value;
+    int place = index + 1;
+    while (place > 1 && SameValue(analysis.holds[static_cast<std::size_t>(place - 2)].value, value))
+        --place;
+    return place;
+}
+
+bool IsTied(const HandAnalysis& analysis, int index)
+{
+    const auto at = static_cast<std::size_t>(index);
+    const HoldValue& value = analysis.holds.at(at).value;
+    return (at > 0 && SameValue(analysis.holds[at - 1].value, value)) ||
+           (at + 1 < analysis.holds.size() && SameValue(analysis.holds[at + 1].value, value));
+}
+
+ComparedGame CompareAt(GameType other, int coins, const FiveCards& deal)
+{
+    ComparedGame compared{other, {}, 0, {}};
+    const bool joker = other->family->rules.joker;
+    if (!joker && std::find(deal.begin(), deal.end(), kJoker) != deal.end()) {
+        compared.problem = QStringLiteral("%1 has no Joker in its deck.").arg(GameTitle(other));
+        return compared;
+    }
+    const HoldEvaluator evaluator(other, coins);
+    const AllHolds holds = evaluator.HoldsByMask(deal);
+    compared.byMask.reserve(holds.size());
+    for (const HoldValue& hold : holds)
+        compared.byMask.push_back(hold.ExpectedWin());
+    compared.bestHeld = std::min_element(holds.begin(), holds.end(), IsBetterHold)->held;
+    return compared;
+}
+
+}  // namespace qn
