@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace qn {
 namespace {
@@ -60,32 +61,46 @@ int64_t PaidOf(const QString& line)
 }
 
 // A game that pays four of a kind by rank or kicker counts those fours in the four-of-a-kind line:
-// "4,1,0,2,7,3,0,0", the plain fours and then each split category in order. The line of a game
-// that does not split them holds one count, as it always has.
-constexpr int kSplitFourCount = kHandCategoryCount - kClassicCategoryCount;
-
-bool PaysSplitFours(GameType type)
+// "4,1,0,2,7,3,0,0", the categories its family lists for the line, in that order. The line of a
+// game that pays none of them holds one count, as it always has. Only the family's own list
+// decides, so a category added for another family leaves these files as they were.
+std::span<const HandCategory> FileFourCounts(GameType type)
 {
-    return std::any_of(type->rows.begin(), type->rows.end(),
-                       [](const PayRow& row) { return row.category >= kClassicCategoryCount; });
+    const std::span<const HandCategory> listed = type->family->fileFourCounts;
+    const bool paysListed = std::any_of(type->rows.begin(), type->rows.end(), [&](const PayRow& row) {
+        return row.category != FourOfAKind && std::find(listed.begin(), listed.end(), row.category) != listed.end();
+    });
+    return paysListed ? listed : std::span<const HandCategory>{};
 }
 
-QString SplitFourCountsText(const HandCounts& counts)
+QString SplitFourCountsText(std::span<const HandCategory> categories, const HandCounts& counts)
 {
-    QStringList numbers{QString::number(counts[FourOfAKind])};
-    for (int i = kClassicCategoryCount; i < kHandCategoryCount; ++i)
-        numbers << QString::number(counts[i]);
+    QStringList numbers;
+    for (const HandCategory category : categories)
+        numbers << QString::number(counts[category]);
     return numbers.join(QLatin1Char(','));
 }
 
-HandCounts WithSplitFourCounts(HandCounts counts, const QString& line)
+// The categories a line of `size` counts: the list of the file's game's family, or else (a file
+// of no known game, or one whose line 1 was changed) the first family list of that length.
+std::span<const HandCategory> FourCountsOfLine(std::optional<GameType> type, qsizetype size)
+{
+    if (type && std::ssize((*type)->family->fileFourCounts) == size)
+        return (*type)->family->fileFourCounts;
+    for (const GameVariant& game : AllGameVariants())
+        if (std::ssize(game.family->fileFourCounts) == size)
+            return game.family->fileFourCounts;
+    return {};
+}
+
+HandCounts WithSplitFourCounts(HandCounts counts, const QString& line, std::optional<GameType> type)
 {
     const QStringList numbers = line.split(QLatin1Char(','));
-    if (numbers.size() != 1 + kSplitFourCount)
+    const std::span<const HandCategory> categories = FourCountsOfLine(type, numbers.size());
+    if (std::ssize(categories) != numbers.size())
         throw GameError(err::TypeMismatch);
-    counts[FourOfAKind] = ToHandCount(numbers[0]);
-    for (int i = 0; i < kSplitFourCount; ++i)
-        counts[kClassicCategoryCount + i] = ToHandCount(numbers[i + 1]);
+    for (std::size_t i = 0; i < categories.size(); ++i)
+        counts[categories[i]] = ToHandCount(numbers[static_cast<qsizetype>(i)]);
     return counts;
 }
 
@@ -166,7 +181,7 @@ GameFileRecord ParseGameFile(const QStringList& lines)
         for (int i = 0; i < kClassicCategoryCount; ++i)
             if (!splitFours || i != FourOfAKind)
                 counts[i] = ToHandCount(line(30 + i));
-        r.handCounts = splitFours ? WithSplitFourCounts(counts, line(30 + FourOfAKind)) : counts;
+        r.handCounts = splitFours ? WithSplitFourCounts(counts, line(30 + FourOfAKind), r.gameType) : counts;
     }
     r.score = ParseScoreLines(lines);
     r.handsPerRound = ParseHandsLines(lines);
@@ -222,8 +237,8 @@ QStringList GameFileLinesOf(const Game& game)
         lines << BooleanText(held);
     for (int i = 0; i < kClassicCategoryCount; ++i)
         lines << HandCountText(s.udtHandCount[i]);
-    if (PaysSplitFours(played))
-        lines[30 + FourOfAKind - 1] = SplitFourCountsText(s.udtHandCount);
+    if (const auto fours = FileFourCounts(played); !fours.empty())
+        lines[30 + FourOfAKind - 1] = SplitFourCountsText(fours, s.udtHandCount);
     lines << ScoreLinesOf(game.trainer.score);
     lines << HandsLinesOf(s.iHandsPerRound);
     lines << MistakeLinesOf(game.trainer.mistakes);

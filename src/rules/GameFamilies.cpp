@@ -106,13 +106,17 @@ constexpr StatsRow kJokerStatsRows[] = {
 constexpr int16_t kNothingPays[] = {0};
 constexpr int16_t kNothingBelowTripsPays[] = {0, 1, 2};
 
+// The bonus family's four-of-a-kind line, as its files have always held it.
+constexpr HandCategory kBonusFileFours[] = {FourOfAKind,     FourAcesWithKicker, FourLowWithKicker, FourAces,
+                                            FourTwosToFours, FourFivesToKings,   FourJacksToKings,  FourTwosToTens};
+
 constexpr const char* kMenuGroups[] = {"Jacks or Better", "Bonus", "Deuces Wild", "Joker Poker"};
 
 }  // namespace
 
 const GameFamily kJacksFamily{"jacks", {false, false, 11, false}, kNothingPays, "Options Menu - Jacks or Better", kMenuGroups[0]};
 const GameFamily kTensFamily{"tens", {false, false, 10, false}, kNothingPays, "Options Menu - Tens or Better", kMenuGroups[0]};
-const GameFamily kBonusFamily{"bonus", {false, false, 11, true}, kNothingPays, "Options Menu - Bonus", kMenuGroups[1]};
+const GameFamily kBonusFamily{"bonus", {false, false, 11, true}, kNothingPays, "Options Menu - Bonus", kMenuGroups[1], kBonusFileFours};
 const GameFamily kDeucesFamily{"deuces", {true, false, 11, false}, kNothingBelowTripsPays, "Options Menu - Deuces Wild", kMenuGroups[2]};
 const GameFamily kJokerFamily{"joker", {false, true, 13, false}, kNothingPays, "Options Menu - Joker Poker", kMenuGroups[3]};
 

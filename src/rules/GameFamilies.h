@@ -30,6 +30,10 @@ struct GameFamily {
     std::span<const int16_t> unpaidCodes;  // the hand-rank codes it deals that its games never pay
     const char* optionsErrorTitle;         // title of an error while choosing the game
     const char* menuGroup;                 // the Options › Game submenu group: "Jacks or Better"
+    // What the game file's four-of-a-kind line counts, in order, in a game that pays one of these
+    // categories beyond the plain four; a game that pays none of them writes the one plain count.
+    // A family's list never changes once files are written with it.
+    std::span<const HandCategory> fileFourCounts = {};
 };
 
 extern const GameFamily kJacksFamily;

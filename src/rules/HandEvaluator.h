@@ -38,10 +38,11 @@ inline constexpr int16_t Nothing = 0, HighPair = 1, TwoPair = 2, ThreeOfAKind = 
                          TenToAceStraight = 5, Flush = 6, FullHouse = 7, FourOfAKind = 8,
                          StraightFlush = 9, FiveOfAKind = 10, WildRoyalFlush = 11, FourDeuces = 12,
                          NaturalRoyalFlush = 13, FourAcesLowKicker = 14, FourAces = 15,
-                         FourLowLowKicker = 16, FourLow = 17, FourFivesToTens = 18, FourJacksToKings = 19;
+                         FourLowLowKicker = 16, FourLow = 17, FourFivesToTens = 18, FourJacksToKings = 19,
+                         FourAcesOrEights = 20, FourSevens = 21;
 }
 // Arrays indexed by hand-rank code have this many entries.
-inline constexpr int kRankCodeCount = 20;
+inline constexpr int kRankCodeCount = 22;
 
 // In Deuces Wild every deuce (codes 2, 15, 28, 41, or face value 2) first becomes 0; then the
 // five values are sorted ascending.
