@@ -8,6 +8,7 @@
 #include "play/CurrentGame.h"
 #include "play/Game.h"
 #include "rules/Cards.h"
+#include "rules/Deck.h"
 #include "rules/GameError.h"
 #include "rules/GameVariants.h"
 #include "rules/TextNumbers.h"
@@ -22,7 +23,8 @@ namespace {
 
 const QLatin1String kNoCards("0,0,0,0,0");
 
-std::optional<OneBased<int16_t, 5>> HandOf(QStringView value)
+// The second Joker's code is a card only in a game whose deck has two Jokers.
+std::optional<OneBased<int16_t, 5>> HandOf(QStringView value, std::optional<GameType> type)
 {
     if (value == kNoCards)
         return std::nullopt;
@@ -32,20 +34,21 @@ std::optional<OneBased<int16_t, 5>> HandOf(QStringView value)
     OneBased<int16_t, 5> hand;
     for (int i = 1; i <= 5; ++i) {
         hand(i) = RoundToInteger16(LeadingNumber((*texts)(i)));
-        if (!IsCardCode(hand(i)))
+        if (!IsCardCode(hand(i)) || (hand(i) == kSecondJoker && (!type || (*type)->family->rules.jokers < 2)))
             throw GameError(err::Overflow);
     }
     return hand;
 }
 
-// No deal repeats a card, and only Joker Poker deals the Joker. A file of no known game is
+// No deal repeats a card, and a game deals only the cards of its deck (a Joker only where its
+// family has one). A file of no known game is
 // checked for repeats only: the table's own game then decides (files/GameFile.cpp).
 bool CouldBeDealtIn(const OneBased<int16_t, 5>& hand, std::optional<GameType> type)
 {
     for (int i = 1; i <= 5; ++i)
         if (std::count(hand.begin(), hand.end(), hand(i)) > 1)
             return false;
-    return !type || (*type)->family->rules.joker || std::count(hand.begin(), hand.end(), kJoker) == 0;
+    return !type || std::all_of(hand.begin(), hand.end(), [&](int16_t code) { return Deck(*(*type)->family).Holds(code); });
 }
 
 // "Won 40" shows 40; a line that does not start with "Won" shows 0. Any win the PAID meter can
@@ -81,11 +84,11 @@ QString SplitFourCountsText(std::span<const HandCategory> categories, const Hand
     return numbers.join(QLatin1Char(','));
 }
 
-// The categories a line of `size` counts: the list of the file's game's family, or else (a file
-// of no known game, or one whose line 1 was changed) the first family list of that length.
+// The categories a line counts: the list of the file's game's family, or for a file of no known
+// game the first family list of the line's length.
 std::span<const HandCategory> FourCountsOfLine(std::optional<GameType> type, qsizetype size)
 {
-    if (type && std::ssize((*type)->family->fileFourCounts) == size)
+    if (type)
         return (*type)->family->fileFourCounts;
     for (const GameVariant& game : AllGameVariants())
         if (std::ssize(game.family->fileFourCounts) == size)
@@ -148,7 +151,7 @@ GameFileRecord ParseGameFile(const QStringList& lines)
     r.soundEffects = KeyedValue(line(4)) == QLatin1String("True");
     const int16_t points = RoundToInteger16(LeadingNumber(KeyedValue(line(5))));
     r.defaultPoints = points < kDefaultCreditAmounts.front() ? kStartingDefaultCredits : points;
-    r.hand = HandOf(KeyedValue(line(6)));
+    r.hand = HandOf(KeyedValue(line(6)), r.gameType);
     if (r.hand && !CouldBeDealtIn(*r.hand, r.gameType))
         throw GameError(err::InvalidProcedureCall);
     r.credits = LeadingWholeNumber(KeyedValue(line(7)));

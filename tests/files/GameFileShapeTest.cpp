@@ -28,6 +28,8 @@ const ShapeCase kShapes[] = {
     {"af85", "7,14,15,16,17,18,19,20"},
     {"dw", " 7 "},
     {"jp", " 7 "},
+    {"ae85", "7,21,22"},
+    {"djp", " 7 "},
 };
 
 TEST(GameFileShape, EachFamilyWritesAndReadsItsOwnCountLines)

@@ -44,7 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Bonus Poker: a low pair, not four to an inside straight.
         Decision{"bp85", "3h 3d 4c 5s 7d", "3h 3d -- -- --"},
         // Tens or Better: a pair of tens is a paying hand to keep, no draw to the ace.
-        Decision{"tob65", "Th Td 4c 8s Ah", "Th Td -- -- --"}));
+        Decision{"tob65", "Th Td 4c 8s Ah", "Th Td -- -- --"},
+        // Double Joker (the second Joker is code 53): both Jokers are kept, and a dealt natural
+        // royal is kept whole.
+        Decision{"djp", "0 53 3c 8d Qs", "Jk Jk -- -- --"},
+        Decision{"djp", "Ts Js Qs Ks As", "Ts Js Qs Ks As"},
+        // Aces and Eights: three eights, the kicker thrown.
+        Decision{"ae85", "8h 8d 8c 2s 9h", "8h 8d 8c -- --"}));
 
 }  // namespace
 }  // namespace qn::test
