@@ -1,6 +1,6 @@
 #pragma once
 // The strategy engine plugged into the game's trainer: hold advice for each deal and the figures
-// of perfect play, in the form engine/HoldAdvice.h asks for.
+// of perfect play, in the form play/HoldAdvice.h asks for.
 
 #include "play/HoldAdvice.h"
 

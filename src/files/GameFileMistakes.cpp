@@ -2,6 +2,7 @@
 
 #include "files/GameFileScore.h"
 #include "rules/Cards.h"
+#include "rules/Deck.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -15,7 +16,7 @@ constexpr unsigned kAllPositions = 0b11111;
 bool IsDeal(const FiveCards& deal, GameType type)
 {
     for (std::size_t i = 0; i < deal.size(); ++i) {
-        if (!IsCardCode(deal[i]) || (deal[i] == kJoker && !type->family->rules.joker))
+        if (!Deck(*type->family).Holds(deal[i]))
             return false;
         if (std::count(deal.begin(), deal.end(), deal[i]) > 1)
             return false;

@@ -8,6 +8,7 @@
 #include "play/CurrentGame.h"
 #include "play/Game.h"
 #include "rules/Cards.h"
+#include "rules/Deck.h"
 #include "rules/GameError.h"
 #include "rules/GameVariants.h"
 #include "rules/TextNumbers.h"
@@ -15,13 +16,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace qn {
 namespace {
 
 const QLatin1String kNoCards("0,0,0,0,0");
 
-std::optional<OneBased<int16_t, 5>> HandOf(QStringView value)
+// The second Joker's code is a card only in a game whose deck has two Jokers.
+std::optional<OneBased<int16_t, 5>> HandOf(QStringView value, std::optional<GameType> type)
 {
     if (value == kNoCards)
         return std::nullopt;
@@ -31,20 +34,21 @@ std::optional<OneBased<int16_t, 5>> HandOf(QStringView value)
     OneBased<int16_t, 5> hand;
     for (int i = 1; i <= 5; ++i) {
         hand(i) = RoundToInteger16(LeadingNumber((*texts)(i)));
-        if (!IsCardCode(hand(i)))
+        if (!IsCardCode(hand(i)) || (hand(i) == kSecondJoker && (!type || (*type)->family->rules.jokers < 2)))
             throw GameError(err::Overflow);
     }
     return hand;
 }
 
-// No deal repeats a card, and only Joker Poker deals the Joker. A file of no known game is
+// No deal repeats a card, and a game deals only the cards of its deck (a Joker only where its
+// family has one). A file of no known game is
 // checked for repeats only: the table's own game then decides (files/GameFile.cpp).
 bool CouldBeDealtIn(const OneBased<int16_t, 5>& hand, std::optional<GameType> type)
 {
     for (int i = 1; i <= 5; ++i)
         if (std::count(hand.begin(), hand.end(), hand(i)) > 1)
             return false;
-    return !type || (*type)->family->rules.joker || std::count(hand.begin(), hand.end(), kJoker) == 0;
+    return !type || std::all_of(hand.begin(), hand.end(), [&](int16_t code) { return Deck(*(*type)->family).Holds(code); });
 }
 
 // "Won 40" shows 40; a line that does not start with "Won" shows 0. Any win the PAID meter can
@@ -60,32 +64,46 @@ int64_t PaidOf(const QString& line)
 }
 
 // A game that pays four of a kind by rank or kicker counts those fours in the four-of-a-kind line:
-// "4,1,0,2,7,3,0,0", the plain fours and then each split category in order. The line of a game
-// that does not split them holds one count, as it always has.
-constexpr int kSplitFourCount = kHandCategoryCount - kClassicCategoryCount;
-
-bool PaysSplitFours(GameType type)
+// "4,1,0,2,7,3,0,0", the categories its family lists for the line, in that order. The line of a
+// game that pays none of them holds one count, as it always has. Only the family's own list
+// decides, so a category added for another family leaves these files as they were.
+std::span<const HandCategory> FileFourCounts(GameType type)
 {
-    return std::any_of(type->rows.begin(), type->rows.end(),
-                       [](const PayRow& row) { return row.category >= kClassicCategoryCount; });
+    const std::span<const HandCategory> listed = type->family->fileFourCounts;
+    const bool paysListed = std::any_of(type->rows.begin(), type->rows.end(), [&](const PayRow& row) {
+        return row.category != FourOfAKind && std::find(listed.begin(), listed.end(), row.category) != listed.end();
+    });
+    return paysListed ? listed : std::span<const HandCategory>{};
 }
 
-QString SplitFourCountsText(const HandCounts& counts)
+QString SplitFourCountsText(std::span<const HandCategory> categories, const HandCounts& counts)
 {
-    QStringList numbers{QString::number(counts[FourOfAKind])};
-    for (int i = kClassicCategoryCount; i < kHandCategoryCount; ++i)
-        numbers << QString::number(counts[i]);
+    QStringList numbers;
+    for (const HandCategory category : categories)
+        numbers << QString::number(counts[category]);
     return numbers.join(QLatin1Char(','));
 }
 
-HandCounts WithSplitFourCounts(HandCounts counts, const QString& line)
+// The categories a line counts: the list of the file's game's family, or for a file of no known
+// game the first family list of the line's length.
+std::span<const HandCategory> FourCountsOfLine(std::optional<GameType> type, qsizetype size)
+{
+    if (type)
+        return (*type)->family->fileFourCounts;
+    for (const GameVariant& game : AllGameVariants())
+        if (std::ssize(game.family->fileFourCounts) == size)
+            return game.family->fileFourCounts;
+    return {};
+}
+
+HandCounts WithSplitFourCounts(HandCounts counts, const QString& line, std::optional<GameType> type)
 {
     const QStringList numbers = line.split(QLatin1Char(','));
-    if (numbers.size() != 1 + kSplitFourCount)
+    const std::span<const HandCategory> categories = FourCountsOfLine(type, numbers.size());
+    if (std::ssize(categories) != numbers.size())
         throw GameError(err::TypeMismatch);
-    counts[FourOfAKind] = ToHandCount(numbers[0]);
-    for (int i = 0; i < kSplitFourCount; ++i)
-        counts[kClassicCategoryCount + i] = ToHandCount(numbers[i + 1]);
+    for (std::size_t i = 0; i < categories.size(); ++i)
+        counts[categories[i]] = ToHandCount(numbers[static_cast<qsizetype>(i)]);
     return counts;
 }
 
@@ -133,7 +151,7 @@ GameFileRecord ParseGameFile(const QStringList& lines)
     r.soundEffects = KeyedValue(line(4)) == QLatin1String("True");
     const int16_t points = RoundToInteger16(LeadingNumber(KeyedValue(line(5))));
     r.defaultPoints = points < kDefaultCreditAmounts.front() ? kStartingDefaultCredits : points;
-    r.hand = HandOf(KeyedValue(line(6)));
+    r.hand = HandOf(KeyedValue(line(6)), r.gameType);
     if (r.hand && !CouldBeDealtIn(*r.hand, r.gameType))
         throw GameError(err::InvalidProcedureCall);
     r.credits = LeadingWholeNumber(KeyedValue(line(7)));
@@ -166,7 +184,7 @@ GameFileRecord ParseGameFile(const QStringList& lines)
         for (int i = 0; i < kClassicCategoryCount; ++i)
             if (!splitFours || i != FourOfAKind)
                 counts[i] = ToHandCount(line(30 + i));
-        r.handCounts = splitFours ? WithSplitFourCounts(counts, line(30 + FourOfAKind)) : counts;
+        r.handCounts = splitFours ? WithSplitFourCounts(counts, line(30 + FourOfAKind), r.gameType) : counts;
     }
     r.score = ParseScoreLines(lines);
     r.handsPerRound = ParseHandsLines(lines);
@@ -222,8 +240,8 @@ QStringList GameFileLinesOf(const Game& game)
         lines << BooleanText(held);
     for (int i = 0; i < kClassicCategoryCount; ++i)
         lines << HandCountText(s.udtHandCount[i]);
-    if (PaysSplitFours(played))
-        lines[30 + FourOfAKind - 1] = SplitFourCountsText(s.udtHandCount);
+    if (const auto fours = FileFourCounts(played); !fours.empty())
+        lines[30 + FourOfAKind - 1] = SplitFourCountsText(fours, s.udtHandCount);
     lines << ScoreLinesOf(game.trainer.score);
     lines << HandsLinesOf(s.iHandsPerRound);
     lines << MistakeLinesOf(game.trainer.mistakes);

@@ -47,7 +47,7 @@ bool IsHandOfCards(QStringView value)
         return false;
     return std::all_of(texts->begin(), texts->end(), [](QStringView text) {
         const double code = LeadingNumber(text);
-        return code >= 0 && code <= kLastCard;
+        return (code >= 0 && code <= kLastCard) || code == kSecondJoker;
     });
 }
 

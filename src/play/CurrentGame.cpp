@@ -7,8 +7,8 @@ namespace qn {
 
 void ApplyGameFlags(GameState& state, GameType type)
 {
-    state.bDeucesWild = type->family->rules.deucesWild;
-    state.bJokerPoker = type->family->rules.joker;
+    state.bDeucesWild = type->family->rules.deucesWild();
+    state.bJokerPoker = type->family->rules.joker();
     state.iWildOffset = state.bDeucesWild ? kDeucesWildPictureOffset : 0;
 }
 

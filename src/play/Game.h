@@ -18,7 +18,7 @@ struct Game {
     Table table;
     Menus menus;
     Host& host;
-    CommandGate gate;  // player input enters through engine/PlayerInput, one command at a time
+    CommandGate gate;  // player input enters through play/PlayerInput, one command at a time
     TrainerState trainer;
     SessionRecording session;  // every finished hand since New Game or Open, for the charts
 };

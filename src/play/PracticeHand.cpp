@@ -66,7 +66,7 @@ void AdviseOnPractice(Game& game, const PracticeDeal& deal, std::function<void(H
 std::vector<int16_t> CardsLeft(GameType type, const std::vector<int16_t>& dealt)
 {
     std::vector<int16_t> left;
-    for (int16_t code = FirstCardOfDeck(type->family->rules.joker); code <= kLastCard; ++code)
+    for (int16_t code = FirstCardOfDeck(type->family->rules.jokers); code <= LastCardOfDeck(type->family->rules.jokers); ++code)
         if (std::find(dealt.begin(), dealt.end(), code) == dealt.end())
             left.push_back(code);
     return left;

@@ -8,7 +8,7 @@ int CardPicture(int code, int deckBase, int wildOffset)
 {
     if (!IsCardCode(code))
         throw GameError(err::SubscriptOutOfRange);
-    if (code == kJoker)
+    if (IsJoker(code))
         return deckBase + 53;
     if (IsDeuce(code))
         return deckBase + wildOffset + code;
@@ -20,13 +20,13 @@ namespace {
 // Index of a card's face value (Ace first) and of its suit, for codes 1..52.
 int FaceIndex(int code) { return FaceValue(code) - 1; }
 int SuitIndex(int code) { return (code - 1) / 13; }
-bool IsSuitedCard(int code) { return IsCardCode(code) && code != kJoker; }
+bool IsSuitedCard(int code) { return IsCardCode(code) && !IsJoker(code); }
 
 }  // namespace
 
 QString ShortCardName(int code)
 {
-    if (code == kJoker)
+    if (IsJoker(code))
         return QStringLiteral("Jk");
     if (!IsSuitedCard(code))
         return {};
@@ -37,7 +37,7 @@ QString ShortCardName(int code)
 
 QString SpokenCardName(int code)
 {
-    if (code == kJoker)
+    if (IsJoker(code))
         return QStringLiteral("Joker");
     if (!IsSuitedCard(code))
         return {};
@@ -50,7 +50,7 @@ QString SpokenCardName(int code)
 
 QString ShownCardName(int code)
 {
-    if (code == kJoker)
+    if (IsJoker(code))
         return QStringLiteral("Joker");
     if (!IsSuitedCard(code))
         return {};

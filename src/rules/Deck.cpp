@@ -8,14 +8,14 @@ namespace qn {
 
 bool Deck::Holds(int code) const
 {
-    return IsCardCode(code) && (code != kJoker || joker_);
+    return code >= FirstCardOfDeck(jokers_) && code <= LastCardOfDeck(jokers_);
 }
 
 int16_t Deck::CardAt(int index) const
 {
     if (index < 0 || index >= size())
         index = 0;
-    return static_cast<int16_t>(FirstCardOfDeck(joker_) + index);
+    return static_cast<int16_t>(FirstCardOfDeck(jokers_) + index);
 }
 
 int16_t Deck::Draw(const std::function<int(int)>& randomBelow, std::span<const int16_t> out) const

@@ -51,6 +51,20 @@ constexpr HandDefinition kDeucesDefinitions[] = {
     {"", 2, "(Requires at least one wild card.)"},
     kStraightFlushLine, kFourOfAKindLine, kFullHouseLine, kFlushLine, kStraightLine, kThreeOfAKindLine,
 };
+constexpr HandDefinition kAcesEightsDefinitions[] = {
+    kRoyalFlushLine, kStraightFlushLine,
+    {"Four Aces/8s", 1, "Four Aces or four Eights."},
+    {"Four 7s", 2, "Four Sevens."},
+    kFourOfAKindLine, kFullHouseLine, kFlushLine, kStraightLine, kThreeOfAKindLine, kTwoPairLine, kJacksOrBetterLine,
+};
+constexpr HandDefinition kDoubleJokerDefinitions[] = {
+    kRoyalFlushLine,
+    {"Wild Royal", 1, "Royal Flush with one or both Jokers."},
+    kFiveOfAKindLine,
+    {"", 2, "(With one or both Jokers.)"},
+    kStraightFlushLine, kFourOfAKindLine, kFullHouseLine, kFlushLine, kStraightLine, kThreeOfAKindLine,
+    kTwoPairLine,
+};
 constexpr HandDefinition kJokerDefinitions[] = {
     kRoyalFlushLine,
     kFiveOfAKindLine,
@@ -95,6 +109,18 @@ constexpr StatsRow kDeucesStatsRows[] = {
     {"Full House", FullHouse},         {"Flush", Flush},                  {"Straight", Straight},
     {"Three of a Kind", ThreeOfAKind},
 };
+constexpr StatsRow kAcesEightsStatsRows[] = {
+    {"Royal Flush", RoyalFlush}, {"Straight Flush", StraightFlush}, {"Four Aces or 8s", FourAcesOrEights},
+    {"Four 7s", FourSevens}, {"Four of a Kind", FourOfAKind}, {"Full House", FullHouse},
+    {"Flush", Flush}, {"Straight", Straight}, {"Three of a Kind", ThreeOfAKind}, {"Two Pair", TwoPair},
+    {"Jacks Or Better", HighPair},
+};
+constexpr StatsRow kDoubleJokerStatsRows[] = {
+    {"Royal Flush", RoyalFlush},     {"Wild Royal", RoyalWithJoker}, {"Five of a Kind", FiveOfAKind},
+    {"Straight Flush", StraightFlush}, {"Four of a Kind", FourOfAKind}, {"Full House", FullHouse},
+    {"Flush", Flush},                {"Straight", Straight},          {"Three of a Kind", ThreeOfAKind},
+    {"Two Pair", TwoPair},
+};
 constexpr StatsRow kJokerStatsRows[] = {
     {"Royal Flush", RoyalFlush},     {"Five of a Kind", FiveOfAKind}, {"Royal w/ Joker", RoyalWithJoker},
     {"Straight Flush", StraightFlush}, {"Four of a Kind", FourOfAKind}, {"Full House", FullHouse},
@@ -106,15 +132,41 @@ constexpr StatsRow kJokerStatsRows[] = {
 constexpr int16_t kNothingPays[] = {0};
 constexpr int16_t kNothingBelowTripsPays[] = {0, 1, 2};
 
+// The bonus family's four-of-a-kind line, as its files have always held it.
+constexpr HandCategory kBonusFileFours[] = {FourOfAKind,     FourAcesWithKicker, FourLowWithKicker, FourAces,
+                                            FourTwosToFours, FourFivesToKings,   FourJacksToKings,  FourTwosToTens};
+
 constexpr const char* kMenuGroups[] = {"Jacks or Better", "Bonus", "Deuces Wild", "Joker Poker"};
+
+// Fours paid apart, the first group that holds the four deciding.
+constexpr FourGroup kBonusFours[] = {
+    {FacesOf({1}), FacesOf({2, 3, 4}), rank::FourAcesLowKicker, "four aces with a 2, 3 or 4"},
+    {FacesOf({1}), 0, rank::FourAces, "four aces"},
+    {FacesOf({2, 3, 4}), FacesOf({1, 2, 3, 4}), rank::FourLowLowKicker, "four 2s, 3s or 4s with an ace, 2, 3 or 4"},
+    {FacesOf({2, 3, 4}), 0, rank::FourLow, "four 2s, 3s or 4s"},
+    {FacesOf({5, 6, 7, 8, 9, 10}), 0, rank::FourFivesToTens, "four 5s to 10s"},
+    {FacesOf({11, 12, 13}), 0, rank::FourJacksToKings, "four jacks, queens or kings"},
+};
+constexpr FourGroup kAcesEightsFours[] = {
+    {FacesOf({1, 8}), 0, rank::FourAcesOrEights, "four aces or eights"},
+    {FacesOf({7}), 0, rank::FourSevens, "four sevens"},
+};
+constexpr HandCategory kAcesEightsFileFours[] = {FourOfAKind, FourAcesOrEights, FourSevens};
+
+// Two Jokers: nothing below two pair pays.
+constexpr int16_t kNothingBelowTwoPairPays[] = {0, 1};
 
 }  // namespace
 
-const GameFamily kJacksFamily{"jacks", {false, false, 11, false}, kNothingPays, "Options Menu - Jacks or Better", kMenuGroups[0]};
-const GameFamily kTensFamily{"tens", {false, false, 10, false}, kNothingPays, "Options Menu - Tens or Better", kMenuGroups[0]};
-const GameFamily kBonusFamily{"bonus", {false, false, 11, true}, kNothingPays, "Options Menu - Bonus", kMenuGroups[1]};
-const GameFamily kDeucesFamily{"deuces", {true, false, 11, false}, kNothingBelowTripsPays, "Options Menu - Deuces Wild", kMenuGroups[2]};
-const GameFamily kJokerFamily{"joker", {false, true, 13, false}, kNothingPays, "Options Menu - Joker Poker", kMenuGroups[3]};
+const GameFamily kJacksFamily{"jacks", {0, 0, 11, {}}, kNothingPays, "Options Menu - Jacks or Better", kMenuGroups[0]};
+const GameFamily kTensFamily{"tens", {0, 0, 10, {}}, kNothingPays, "Options Menu - Tens or Better", kMenuGroups[0]};
+const GameFamily kBonusFamily{"bonus", {0, 0, 11, kBonusFours}, kNothingPays, "Options Menu - Bonus", kMenuGroups[1], kBonusFileFours};
+const GameFamily kDeucesFamily{"deuces", {2, 0, 11, {}}, kNothingBelowTripsPays, "Options Menu - Deuces Wild", kMenuGroups[2]};
+const GameFamily kJokerFamily{"joker", {0, 1, 13, {}}, kNothingPays, "Options Menu - Joker Poker", kMenuGroups[3]};
+const GameFamily kAcesEightsFamily{"aceseights", {0, 0, 11, kAcesEightsFours}, kNothingPays, "Options Menu - Bonus",
+                                   kMenuGroups[1], kAcesEightsFileFours};
+const GameFamily kDoubleJokerFamily{"doublejoker", {0, 2, 13, {}}, kNothingBelowTwoPairPays,
+                                    "Options Menu - Joker Poker", kMenuGroups[3]};
 
 std::span<const char* const> MenuGroups()
 {
@@ -129,6 +181,8 @@ const std::span<const StatsRow> kDoubleDoubleStats = kDoubleDoubleStatsRows;
 const std::span<const StatsRow> kAcesFacesStats = kAcesFacesStatsRows;
 const std::span<const StatsRow> kDeucesStats = kDeucesStatsRows;
 const std::span<const StatsRow> kJokerStats = kJokerStatsRows;
+const std::span<const StatsRow> kAcesEightsStats = kAcesEightsStatsRows;
+const std::span<const StatsRow> kDoubleJokerStats = kDoubleJokerStatsRows;
 const std::span<const HandDefinition> kJacksHands = kJacksDefinitions;
 const std::span<const HandDefinition> kTensHands = kTensDefinitions;
 const std::span<const HandDefinition> kBonusHands = kBonusDefinitions;
@@ -136,6 +190,8 @@ const std::span<const HandDefinition> kDoubleDoubleHands = kDoubleDoubleDefiniti
 const std::span<const HandDefinition> kAcesFacesHands = kAcesFacesDefinitions;
 const std::span<const HandDefinition> kDeucesHands = kDeucesDefinitions;
 const std::span<const HandDefinition> kJokerHands = kJokerDefinitions;
+const std::span<const HandDefinition> kAcesEightsHands = kAcesEightsDefinitions;
+const std::span<const HandDefinition> kDoubleJokerHands = kDoubleJokerDefinitions;
 }  // namespace rows
 
 }  // namespace qn

@@ -25,11 +25,15 @@ struct HandDefinition {
 };
 
 struct GameFamily {
-    const char* id;  // "jacks", "tens", "bonus", "deuces", "joker"
+    const char* id;  // "jacks", "tens", "bonus", "deuces", "joker", ...
     HandRules rules;
     std::span<const int16_t> unpaidCodes;  // the hand-rank codes it deals that its games never pay
     const char* optionsErrorTitle;         // title of an error while choosing the game
     const char* menuGroup;                 // the Options › Game submenu group: "Jacks or Better"
+    // What the game file's four-of-a-kind line counts, in order, in a game that pays one of these
+    // categories beyond the plain four; a game that pays none of them writes the one plain count.
+    // A family's list never changes once files are written with it.
+    std::span<const HandCategory> fileFourCounts = {};
 };
 
 extern const GameFamily kJacksFamily;
@@ -37,6 +41,8 @@ extern const GameFamily kTensFamily;
 extern const GameFamily kBonusFamily;
 extern const GameFamily kDeucesFamily;
 extern const GameFamily kJokerFamily;
+extern const GameFamily kAcesEightsFamily;
+extern const GameFamily kDoubleJokerFamily;
 
 // The menu groups in the order the Options › Game submenu shows them.
 std::span<const char* const> MenuGroups();
@@ -44,9 +50,9 @@ std::span<const char* const> MenuGroups();
 // Statistics rows and Hands Defined lines, by the kind of pay table that uses them.
 namespace rows {
 extern const std::span<const StatsRow> kJacksStats, kTensStats, kBonusStats, kDoubleDoubleStats,
-    kAcesFacesStats, kDeucesStats, kJokerStats;
+    kAcesFacesStats, kDeucesStats, kJokerStats, kAcesEightsStats, kDoubleJokerStats;
 extern const std::span<const HandDefinition> kJacksHands, kTensHands, kBonusHands, kDoubleDoubleHands,
-    kAcesFacesHands, kDeucesHands, kJokerHands;
+    kAcesFacesHands, kDeucesHands, kJokerHands, kAcesEightsHands, kDoubleJokerHands;
 }  // namespace rows
 
 }  // namespace qn

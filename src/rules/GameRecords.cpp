@@ -84,6 +84,23 @@ constexpr PayRow kAcesFacesRows[] = {
     Row(CodesOf({16, 17, 18}), FourTwosToTens, 18, "FOUR 2-10"), kFullHouse, kFlush, kStraight, kTrips, kTwoPair,
     kJacks,
 };
+constexpr PayRow kAcesEightsRows[] = {
+    kRoyal, kStraightFlush, Row(CodesOf({20}), FourAcesOrEights, 19, "FOUR ACES OR 8S"),
+    Row(CodesOf({21}), FourSevens, 18, "FOUR SEVENS"), Row(CodesOf({8}), FourOfAKind, 18, "FOUR OF A KIND"),
+    kFullHouse, kFlush, kStraight, kTrips, kTwoPair, kJacks,
+};
+constexpr PayRow kDoubleJokerRows[] = {
+    kRoyal,
+    Row(CodesOf({11}), RoyalWithJoker, 18, "WILD ROYAL FLUSH"),
+    Row(CodesOf({10}), FiveOfAKind, 17, "FIVE OF A KIND"),
+    Row(CodesOf({9}), StraightFlush, 16, "STRAIGHT FLUSH"),
+    Row(CodesOf({8}), FourOfAKind, 14, "FOUR OF A KIND"),
+    Row(CodesOf({7}), FullHouse, 13, "FULL HOUSE"),
+    Row(CodesOf({6}), Flush, 15, "FLUSH"),
+    Row(CodesOf({4, 5}), Straight, 12, "STRAIGHT"),
+    Row(CodesOf({3}), ThreeOfAKind, 12, "THREE OF A KIND"),
+    Row(CodesOf({2}), TwoPair, 11, "TWO PAIR"),
+};
 constexpr PayRow kDeucesPaintedRows[] = {
     kRoyal,
     Row(CodesOf({12}), FourDeuces, 17, "FOUR DEUCES"),
@@ -131,8 +148,8 @@ std::span<const GameVariant> ClassicGameRecords()
 std::span<const GameRecipe> PaintedGameRecipes()
 {
     // Pays per coin, in category order:
-    //   RF  4D  RwD RwJ 5K  SF  4K  FH  Fl  St  3K  2P  HP  4A+k 4L+k 4A  4L  4M  4JK 4L10
-    static const std::array<GameRecipe, 9> recipes{{
+    //   RF  4D  RwD RwJ 5K  SF  4K  FH  Fl  St  3K  2P  HP  4A+k 4L+k 4A  4L  4M  4JK 4L10 4A8 47
+    static const std::array<GameRecipe, 11> recipes{{
         {"bp85", "BonusPoker85", "8/5 Bonus Poker", "Bonus Poker 8/5", "Bonus Poker", "BONUS POKER", &kBonusFamily,
          HandTable{{250, 0, 0, 0, 0, 50, 0, 8, 5, 4, 3, 2, 1, 0, 0, 80, 40, 25, 0, 0}}, kBonusRows,
          rows::kBonusStats, rows::kBonusHands},
@@ -162,6 +179,14 @@ std::span<const GameRecipe> PaintedGameRecipes()
         {"ld", "LooseDeuces", "Loose Deuces", "Loose Deuces", "Deuces Wild", "LOOSE DEUCES", &kDeucesFamily,
          HandTable{{250, 500, 25, 0, 17, 10, 4, 3, 2, 2, 1, 0, 0}}, kDeucesPaintedRows, rows::kDeucesStats,
          rows::kDeucesHands},
+        {"ae85", "AcesAndEights85", "8/5 Aces and Eights", "Aces and Eights 8/5", "Aces and Eights",
+         "ACES AND EIGHTS", &kAcesEightsFamily,
+         HandTable{{250, 0, 0, 0, 0, 50, 25, 8, 5, 4, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 80, 50}}, kAcesEightsRows,
+         rows::kAcesEightsStats, rows::kAcesEightsHands},
+        // The natural royal pays 800 per coin, the 4000 of five coins.
+        {"djp", "DoubleJokerPoker", "Double Joker Poker", "Double Joker Poker", "Double Joker Poker",
+         "DOUBLE JOKER", &kDoubleJokerFamily, HandTable{{800, 0, 0, 100, 50, 25, 9, 5, 4, 3, 2, 1, 0}},
+         kDoubleJokerRows, rows::kDoubleJokerStats, rows::kDoubleJokerHands},
     }};
     return recipes;
 }

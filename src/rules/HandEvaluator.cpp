@@ -2,39 +2,25 @@
 
 #include "rules/Cards.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace qn {
-namespace {
 
-int WildCardsOf(const FiveCards& a, const EvalRules& rules)
+bool IsWildCard(int code, const HandRules& rules)
 {
-    if (rules.jokerPoker)
-        return a[0] == kJoker ? 1 : 0;
-    return rules.wildCount;
+    if (IsJoker(code))
+        return rules.jokers > 0;
+    return rules.wildRank != 0 && code >= 1 && code <= kLastCard && FaceValue(code) == rules.wildRank;
 }
 
-}  // namespace
-
-void SortHand(FiveCards& a, bool deucesWild)
+void SortHand(FiveCards& a)
 {
-    if (deucesWild)
-        for (int16_t& v : a)
-            if (IsDeuce(v))
-                v = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (std::size_t j = i + 1; j < a.size(); ++j)
-            if (a[i] > a[j])
-                std::swap(a[i], a[j]);
+    std::sort(a.begin(), a.end());
 }
 
 int16_t FlushScore(const FiveCards& a, const EvalRules& rules)
 {
-    std::size_t first = 0;
-    if (rules.deucesWild)
-        first = static_cast<std::size_t>(rules.wildCount);
-    else if (a[0] == kJoker)
-        first = 1;
+    const auto first = static_cast<std::size_t>(rules.wildCount);
     if (first > 4)
         return 0;
     const int low = a[first];
@@ -46,7 +32,7 @@ int16_t FlushScore(const FiveCards& a, const EvalRules& rules)
 
 int16_t PairScore(const FiveCards& a, const EvalRules& rules)
 {
-    const int wild = WildCardsOf(a, rules);
+    const int wild = rules.wildCount;
     int count = 0;
     int value = 0;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -64,6 +50,7 @@ int16_t PairScore(const FiveCards& a, const EvalRules& rules)
         if (value < rules.lowestPair && value != 1)
             count = 0;
     }
+    // The wild cards pair among themselves as 0s; each adds one to the largest group.
     if (wild > 0) {
         switch (count) {
         case 1: count = rank::ThreeOfAKind; break;
@@ -74,16 +61,16 @@ int16_t PairScore(const FiveCards& a, const EvalRules& rules)
         default: break;
         }
     }
-    if (rules.jokerPoker && wild == 1 && count == 0)
+    if (rules.jokerPairsHighCard && wild == 1 && count == 0)
         for (int16_t v : a)
-            if (v == 13 || v == 1)
+            if (v == 1 || (v != 0 && v >= rules.lowestPair))
                 count = rank::HighPair;
     return static_cast<int16_t>(count);
 }
 
 int16_t StraightScore(const FiveCards& a, const EvalRules& rules)
 {
-    const int wild = WildCardsOf(a, rules);
+    const int wild = rules.wildCount;
     if (wild == 0) {
         if (a[1] == a[0] + 1 && a[2] == a[1] + 1 && a[3] == a[2] + 1 && a[4] == a[3] + 1)
             return rank::Straight;  // Ace-2-3-4-5 included
@@ -115,7 +102,7 @@ int16_t StraightScore(const FiveCards& a, const EvalRules& rules)
     for (int16_t& v : aceHigh)
         if (v == 1)
             v = 14;
-    SortHand(aceHigh, rules.deucesWild);
+    SortHand(aceHigh);
     int spreadAceHigh = 0;
     for (std::size_t i = 0; i < 4; ++i)
         if (aceHigh[i] > 0)
@@ -123,52 +110,50 @@ int16_t StraightScore(const FiveCards& a, const EvalRules& rules)
     return spreadAceHigh <= 4 ? rank::TenToAceStraight : 0;
 }
 
-int16_t SplitFourCode(int fourValue, int kickerValue)
+int16_t FourGroupCode(std::span<const FourGroup> groups, int fourValue, int kickerValue)
 {
-    const bool lowKicker = kickerValue >= 1 && kickerValue <= 4;
-    if (fourValue == 1)
-        return kickerValue >= 2 && kickerValue <= 4 ? rank::FourAcesLowKicker : rank::FourAces;
-    if (fourValue <= 4)
-        return lowKicker ? rank::FourLowLowKicker : rank::FourLow;
-    return fourValue <= 10 ? rank::FourFivesToTens : rank::FourJacksToKings;
+    for (const FourGroup& group : groups)
+        if (((group.faces >> fourValue) & 1u) && (group.kickers == 0 || ((group.kickers >> kickerValue) & 1u)))
+            return group.code;
+    return rank::FourOfAKind;
 }
 
 Evaluation EvaluateHand(const FiveCards& codes, const HandRules& handRules)
 {
     Evaluation result;
-    const bool deucesWild = handRules.deucesWild;
-    EvalRules rules{deucesWild, handRules.joker, 0, handRules.lowestPair};
+    EvalRules rules{0, handRules.lowestPair, handRules.jokers > 0 && handRules.wildRank == 0};
+    // Wild cards become 0 and sort first.
     FiveCards a = codes;
-    SortHand(a, deucesWild);
-    if (deucesWild)
-        for (int16_t v : a)
-            if (v == 0)
-                ++rules.wildCount;
+    for (int16_t& v : a)
+        if (IsWildCard(v, handRules)) {
+            v = 0;
+            ++rules.wildCount;
+        }
+    SortHand(a);
     const int16_t flush = FlushScore(a, rules);
 
-    // Face values; the Joker stays 0 and in Deuces Wild the wild cards read as 2, which the
-    // second sort turns back into 0.
-    const int16_t jokerValue = deucesWild ? 2 : 0;
     for (int16_t& v : a)
-        v = v == 0 ? jokerValue : FaceValue(v);
-    SortHand(a, deucesWild);
+        if (v != 0)
+            v = FaceValue(v);
+    SortHand(a);
 
     const int16_t pair = PairScore(a, rules);
     const int16_t straight = StraightScore(a, rules);
     int16_t rankCode = static_cast<int16_t>(flush + straight);
     if (rankCode == rank::Flush + rank::Straight)
         rankCode = rank::StraightFlush;
-    else if (rankCode == rank::Flush + rank::TenToAceStraight && a[0] != 0 && rules.wildCount == 0)
+    else if (rankCode == rank::Flush + rank::TenToAceStraight && rules.wildCount == 0)
         rankCode = rank::NaturalRoyalFlush;
     if (pair > rankCode)
         rankCode = pair;
     // Sorted face values of four of a kind without a wild card: the middle card is one of the four,
     // and the kicker sits at one end.
-    if (handRules.splitFours && rankCode == rank::FourOfAKind && rules.wildCount == 0 && a[0] != 0)
-        rankCode = SplitFourCode(a[2], a[0] == a[2] ? a[4] : a[0]);
+    if (rankCode == rank::FourOfAKind && rules.wildCount == 0)
+        rankCode = FourGroupCode(handRules.fourGroups, a[2], a[0] == a[2] ? a[4] : a[0]);
 
     result.rank = rankCode;
-    result.wildCount = rules.wildCount;
+    // The state keeps the count of wild deuces only; a Joker is not counted there.
+    result.wildCount = handRules.wildRank != 0 ? rules.wildCount : int16_t{0};
     result.scoreHand = a;
     return result;
 }

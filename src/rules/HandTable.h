@@ -29,8 +29,10 @@ enum HandCategory : int {
     FourFivesToKings,
     FourJacksToKings,
     FourTwosToTens,
+    FourAcesOrEights,
+    FourSevens,
 };
-inline constexpr int kHandCategoryCount = 20;
+inline constexpr int kHandCategoryCount = 22;
 // The categories of the four first games, the ones a game file counts.
 inline constexpr int kClassicCategoryCount = 13;
 

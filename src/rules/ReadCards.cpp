@@ -86,13 +86,17 @@ TypedHand ReadTypedHand(QStringView text, GameType type)
             return Refused(Quoted(wholeWord ? rest : rest.first(std::min<qsizetype>(2, rest.size())))
                            + QStringLiteral(" is not a card"));
         }
-        if (card->code == kJoker && !type->family->rules.joker)
+        if (card->code == kJoker && !type->family->rules.joker())
             return Refused(QStringLiteral("there is no Joker in %1").arg(GameTitle(type)));
+        // Both Jokers are spelt alike: the second one typed is the deck's second Joker.
+        int16_t code = card->code;
+        if (code == kJoker && type->family->rules.jokers > 1 && std::ranges::count(cards, kJoker) == 1)
+            code = kSecondJoker;
         for (int16_t earlier : cards)
-            if (earlier == card->code)
-                return Refused((card->code == kJoker ? QStringLiteral("the Joker") : ShownCardName(card->code))
+            if (earlier == code)
+                return Refused((IsJoker(code) ? QStringLiteral("the Joker") : ShownCardName(code))
                                + QStringLiteral(" is there twice"));
-        cards.push_back(card->code);
+        cards.push_back(code);
         at += card->length;
     }
     if (cards.size() != kHandSize)

@@ -12,7 +12,7 @@
 namespace qn {
 namespace {
 
-constexpr int kMaxDeck = DeckSize(true);
+constexpr int kMaxDeck = DeckSize(kMostJokers);
 constexpr int kHandSize = 5;
 
 struct ChooseTable {
@@ -164,8 +164,8 @@ const DrawCounts& DrawCounts::For(GameType type)
 
 DrawCounts::DrawCounts(const GameFamily& family)
     : m_rules(family.rules),
-      m_deckSize(DeckSize(m_rules.joker)),
-      m_firstCode(FirstCardOfDeck(m_rules.joker))
+      m_deckSize(DeckSize(m_rules.jokers)),
+      m_firstCode(FirstCardOfDeck(m_rules.jokers))
 {
     const int n = m_deckSize;
     const int64_t hands = kChoose.value[n][kHandSize];

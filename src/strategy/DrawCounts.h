@@ -5,7 +5,7 @@
 // deal, without evaluating a single draw. The counts carry no pays, so one table serves every
 // bet and pay table.
 //
-// Cards are deck indices 0..N-1: the card code minus the deck's first code (0 with the Joker,
+// Cards are deck indices 0..N-1: the card code minus the deck's first code (0 with a Joker,
 // else 1). A set of k indices c1 < c2 < ... < ck has the colex index C(c1,1) + C(c2,2) + ... +
 // C(ck,k), which numbers the k-sets of the deck 0..C(N,k)-1.
 
@@ -30,8 +30,8 @@ public:
 
     explicit DrawCounts(const GameFamily& family);
 
-    bool deucesWild() const { return m_rules.deucesWild; }
-    bool jokerPoker() const { return m_rules.joker; }
+    bool deucesWild() const { return m_rules.deucesWild(); }
+    bool jokerPoker() const { return m_rules.joker(); }
     int deckSize() const { return m_deckSize; }
     int16_t firstCode() const { return m_firstCode; }
 
@@ -48,7 +48,7 @@ private:
     std::vector<uint32_t> m_smallCounts[3];  // sets of 0, 1 and 2 cards
 };
 
-// C(n, k) for 0 <= n <= 53, 0 <= k <= 5.
+// C(n, k) for 0 <= n <= 55, 0 <= k <= 6.
 int64_t Choose(int n, int k);
 // Colex index of the sorted deck indices cards[0..size).
 int64_t ColexIndex(const int* cards, int size);

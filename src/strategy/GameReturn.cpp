@@ -1,5 +1,6 @@
 #include "strategy/GameReturn.h"
 
+#include "rules/Cards.h"
 #include "strategy/SplitWork.h"
 #include "strategy/SuitClasses.h"
 
@@ -70,8 +71,8 @@ double GameReturn::StandardDeviation() const
 GameReturn ComputeReturn(GameType type, int coins, const HandTable& pays, int threads)
 {
     const HoldEvaluator evaluator(type, coins, pays);
-    const bool joker = type->family->rules.joker;
-    const std::vector<DealClass> classes = DealClasses(joker);
+    const int jokers = type->family->rules.jokers;
+    const std::vector<DealClass> classes = DealClasses(jokers);
 
     threads = std::max(threads, 1);
     std::vector<GameReturn> parts(static_cast<std::size_t>(threads));
@@ -85,7 +86,7 @@ GameReturn ComputeReturn(GameType type, int coins, const HandTable& pays, int th
 
     GameReturn total;
     total.coins = coins;
-    total.drawDeckSize = joker ? 48 : 47;
+    total.drawDeckSize = DeckSize(jokers) - 5;
     total.wins = evaluator.wins();
     for (const DealClass& c : classes)
         total.deals += c.deals;

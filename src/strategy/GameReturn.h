@@ -14,7 +14,7 @@ namespace qn {
 struct GameReturn {
     static constexpr int kMaxDrawn = 5;
     int coins = 0;
-    int drawDeckSize = 0;  // cards left to draw from: 47, or 48 with the Joker
+    int drawDeckSize = 0;  // cards left to draw from: 47, and one more a Joker
     int64_t deals = 0;     // every deal of the game
     RankWins wins{};       // credits each hand-rank code wins at this bet and pay table
     // Summed over every deal with its best hold, grouped by the number of cards drawn (which

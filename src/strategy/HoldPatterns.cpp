@@ -65,7 +65,7 @@ DealFacts ReadDeal(const PatternRules& rules, const FiveCards& deal)
     for (int i = 0; i < kHandSize; ++i) {
         const int16_t code = deal[static_cast<std::size_t>(i)];
         facts.rank[i] = PatternRank(code);
-        facts.suit[i] = code == kJoker ? -1 : SuitOf(code);
+        facts.suit[i] = IsJoker(code) ? -1 : SuitOf(code);
         if (rules.IsWild(code))
             facts.wildPositions |= 1u << i;
     }
@@ -338,17 +338,15 @@ QString JoinedWithOr(QStringList parts)
     return parts.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
-QString MadeHandName(int code)
+// A four of a kind paid apart is named by its family's group.
+QString MadeHandName(const PatternRules& rules, int code)
 {
+    for (const FourGroup& group : rules.handRules().fourGroups)
+        if (group.code == code)
+            return QLatin1String(group.name) + QStringLiteral(" (all five cards)");
     switch (code) {
     case 0: return QStringLiteral("a paying hand (keep the cards that make it, all five from a straight up)");
     case rank::FourOfAKind: return QStringLiteral("four of a kind (all five cards)");
-    case rank::FourAcesLowKicker: return QStringLiteral("four aces with a 2, 3 or 4 (all five cards)");
-    case rank::FourAces: return QStringLiteral("four aces (all five cards)");
-    case rank::FourLowLowKicker: return QStringLiteral("four 2s, 3s or 4s with an ace, 2, 3 or 4 (all five cards)");
-    case rank::FourLow: return QStringLiteral("four 2s, 3s or 4s (all five cards)");
-    case rank::FourFivesToTens: return QStringLiteral("four 5s to 10s (all five cards)");
-    case rank::FourJacksToKings: return QStringLiteral("four jacks, queens or kings (all five cards)");
     case rank::FourDeuces: return QStringLiteral("four deuces (all five cards)");
     case rank::NaturalRoyalFlush: return QStringLiteral("royal flush");
     case rank::WildRoyalFlush: return QStringLiteral("royal flush with a wild card");
@@ -359,7 +357,8 @@ QString MadeHandName(int code)
     case rank::ThreeOfAKind: return QStringLiteral("three of a kind (all five cards)");
     case rank::TwoPair: return QStringLiteral("two pair (all five cards)");
     case rank::HighPair: return QStringLiteral("high pair (all five cards)");
-    default: return QStringLiteral("straight");
+    case rank::Straight: return QStringLiteral("straight");
+    default: return QStringLiteral("a made hand (all five cards)");
     }
 }
 
@@ -498,7 +497,7 @@ QString WildSection(const PatternRules& rules, HoldPattern p)
     if ((!rules.deucesWild() && !rules.joker()) || p.level() == PatternLevel::Beginner)
         return {};
     if (rules.joker())
-        return wilds > 0 ? QStringLiteral("Joker: ") : QStringLiteral("No Joker: ");
+        return wilds == 0 ? QStringLiteral("No Joker: ") : wilds == 1 ? QStringLiteral("Joker: ") : QStringLiteral("%1 Jokers: ").arg(wilds);
     if (wilds == 0)
         return QStringLiteral("No deuce: ");
     return wilds == 1 ? QStringLiteral("1 deuce: ") : QStringLiteral("%1 deuces: ").arg(wilds);
@@ -508,7 +507,7 @@ QString WildSection(const PatternRules& rules, HoldPattern p)
 
 int PatternRank(int16_t code)
 {
-    if (code == kJoker)
+    if (IsJoker(code))
         return 0;
     const int face = FaceValue(code);
     return face == 1 ? 14 : face;
@@ -534,7 +533,7 @@ PatternRules::PatternRules(GameType type, const RankWins& wins)
     // What four of each rank pays beside each kicker; ranks alike in that and in their pair share
     // a group. Only a family that splits fours pays them by rank or kicker: the others have no
     // groups, and a table's look-up of a hold (once a deal) need not evaluate 150 fours.
-    if (!m_handRules.splitFours)
+    if (!m_handRules.splitFours())
         return;
     struct FourPays {
         bool high = false;
@@ -659,6 +658,8 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
     case HoldKind::None:
         return {};
     case HoldKind::DrawFive:
+        if (p.level() == PatternLevel::Beginner && rules.handRules().jokers > 1)
+            return QStringLiteral("the Jokers alone (without any, discard everything)");
         if (p.level() == PatternLevel::Beginner && rules.joker())
             return QStringLiteral("the Joker alone (without it, discard everything)");
         if (p.level() == PatternLevel::Beginner && rules.deucesWild())
@@ -666,7 +667,7 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
         return section + QStringLiteral("discard everything");
     case HoldKind::WildsOnly:
         if (rules.joker())
-            return section + QStringLiteral("the Joker alone");
+            return section + (p.wilds() > 1 ? QStringLiteral("both Jokers alone") : QStringLiteral("the Joker alone"));
         return section + (p.wilds() == 4 ? QStringLiteral("four deuces") : QStringLiteral("the deuces alone"));
     case HoldKind::MadeHand:
         if (p.cards() == 0 && p.madeRank() == rank::Straight)
@@ -675,7 +676,7 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
             return KeptWholeText(rules);
         if (p.cards() == 0 && p.madeRank() == rank::FourOfAKind)
             return QStringLiteral("four of a kind or better (keep the cards that make it)");
-        return section + MadeHandName(p.madeRank());
+        return section + MadeHandName(rules, p.madeRank());
     case HoldKind::TwoPair:
         if (p.rankGroup() != 0)
             return section + QStringLiteral("two pair with %1").arg(GroupName(rules, p.rankGroup()));

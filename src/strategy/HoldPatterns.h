@@ -73,9 +73,9 @@ public:
     PatternRules(GameType type, const RankWins& wins);
 
     const HandRules& handRules() const { return m_handRules; }
-    bool deucesWild() const { return m_handRules.deucesWild; }
-    bool joker() const { return m_handRules.joker; }
-    bool IsWild(int16_t code) const { return code == kJoker ? joker() : deucesWild() && IsDeuce(code); }
+    bool deucesWild() const { return m_handRules.deucesWild(); }
+    bool joker() const { return m_handRules.joker(); }
+    bool IsWild(int16_t code) const { return IsWildCard(code, m_handRules); }
     // Rank 2..14 (Ace 14) makes a paying pair.
     bool IsHighRank(int rank) const { return ((m_highRanks >> rank) & 1u) != 0; }
     // The group of ranks whose pairs, threes and fours a player tells apart: those of one group

@@ -29,7 +29,7 @@ AllHolds PlainHoldsByMask(GameType type, int coins, const HandTable& pays, const
 {
     const HandRules& rules = type->family->rules;
     std::vector<int16_t> pool;
-    for (int16_t code = FirstCardOfDeck(rules.joker); code <= kLastCard; ++code)
+    for (int16_t code = FirstCardOfDeck(rules.jokers); code <= LastCardOfDeck(rules.jokers); ++code)
         if (std::find(deal.begin(), deal.end(), code) == deal.end())
             pool.push_back(code);
 

@@ -76,9 +76,9 @@ StrategyDeals::StrategyDeals(GameType type, int coins, const HandTable& pays, in
     : m_type(type), m_coins(coins), m_pays(pays), m_rules(type, WinsFor(type, coins, pays))
 {
     const HoldEvaluator evaluator(type, coins, pays);
-    const bool joker = type->family->rules.joker;
-    m_classes = DealClasses(joker);
-    const int drawDeck = DeckSize(joker) - kHandSize;
+    const int jokers = type->family->rules.jokers;
+    m_classes = DealClasses(jokers);
+    const int drawDeck = DeckSize(jokers) - kHandSize;
     for (int drawn = 0; drawn <= kHandSize; ++drawn)
         m_scale = std::lcm(m_scale, Choose(drawDeck, drawn));
 

@@ -22,22 +22,29 @@ int DealsInClass(const SuitMasks& masks)
     return arrangements;
 }
 
-void AddClass(const SuitMasks& masks, bool withJoker, std::vector<DealClass>& classes)
+// Ways to pick `dealt` Jokers from the deck's `inDeck`.
+int JokerPicks(int dealt, int inDeck)
+{
+    return dealt == 1 ? inDeck : 1;
+}
+
+void AddClass(const SuitMasks& masks, int jokersDealt, int jokersInDeck, std::vector<DealClass>& classes)
 {
     DealClass c;
     std::size_t next = 0;
-    if (withJoker)
-        c.cards[next++] = kJoker;
+    const int16_t jokers[] = {kJoker, kSecondJoker};
+    for (int j = 0; j < jokersDealt; ++j)
+        c.cards[next++] = jokers[j];
     for (int suit = 0; suit < kSuits; ++suit)
         for (int face = 0; face < kRanks; ++face)
             if (masks[suit] & (1u << face))
                 c.cards[next++] = static_cast<int16_t>(suit * kRanks + face + 1);
-    c.deals = DealsInClass(masks);
+    c.deals = DealsInClass(masks) * JokerPicks(jokersDealt, jokersInDeck);
     classes.push_back(c);
 }
 
 // The classes of `cardCount` cards from 52: masks in falling order, cards split among them.
-void AddClasses(int cardCount, bool withJoker, std::vector<DealClass>& classes)
+void AddClasses(int cardCount, int jokersDealt, int jokersInDeck, std::vector<DealClass>& classes)
 {
     std::array<std::vector<unsigned>, 6> byCount;  // rising masks with 0..5 ranks
     for (unsigned mask = 0; mask < (1u << kRanks); ++mask)
@@ -52,7 +59,7 @@ void AddClasses(int cardCount, bool withJoker, std::vector<DealClass>& classes)
                 if (mask > bound)
                     break;
                 masks[suit] = mask;
-                AddClass(masks, withJoker, classes);
+                AddClass(masks, jokersDealt, jokersInDeck, classes);
             }
             return;
         }
@@ -69,12 +76,11 @@ void AddClasses(int cardCount, bool withJoker, std::vector<DealClass>& classes)
 
 }  // namespace
 
-std::vector<DealClass> DealClasses(bool joker)
+std::vector<DealClass> DealClasses(int jokers)
 {
     std::vector<DealClass> classes;
-    AddClasses(5, false, classes);
-    if (joker)
-        AddClasses(4, true, classes);
+    for (int dealt = 0; dealt <= jokers; ++dealt)
+        AddClasses(5 - dealt, dealt, jokers, classes);
     return classes;
 }
 

@@ -13,12 +13,15 @@
 namespace qn {
 
 struct DealClass {
-    FiveCards cards{};  // the Joker, when dealt, comes first
-    int32_t deals = 0;  // deals in the class: 24 / (product of factorials of equal masks)
+    FiveCards cards{};  // the Jokers dealt come first: code 0, then 53
+    int32_t deals = 0;  // deals in the class: 24 / (product of factorials of equal masks), times
+                        // the ways to pick its Jokers from the deck's
+
 };
 
-// Every class of five-card deals from the 52 cards, and with `joker` also those holding the Joker
-// (its rank-mask classes of the other four cards). 134,459 classes for 52 cards.
-std::vector<DealClass> DealClasses(bool joker);
+// Every class of five-card deals from the 52 cards, and with `jokers` Jokers in the deck also
+// those holding one or two of them (the rank-mask classes of the other cards; the Jokers are
+// alike, so a class with one of two Jokers stands for both). 134,459 classes for 52 cards.
+std::vector<DealClass> DealClasses(int jokers);
 
 }  // namespace qn

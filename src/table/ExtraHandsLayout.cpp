@@ -129,12 +129,7 @@ QString ShortCategoryName(HandCategory category)
     case HighPair: return QStringLiteral("PAIR");
     case FourAcesWithKicker:
     case FourLowWithKicker: return QStringLiteral("4 KIND+K");
-    case FourOfAKind:
-    case FourAces:
-    case FourTwosToFours:
-    case FourFivesToKings:
-    case FourJacksToKings:
-    case FourTwosToTens: break;
+    default: break;  // four of a kind, plain or paid apart by its rank
     }
     return QStringLiteral("4 KIND");
 }

@@ -72,7 +72,7 @@ struct TableWindow {
     QString caption;
     bool busy = false;  // hourglass pointer
     // Sentences for a screen reader about what just happened, oldest first; the window takes
-    // them out (engine/Announcements.h).
+    // them out (play/Announcements.h).
     std::vector<QString> announcements;
 
     // The main window's placement in screen pixels; the window keeps it up to date.

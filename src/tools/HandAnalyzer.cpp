@@ -27,15 +27,17 @@ std::optional<FiveCards> ReadDeal(const QStringList& texts, GameType type, QText
     QSet<int16_t> seen;
     for (int i = 0; i < 5; ++i) {
         const QString& text = texts.at(i);
-        const auto card = ParseCard(text);
+        auto card = ParseCard(text);
         if (!card) {
             err << "unknown card \"" << text << "\"\n";
             return std::nullopt;
         }
-        if (*card == kJoker && !type->family->rules.joker) {
-            err << "the Joker is only dealt in Joker Poker\n";
+        if (IsJoker(*card) && !type->family->rules.joker()) {
+            err << "the Joker is only dealt in games with a Joker\n";
             return std::nullopt;
         }
+        if (*card == kJoker && seen.contains(kJoker) && type->family->rules.jokers > 1)
+            *card = kSecondJoker;  // both Jokers are spelt alike
         if (seen.contains(*card)) {
             err << "card \"" << text << "\" is given twice\n";
             return std::nullopt;
@@ -49,8 +51,8 @@ std::optional<FiveCards> ReadDeal(const QStringList& texts, GameType type, QText
 RankCounts DealFrequencies(GameType type)
 {
     const HandRules& rules = type->family->rules;
-    const int16_t low = FirstCardOfDeck(rules.joker);
-    const int16_t high = kLastCard;
+    const int16_t low = FirstCardOfDeck(rules.jokers);
+    const int16_t high = LastCardOfDeck(rules.jokers);
     RankCounts counts{};
     FiveCards hand{};
     for (int16_t a = low; a <= high; ++a)
@@ -111,7 +113,7 @@ int Frequencies(const QStringList& args, QTextStream& out, QTextStream& err)
         return kBadInput;
     const RankCounts counts = DealFrequencies(*type);
     // The split four-of-a-kind codes only where the family makes them.
-    const std::size_t codes = (*type)->family->rules.splitFours ? counts.size() : rank::NaturalRoyalFlush + 1;
+    const std::size_t codes = (*type)->family->rules.splitFours() ? counts.size() : rank::NaturalRoyalFlush + 1;
     int64_t total = 0;
     for (std::size_t code = 0; code < codes; ++code) {
         out << code << " " << counts[code] << "\n";

@@ -31,7 +31,7 @@ using qn::GameType;
 std::vector<qn::FiveCards> RandomDeals(GameType type, int count, unsigned seed)
 {
     std::vector<int16_t> deck;
-    for (int16_t code = qn::FirstCardOfDeck(type->family->rules.joker); code <= qn::kLastCard; ++code)
+    for (int16_t code = qn::FirstCardOfDeck(type->family->rules.jokers); code <= qn::LastCardOfDeck(type->family->rules.jokers); ++code)
         deck.push_back(code);
     std::mt19937 random(seed);
     std::vector<qn::FiveCards> deals;
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
     });
     const Timing plainHolds{plain.wall / plainDeals.size(), plain.cpu / plainDeals.size()};
     Print("plain holds, mean of 3 deals", plainHolds);
-    const double classes = static_cast<double>(qn::DealClasses(type->family->rules.joker).size());
+    const double classes = static_cast<double>(qn::DealClasses(type->family->rules.jokers).size());
     const double allDeals = static_cast<double>(result.deals);
     std::printf("  plain return, extrapolated from the plain holds time (one thread):\n"
                 "    every deal: %.0f deals x %.3f s = %.1f h; suit classes only: %.0f x %.3f s = %.1f h\n",

@@ -156,7 +156,9 @@ TEST(Dealing, CardPicturesFollowDeckAndWildDeuces)
     EXPECT_EQ(t.table.HandPos(2).picture, 228);
     ShowCardAt(t.game, 3, kJoker);
     EXPECT_EQ(t.table.HandPos(3).picture, 253);
-    EXPECT_THROW(ShowCardAt(t.game, 3, 53), GameError);
+    ShowCardAt(t.game, 4, kSecondJoker);  // a deck's second Joker shows the same picture
+    EXPECT_EQ(t.table.HandPos(4).picture, 253);
+    EXPECT_THROW(ShowCardAt(t.game, 3, 54), GameError);
     EXPECT_THROW(ShowCardAt(t.game, 6, 1), GameError);
 }
 

@@ -451,7 +451,7 @@ std::optional<QString> RandomPlayer::Run()
             qInfo("%lld %s | state %d coins %d credits %lld hands %d game %s (record %d%s)", static_cast<long long>(step),
                   qPrintable(lastAction_), S().iGameState, S().iCoinsBet, static_cast<long long>(S().vPoints),
                   S().iHandsPerRound, qPrintable(model_.playing), static_cast<int>(CurrentGameType(G()).index()),
-                  CurrentGameType(G())->family->rules.joker ? ", joker" : "");
+                  CurrentGameType(G())->family->rules.joker() ? ", joker" : "");
         if (options_.trace)
             qInfo("    hand %d %d %d %d %d", S().iHand(1), S().iHand(2), S().iHand(3), S().iHand(4), S().iHand(5));
         // The draw ends the hand or makes a Double Up offer (the hand stays in progress then).

@@ -25,7 +25,8 @@ TEST(CardNames, EdgeCodes)
         {52, "Ks", "King of Spades", "K\u2660"},
         {kNoCard, "", "", ""},
         {-1, "", "", ""},
-        {53, "", "", ""},
+        {kSecondJoker, "Jk", "Joker", "Joker"},
+        {54, "", "", ""},
         {-14, "", "", ""},
     };
     for (const Case& c : cases) {

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HandEvaluator, HigherCategoryWins)
 {
     // A wild three of a kind that is also a flush scores the flush; four deuces beat a wild royal.
-    const HandRules deuces{.deucesWild = true};
+    const HandRules deuces{.wildRank = 2};
     EXPECT_EQ(EvaluateHand(Hand("2h 2d 5h 9h Kh"), deuces).rank, 6);
     EXPECT_EQ(EvaluateHand(Hand("2h 2d 2c 2s Ah"), deuces).rank, 12);
 }
@@ -69,7 +69,7 @@ TEST(HandEvaluator, HigherCategoryWins)
 // A family can pay four of a kind by rank and kicker, and set its lowest high pair.
 TEST(HandEvaluator, FamilyRulesSplitFoursAndSetTheLowestPair)
 {
-    const HandRules bonus{.splitFours = true};
+    const HandRules& bonus = kBonusFamily.rules;
     const HandRules tens{.lowestPair = 10};
     struct Case {
         const char* cards;

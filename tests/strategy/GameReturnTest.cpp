@@ -24,6 +24,7 @@ struct ReturnCase {
     double percent;    // published, four decimals
     double deviation;  // standard deviation of a hand in bets, as published; 0: none published
     double decimals;   // of the published deviation
+    double tolerance = 0.00005;  // percent, against a figure published to fewer decimals
 };
 
 void PrintTo(const ReturnCase& c, std::ostream* os)
@@ -46,7 +47,7 @@ TEST_P(PublishedReturnTest, PrintsAsPublishedWithTheProbabilityOfEveryPayingHand
     const QStringList lines = outText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
     ASSERT_TRUE(lines[0].startsWith(QLatin1String("return ")));
-    EXPECT_NEAR(lines[0].mid(7).toDouble() * 100, c.percent, 0.00005) << lines[0].toStdString();
+    EXPECT_NEAR(lines[0].mid(7).toDouble() * 100, c.percent, c.tolerance) << lines[0].toStdString();
     ASSERT_GT(lines.size(), 1);
     ASSERT_TRUE(lines[1].startsWith(QLatin1String("sd "))) << lines[1].toStdString();
     const double deviation = lines[1].mid(3).toDouble();
@@ -96,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(Library, PublishedReturnTest,
                                            ReturnCase{"tdb97", 99.5778, 0, 0}, ReturnCase{"af85", 99.2555, 0, 0},
                                            ReturnCase{"tob65", 99.1388, 0, 0}, ReturnCase{"dwnsu", 99.7283, 0, 0},
                                            ReturnCase{"ld", 101.6039, 0, 0}));
+// Games made from their family's rules alone: Aces and Eights 8/5 (published 99.78 %) and Double
+// Joker Poker's full pay table with its 54-card deck (published 99.97 %).
+INSTANTIATE_TEST_SUITE_P(RulesAsData, PublishedReturnTest,
+                         ::testing::Values(ReturnCase{"ae85", 99.78, 0, 0, 0.005}, ReturnCase{"djp", 99.97, 0, 0, 0.005}));
 
 TEST(GameReturn, EveryHandEndsInOneCodeAndTheThreadsDoNotMatter)
 {
@@ -113,10 +118,11 @@ TEST(GameReturn, EveryHandEndsInOneCodeAndTheThreadsDoNotMatter)
 
 TEST(SuitClasses, CoverEveryDealOnce)
 {
-    for (bool joker : {false, true}) {
-        const std::vector<DealClass> classes = DealClasses(joker);
+    const int64_t everyDeal[] = {2598960, 2869685, 3162510};  // C(52, 5), C(53, 5), C(54, 5)
+    for (int jokers : {0, 1, 2}) {
+        const std::vector<DealClass> classes = DealClasses(jokers);
         int64_t deals = 0;
-        std::set<uint64_t> seen;  // the cards as a set of 53 bits
+        std::set<uint64_t> seen;  // the cards as a set of 54 bits
         for (const DealClass& c : classes) {
             deals += c.deals;
             uint64_t cards = 0;
@@ -125,8 +131,8 @@ TEST(SuitClasses, CoverEveryDealOnce)
             seen.insert(cards);
         }
         EXPECT_EQ(seen.size(), classes.size());
-        EXPECT_EQ(deals, joker ? 2869685 : 2598960);
-        if (!joker) {
+        EXPECT_EQ(deals, everyDeal[jokers]);
+        if (jokers == 0) {
             EXPECT_EQ(classes.size(), 134459u);
         }
     }
@@ -144,7 +150,7 @@ TEST(SuitClasses, SwappingSuitsKeepsEveryRank)
             std::shuffle(suits.begin(), suits.end(), random);
             FiveCards swapped = deal;
             for (int16_t& code : swapped)
-                if (code != kJoker)
+                if (!IsJoker(code))
                     code = static_cast<int16_t>(suits[static_cast<std::size_t>((code - 1) / 13)] * 13 +
                                                 (code - 1) % 13 + 1);
             ASSERT_EQ(EvaluateHand(deal, rules).rank, EvaluateHand(swapped, rules).rank)

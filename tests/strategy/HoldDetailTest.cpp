@@ -30,7 +30,7 @@ TEST(HoldDetail, CountsEveryDrawAndGiveTheHoldsValue)
     };
     for (const auto& c : cases) {
         const GameType type = GameTypeWithId(QString::fromLatin1(c.game));
-        const bool joker = type->family->rules.joker;
+        const bool joker = type->family->rules.joker();
         const HoldEvaluator evaluator(type, 5);
         const FiveCards deal = Deal(c.deal);
         for (const HoldValue& hold : evaluator.HoldsByMask(deal)) {

@@ -6,6 +6,8 @@
 #include "strategy/HoldValues.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <random>
 
 namespace qn::test {
 namespace {
@@ -44,7 +46,28 @@ INSTANTIATE_TEST_SUITE_P(
         // Bonus Poker: a low pair, not four to an inside straight.
         Decision{"bp85", "3h 3d 4c 5s 7d", "3h 3d -- -- --"},
         // Tens or Better: a pair of tens is a paying hand to keep, no draw to the ace.
-        Decision{"tob65", "Th Td 4c 8s Ah", "Th Td -- -- --"}));
+        Decision{"tob65", "Th Td 4c 8s Ah", "Th Td -- -- --"},
+        // Double Joker: a dealt natural royal is kept whole.
+        Decision{"djp", "Ts Js Qs Ks As", "Ts Js Qs Ks As"},
+        // Aces and Eights: three eights, the kicker thrown.
+        Decision{"ae85", "8h 8d 8c 2s 9h", "8h 8d 8c -- --"}));
+
+// Double Joker: whatever else is dealt, both Jokers are kept (the second Joker is code 53).
+TEST(DoubleJokerDecisions, BothJokersAreAlwaysKept)
+{
+    const GameType type = GameTypeWithId(u"djp");
+    const HoldEvaluator evaluator(type, kMaxCoins);
+    std::mt19937 random(33);
+    for (int trial = 0; trial < 300; ++trial) {
+        FiveCards deal = RandomDeal(type, random);
+        deal[1] = kJoker;
+        deal[3] = kSecondJoker;
+        if (std::count_if(deal.begin(), deal.end(), [](int16_t code) { return IsJoker(code); }) != 2)
+            continue;  // a Joker was dealt elsewhere too: not five different cards
+        const unsigned held = evaluator.BestHold(deal).held;
+        EXPECT_EQ(held & 0b01010u, 0b01010u) << HoldText(deal, held).toStdString();
+    }
+}
 
 }  // namespace
 }  // namespace qn::test

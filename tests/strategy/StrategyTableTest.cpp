@@ -58,7 +58,7 @@ void ExpectEveryDealPlayedAndLossesExact(GameType type, const GameTables& g)
     const HoldEvaluator evaluator(type, kMaxCoins);
     std::array<long double, kStrategyTiers> lost{};
     int64_t deals = 0;
-    for (const DealClass& c : DealClasses(type->family->rules.joker)) {
+    for (const DealClass& c : DealClasses(type->family->rules.jokers)) {
         const AllHolds holds = evaluator.HoldsByMask(c.cards);
         const HoldValue best = *std::min_element(holds.begin(), holds.end(), IsBetterHold);
         for (const StrategyTable& table : g.tables) {

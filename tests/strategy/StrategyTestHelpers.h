@@ -2,6 +2,7 @@
 // Readable deals for the strategy tests: "Ah Kh Qh Jh 2c" as card codes.
 
 #include "rules/Cards.h"
+#include "rules/Deck.h"
 #include "rules/GameVariants.h"
 #include "rules/ReadCards.h"
 
@@ -27,8 +28,9 @@ inline FiveCards Deal(const char* cards)
 inline FiveCards RandomDeal(GameType type, std::mt19937& random)
 {
     std::vector<int16_t> deck;
-    for (int16_t code = type == GameTypeWithId(u"jp") ? 0 : 1; code <= 52; ++code)
-        deck.push_back(code);
+    const Deck cards(*type->family);
+    for (int i = 0; i < cards.size(); ++i)
+        deck.push_back(cards.CardAt(i));
     std::shuffle(deck.begin(), deck.end(), random);
     return {deck[0], deck[1], deck[2], deck[3], deck[4]};
 }
