@@ -69,9 +69,11 @@ bool IsTied(const HandAnalysis& analysis, int index)
 ComparedGame CompareAt(GameType other, int coins, const FiveCards& deal)
 {
     ComparedGame compared{other, {}, 0, {}};
-    const bool joker = other->family->rules.joker;
-    if (!joker && std::find(deal.begin(), deal.end(), kJoker) != deal.end()) {
-        compared.problem = QStringLiteral("%1 has no Joker in its deck.").arg(GameTitle(other));
+    const auto jokersDealt = std::count_if(deal.begin(), deal.end(), [](int16_t code) { return IsJoker(code); });
+    if (jokersDealt > other->family->rules.jokers) {
+        compared.problem = other->family->rules.jokers == 0
+                               ? QStringLiteral("%1 has no Joker in its deck.").arg(GameTitle(other))
+                               : QStringLiteral("%1 has one Joker in its deck.").arg(GameTitle(other));
         return compared;
     }
     const HoldEvaluator evaluator(other, coins);

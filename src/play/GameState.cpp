@@ -4,9 +4,9 @@
 
 namespace qn {
 
-OneBased<int16_t, 53, 0> GameState::InitialCardValues()
+OneBased<int16_t, kSecondJoker + 1, 0> GameState::InitialCardValues()
 {
-    OneBased<int16_t, 53, 0> values;
+    OneBased<int16_t, kSecondJoker + 1, 0> values;
     values(0) = 0;
     for (int c = 1; c <= 52; ++c)
         values(c) = FaceValue(c);

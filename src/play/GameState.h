@@ -6,6 +6,7 @@
 #include "play/DefaultCredits.h"
 #include "play/PlayedHand.h"
 #include "play/RoundOptions.h"
+#include "rules/Cards.h"
 #include "rules/GameVariants.h"
 #include "rules/HandTable.h"
 #include "rules/OneBased.h"
@@ -41,7 +42,7 @@ struct GameState {
     OneBased<bool, 5> bHeld;
     OneBased<int16_t, 5> iHand;
     OneBased<int16_t, 5> iScoreHand;
-    OneBased<int16_t, 53, 0> iCardValue = InitialCardValues();
+    OneBased<int16_t, kSecondJoker + 1, 0> iCardValue = InitialCardValues();
     OneBased<QString, 4> sRecentTitle;
     OneBased<QString, 4> sRecentFile;
     int16_t iRecentCount = 0;
@@ -79,8 +80,8 @@ struct GameState {
     bool bAlreadyRunning = false;
 
     // Entry c (1..52) holds the face value of card c; entry 0 (the Joker's value) is set by the
-    // evaluator before each use.
-    static OneBased<int16_t, 53, 0> InitialCardValues();
+    // evaluator before each use; entry 53, a deck's second Joker, stays 0.
+    static OneBased<int16_t, kSecondJoker + 1, 0> InitialCardValues();
 };
 
 }  // namespace qn

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QToolButton>
+#include <algorithm>
 
 namespace qn {
 namespace {
@@ -33,7 +34,7 @@ int RowOf(int16_t card)
 bool IsRed(int16_t card)
 {
     const int suit = (card - 1) / kRanks;
-    return card != kJoker && suit < 2;
+    return !IsJoker(card) && suit < 2;
 }
 
 }  // namespace
@@ -49,7 +50,8 @@ CardPicker::CardPicker(QWidget* parent) : QWidget(parent)
         auto* button = new QToolButton(this);
         button->setText(ShownCardName(card));
         button->setAccessibleName(SpokenCardName(card));
-        button->setObjectName(QStringLiteral("card") + ShortCardName(card));
+        // Both Jokers are spelt "Jk": the second one's name says which it is.
+        button->setObjectName(QStringLiteral("card") + ShortCardName(card) + (card == kSecondJoker ? QStringLiteral("2") : QString()));
         button->setCheckable(true);
         button->setAutoRaise(false);
         button->setMinimumWidth(width);
@@ -72,6 +74,7 @@ CardPicker::CardPicker(QWidget* parent) : QWidget(parent)
         for (int column = 0; column < kRanks; ++column)
             grid->addWidget(make(CardAt(row, column)), row, column);
     grid->addWidget(make(kJoker), 0, kRanks);
+    grid->addWidget(make(kSecondJoker), 1, kRanks);
     grid->setColumnStretch(kRanks + 1, 1);
     TakeTabStop(tabStop_);
     setFocusProxy(buttons_[static_cast<std::size_t>(tabStop_)]);
@@ -82,16 +85,18 @@ QToolButton* CardPicker::ButtonOf(int16_t card) const
     return IsCardCode(card) ? buttons_[static_cast<std::size_t>(card)] : nullptr;
 }
 
-void CardPicker::SetJokerShown(bool shown)
+void CardPicker::SetJokersShown(int jokers)
 {
-    buttons_[kJoker]->setVisible(shown);
-    if (!shown && tabStop_ == kJoker)
+    jokersShown_ = std::clamp(jokers, 0, 2);
+    buttons_[kJoker]->setVisible(jokersShown_ > 0);
+    buttons_[kSecondJoker]->setVisible(jokersShown_ > 1);
+    if (IsJoker(tabStop_) && !buttons_[static_cast<std::size_t>(tabStop_)]->isVisible())
         TakeTabStop(CardAt(0, kRanks - 1));
 }
 
 void CardPicker::ShowPicked(const std::vector<int16_t>& cards)
 {
-    for (int16_t card = 0; card <= kLastCard; ++card)
+    for (int16_t card = 0; card <= kSecondJoker; ++card)
         buttons_[static_cast<std::size_t>(card)]->setChecked(std::find(cards.begin(), cards.end(), card) != cards.end());
 }
 
@@ -106,14 +111,14 @@ void CardPicker::TakeTabStop(int16_t card)
 
 void CardPicker::MoveFocus(int16_t from, int rows, int columns)
 {
-    int row = from == kJoker ? 0 : RowOf(from);
-    int column = from == kJoker ? kRanks : (from - 1) % kRanks;
-    const int columnCount = buttons_[kJoker]->isVisible() ? kRanks + 1 : kRanks;
+    int row = from == kJoker ? 0 : from == kSecondJoker ? 1 : RowOf(from);
+    int column = IsJoker(from) ? kRanks : (from - 1) % kRanks;
+    const int columnCount = jokersShown_ > 0 ? kRanks + 1 : kRanks;
     row = (row + rows + kSuits) % kSuits;
     column = (column + columns + columnCount) % columnCount;
-    // The Joker stands alone in its column: up and down from it stay on it, and across to it
-    // from any row lands on it.
-    const int16_t to = column == kRanks ? kJoker : CardAt(row, column);
+    // The Jokers stand alone in their column: up and down from one go to the other, and across
+    // to the column from any row lands on one of them.
+    const int16_t to = column != kRanks ? CardAt(row, column) : jokersShown_ > 1 && row % 2 == 1 ? kSecondJoker : kJoker;
     TakeTabStop(to);
     buttons_[static_cast<std::size_t>(to)]->setFocus(Qt::OtherFocusReason);
 }

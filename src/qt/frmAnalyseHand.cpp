@@ -95,7 +95,10 @@ std::vector<int16_t> CardsSoFar(const QString& text)
 {
     std::vector<int16_t> cards;
     for (const QString& word : text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts)) {
-        const auto card = ParseCard(word);
+        auto card = ParseCard(word);
+        // Both Jokers are spelt alike: the second one written is the deck's second Joker.
+        if (card == kJoker && std::find(cards.begin(), cards.end(), kJoker) != cards.end())
+            card = kSecondJoker;
         if (!card || std::find(cards.begin(), cards.end(), *card) != cards.end())
             return {};
         cards.push_back(*card);
@@ -185,7 +188,7 @@ void frmAnalyseHand::BuildInputs(QVBoxLayout* layout)
 
     connect(gameBox_, &QComboBox::currentIndexChanged, this, Guarded(game_, windowTitle(), [this] {
                 if (const auto type = ChosenGame())
-                    picker_->SetJokerShown((*type)->family->rules.joker);
+                    picker_->SetJokersShown((*type)->family->rules.jokers);
                 CardsTyped();
             }));
     connect(coins_, &QSpinBox::valueChanged, this, Guarded(game_, windowTitle(), [this] { Reanalyse(); }));
@@ -307,7 +310,7 @@ void frmAnalyseHand::FillGameLists()
     const auto at = std::find(games_.begin(), games_.end(), played);
     gameBox_->setCurrentIndex(at == games_.end() ? 0 : static_cast<int>(at - games_.begin()));
     if (const auto type = ChosenGame())
-        picker_->SetJokerShown((*type)->family->rules.joker);
+        picker_->SetJokersShown((*type)->family->rules.jokers);
 }
 
 std::optional<GameType> frmAnalyseHand::ChosenGame() const
@@ -335,7 +338,7 @@ void frmAnalyseHand::ShowDeal(const DrawnDeal& deal)
         if (at != games_.end())
             gameBox_->setCurrentIndex(static_cast<int>(at - games_.begin()));
         coins_->setValue(deal.coins);
-        picker_->SetJokerShown(deal.type->family->rules.joker);
+        picker_->SetJokersShown(deal.type->family->rules.jokers);
     }
     QStringList names;
     for (int16_t card : deal.cards)
@@ -365,6 +368,11 @@ void frmAnalyseHand::CardClicked(int16_t card)
         picked_.erase(at);
     else if (picked_.size() < 5)
         picked_.push_back(card);
+    // Both Jokers are spelt alike, so the first one picked is the deck's first Joker, as it reads.
+    int jokers = 0;
+    for (int16_t& picked : picked_)
+        if (IsJoker(picked))
+            picked = jokers++ == 0 ? kJoker : kSecondJoker;
     QStringList names;
     for (int16_t c : picked_)
         names << ShortCardName(c);

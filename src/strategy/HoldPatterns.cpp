@@ -363,44 +363,46 @@ QString MadeHandName(const PatternRules& rules, int code)
 }
 
 // The made hands of one beginner's line, best first: "royal flush, straight flush or four of a
-// kind (all five cards)".
+// kind (all five cards)". The fours paid apart are named by the family's own groups.
 QString KeptWholeText(const PatternRules& rules)
 {
-    static constexpr std::array<int, 7> kFours{rank::FourOfAKind, rank::FourAcesLowKicker, rank::FourAces, rank::FourLowLowKicker,
-                                               rank::FourLow, rank::FourFivesToTens, rank::FourJacksToKings};
-    static constexpr std::array<std::pair<int, const char*>, 17> kNames{{
+    static constexpr std::array<std::pair<int, const char*>, 5> kAboveFours{{
         {rank::NaturalRoyalFlush, "royal flush"},
         {rank::FourDeuces, "four deuces"},
         {rank::WildRoyalFlush, "royal flush with a wild card"},
         {rank::FiveOfAKind, "five of a kind"},
         {rank::StraightFlush, "straight flush"},
-        {rank::FourAcesLowKicker, "four aces with a 2, 3 or 4"},
-        {rank::FourAces, "four aces"},
-        {rank::FourLowLowKicker, "four 2s, 3s or 4s with an ace, 2, 3 or 4"},
-        {rank::FourLow, "four 2s, 3s or 4s"},
-        {rank::FourFivesToTens, "four 5s to 10s"},
-        {rank::FourJacksToKings, "four jacks, queens or kings"},
-        {rank::FourOfAKind, "four of a kind"},
+    }};
+    static constexpr std::array<std::pair<int, const char*>, 5> kBelowFours{{
         {rank::FullHouse, "full house"},
         {rank::Flush, "flush"},
         {rank::Straight, "straight"},
         {rank::ThreeOfAKind, "three of a kind"},
         {rank::TwoPair, "two pair"},
     }};
+    const auto& groups = rules.handRules().fourGroups;
+    const auto paidAndBroken = [&](int code) { return rules.Win(code) != 0 && !rules.KeptWhole(code); };
+    const bool anyFour = rules.KeptWhole(rank::FourOfAKind) ||
+                         std::ranges::any_of(groups, [&](const FourGroup& group) { return rules.KeptWhole(group.code); });
     // Every paid four kept whole reads as one name.
-    const bool everyFour = std::ranges::all_of(kFours, [&](int code) { return rules.Win(code) == 0 || rules.KeptWhole(code); });
+    const bool everyFour = !paidAndBroken(rank::FourOfAKind) &&
+                           std::ranges::none_of(groups, [&](const FourGroup& group) { return paidAndBroken(group.code); });
     QStringList names;
-    for (const auto& [code, name] : kNames) {
-        if (!rules.KeptWhole(code))
-            continue;
-        const bool four = std::ranges::find(kFours, code) != kFours.end();
-        if (four && everyFour) {
-            if (!names.contains(QStringLiteral("four of a kind")))
-                names << QStringLiteral("four of a kind");
-            continue;
-        }
-        names << QLatin1String(name);
+    for (const auto& [code, name] : kAboveFours)
+        if (rules.KeptWhole(code))
+            names << QLatin1String(name);
+    if (anyFour && everyFour) {
+        names << QStringLiteral("four of a kind");
+    } else {
+        for (const FourGroup& group : groups)
+            if (rules.KeptWhole(group.code))
+                names << QLatin1String(group.name);
+        if (rules.KeptWhole(rank::FourOfAKind))
+            names << QStringLiteral("four of a kind");
     }
+    for (const auto& [code, name] : kBelowFours)
+        if (rules.KeptWhole(code))
+            names << QLatin1String(name);
     if (rules.KeptWhole(rank::HighPair))
         names << QStringLiteral("high pair");
     return JoinedWithOr(names) + QStringLiteral(" (all five cards)");

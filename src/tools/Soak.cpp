@@ -333,15 +333,17 @@ double ReturnStandardError(const SoakFigures& f)
 CardChiSquare NewDealChiSquare(const SoakFigures& f)
 {
     const int cards = f.deckSize;
-    const int firstCode = kLastCard - cards + 1;
+    const int jokers = cards - 52;
+    const int firstCode = FirstCardOfDeck(jokers);
+    const int lastCode = LastCardOfDeck(jokers);
     int64_t dealt = 0;
-    for (int code = firstCode; code <= 52; ++code)
+    for (int code = firstCode; code <= lastCode; ++code)
         dealt += f.newDealCards[static_cast<std::size_t>(code)];
     if (dealt == 0)
         return {0.0, cards - 1};
     const double expected = double(dealt) / cards;
     double sum = 0;
-    for (int code = firstCode; code <= 52; ++code) {
+    for (int code = firstCode; code <= lastCode; ++code) {
         const double gap = double(f.newDealCards[static_cast<std::size_t>(code)]) - expected;
         sum += gap * gap / expected;
     }

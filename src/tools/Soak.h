@@ -6,6 +6,7 @@
 // win; no card repeats on the table; the meters show the values; the table is between hands.
 // A run is a function of its seed: the same seed plays the same hands and gives the same figures.
 
+#include "rules/Cards.h"
 #include "rules/GameVariants.h"
 #include "rules/HandEvaluator.h"
 
@@ -50,7 +51,7 @@ struct SoakFigures {
     int64_t bestHoldHands = 0;
     double creditsWonSquared = 0;  // the sum of each round's win squared, for the return's spread
     int deckSize = 52;
-    std::array<int64_t, 53> newDealCards{};  // how often each card code came up in a new deal
+    std::array<int64_t, kHighestCardCode + 1> newDealCards{};  // how often each card code came up in a new deal
 };
 
 // Pearson's statistic of the new deals' card counts against an even deck, and its degrees of

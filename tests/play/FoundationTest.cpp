@@ -40,7 +40,8 @@ TEST(GameState, StartValuesAndCheckedIndexes)
     EXPECT_EQ(s.iCardValue(14), 1);
     EXPECT_THROW(s.iHand(0), GameError);
     EXPECT_THROW(s.iHand(6), GameError);
-    EXPECT_THROW(s.iCardValue(53), GameError);
+    EXPECT_EQ(s.iCardValue(53), 0);  // a deck's second Joker, valued as the first
+    EXPECT_THROW(s.iCardValue(54), GameError);
     try {
         s.bHeld(9);
     } catch (const GameError& e) {

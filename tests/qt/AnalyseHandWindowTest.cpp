@@ -152,6 +152,41 @@ TEST(AnalyseHandWindow, PickingFiveCardsAnalysesThem)
     EXPECT_EQ(t.Cell(0, kHold), QStringLiteral("A\u2663 Q\u2666"));
 }
 
+TEST(AnalyseHandWindow, TheDeckShowsTheGamesJokersAndPicksBothOfADoubleJokerDeck)
+{
+    AnalyserWindow t;
+    auto* picker = t.Find<CardPicker>("pickCards");
+    auto* games = t.Find<QComboBox>("cboGame");
+    auto* joker = picker->findChild<QToolButton*>(QStringLiteral("cardJk"));
+    auto* secondJoker = picker->findChild<QToolButton*>(QStringLiteral("cardJk2"));
+    ASSERT_TRUE(joker && secondJoker);
+    const struct {
+        const char* game;
+        bool first, second;
+    } cases[] = {{"Jacks or Better 9/6", false, false}, {"Joker Poker", true, false}, {"Double Joker Poker", true, true}};
+    for (const auto& c : cases) {
+        const int index = games->findText(QLatin1String(c.game), Qt::MatchStartsWith);
+        ASSERT_GE(index, 0) << c.game;
+        games->setCurrentIndex(index);
+        EXPECT_EQ(!joker->isHidden(), c.first) << c.game;
+        EXPECT_EQ(!secondJoker->isHidden(), c.second) << c.game;
+    }
+    // Both Jokers are spelt alike: typed, the second one written is the second Joker.
+    t.Type(QStringLiteral("Jk As Jk"));
+    EXPECT_TRUE(joker->isChecked() && secondJoker->isChecked());
+    // Picked, the first Joker is the first one taken, whichever button it came from.
+    t.Type(QString());
+    secondJoker->click();
+    EXPECT_TRUE(joker->isChecked() && !secondJoker->isChecked());
+    for (const char* card : {"As", "Ks", "Qs"})
+        picker->findChild<QToolButton*>(QStringLiteral("card") + QLatin1String(card))->click();
+    secondJoker->click();
+    t.background.RunAll();
+    EXPECT_EQ(t.Find<QLineEdit>("txtCards")->text(), QStringLiteral("Jk As Ks Qs Jk"));
+    ASSERT_EQ(t.Holds()->rowCount(), 32);
+    EXPECT_TRUE(joker->isChecked() && secondJoker->isChecked());
+}
+
 TEST(AnalyseHandWindow, TheSelectedHoldsFinalHandsAddUpToItsDraws)
 {
     AnalyserWindow t;

@@ -114,9 +114,14 @@ TEST(Soak, NewDealCardCountsGiveTheScaledChiSquare)
     joker.newDealCards[0] = 53;  // every card dealt from the Joker's place: as uneven as can be
     EXPECT_EQ(NewDealChiSquare(joker).degreesOfFreedom, 52);
     EXPECT_NEAR(NewDealChiSquare(joker).statistic, (52.0 * 52 / 1 + 52 * 1.0) * 52 / 48, 1e-9);
+    SoakFigures twoJokers;  // the second Joker, code 53, is a card of its own
+    twoJokers.deckSize = 54;
+    twoJokers.newDealCards[53] = 54;
+    EXPECT_EQ(NewDealChiSquare(twoJokers).degreesOfFreedom, 53);
+    EXPECT_NEAR(NewDealChiSquare(twoJokers).statistic, (53.0 * 53 / 1 + 53 * 1.0) * 53 / 49, 1e-9);
 
     // A seeded soak of every family deals evenly enough to pass, and prints the line.
-    for (const char* id : {"jb85", "dw", "jp"}) {
+    for (const char* id : {"jb85", "dw", "jp", "djp"}) {
         SoakOptions options{GameTypeWithId(QString::fromLatin1(id)), 3000, 21, {}, 0.0};
         const SoakFigures f = SoakWithoutFault(options);
         EXPECT_EQ(f.deckSize, Deck(*options.type->family).size()) << id;
