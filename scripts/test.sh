@@ -77,6 +77,8 @@ for game in jb85 jb96 dw jp; do
 done
 # A kicker game's rules, in fewer hands: its return is checked by the ten-hand soak below.
 ./build-sanitize/quintaro-analyze soak ddb96 30000 --seed 2026
+# Two Jokers: a 54-card deck, its cards' chi-square and its own wild hands.
+./build-sanitize/quintaro-analyze soak djp 30000 --seed 2026
 step "the perfect-play soaks"
 for game in jb85 jb96 dw jp; do
     ./build-sanitize/quintaro-analyze soak "$game" 100000 --seed 2027 --perfect-play |
