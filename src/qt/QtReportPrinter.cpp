@@ -63,32 +63,34 @@ std::unique_ptr<QTextDocument> LaidOut(QPagedPaintDevice& device, const QString&
 
 QtReportPrinter::QtReportPrinter(PrinterLookup lookup) : lookup_(std::move(lookup)) {}
 
-void QtReportPrinter::Print(const QStringList& lines, const QString& documentName)
+// The printer the lookup names, ready for a job of that name; no printer, or one that cannot
+// print: err::PrinterError, before any job starts.
+std::unique_ptr<QPrinter> QtReportPrinter::OpenPrinter(const QString& documentName) const
 {
     const QPrinterInfo info = lookup_();
     if (info.isNull())
         throw GameError(err::PrinterError);
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (!printer.isValid())
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (!printer->isValid())
         throw GameError(err::PrinterError);
-    printer.setDocName(documentName);
+    printer->setDocName(documentName);
+    return printer;
+}
+
+void QtReportPrinter::Print(const QStringList& lines, const QString& documentName)
+{
+    const auto printer = OpenPrinter(documentName);
     WaitCursor wait;
-    if (const int error = PrintReportLines(printer, lines); error != 0)
+    if (const int error = PrintReportLines(*printer, lines); error != 0)
         throw GameError(error);
 }
 
 void QtReportPrinter::PrintHtml(const QStringList& layouts, const QString& documentName)
 {
-    const QPrinterInfo info = lookup_();
-    if (info.isNull())
-        throw GameError(err::PrinterError);
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (!printer.isValid())
-        throw GameError(err::PrinterError);
-    printer.setDocName(documentName);
-    printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    const auto printer = OpenPrinter(documentName);
+    printer->setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     WaitCursor wait;
-    if (PrintHtmlPages(printer, layouts) == 0 || printer.printerState() == QPrinter::Error)
+    if (PrintHtmlPages(*printer, layouts) == 0 || printer->printerState() == QPrinter::Error)
         throw GameError(err::PrinterError);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QPrinterInfo>
 #include <functional>
+#include <memory>
 
 class QPagedPaintDevice;
 class QPageSize;
@@ -25,6 +26,8 @@ public:
     void PrintHtml(const QStringList& layouts, const QString& documentName) override;
 
 private:
+    std::unique_ptr<QPrinter> OpenPrinter(const QString& documentName) const;
+
     PrinterLookup lookup_;
 };
 

@@ -1,5 +1,7 @@
 #include "strategy/StrategyTable.h"
 
+#include "strategy/PlayEveryDeal.h"
+
 #include "strategy/HoldValues.h"
 
 #include <limits>
@@ -94,55 +96,11 @@ std::optional<TableHold> LineFor(const StrategyTable& table, const FiveCards& de
     return std::nullopt;
 }
 
-namespace {
-
-// Calls visit(deal, line, held) for every deal with the table's line (0 = the first) and hold;
-// line is kNoLine and held 0 where no line matches.
-constexpr int kNoLine = std::numeric_limits<int>::max();
-
-template <typename Visit>
-void PlayEveryDeal(const StrategyTable& table, const StrategyDeals& deals, Visit visit)
-{
-    // The table's line of each pattern the deals contain, level by level.
-    std::unordered_map<uint64_t, int> lineOfBits;
-    for (std::size_t line = 0; line < table.lines.size(); ++line)
-        lineOfBits.try_emplace(table.lines[line].pattern.bits, static_cast<int>(line));
-    std::array<std::vector<int>, kPatternLevels> lineOf;
-    for (std::size_t level = 0; level < kPatternLevels; ++level) {
-        const auto& patterns = deals.level(static_cast<PatternLevel>(level)).patterns;
-        lineOf[level].assign(patterns.size(), kNoLine);
-        for (std::size_t p = 0; p < patterns.size(); ++p)
-            if (const auto it = lineOfBits.find(patterns[p].bits); it != lineOfBits.end())
-                lineOf[level][p] = it->second;
-    }
-    for (std::size_t d = 0; d < deals.size(); ++d) {
-        const PatternChoice* first = nullptr;
-        int firstLine = kNoLine;
-        for (std::size_t level = 0; level < kPatternLevels; ++level) {
-            const StrategyDeals::Level& l = deals.level(static_cast<PatternLevel>(level));
-            for (uint32_t c = l.firsts[d]; c < l.firsts[d + 1]; ++c)
-                if (lineOf[level][l.choices[c].pattern] < firstLine) {
-                    first = &l.choices[c];
-                    firstLine = lineOf[level][first->pattern];
-                }
-        }
-        if (!first) {
-            visit(d, kNoLine, 0u, false);
-            continue;
-        }
-        const bool keepLowest = table.lines[static_cast<std::size_t>(firstLine)].keepLowest;
-        visit(d, firstLine, static_cast<unsigned>(keepLowest ? first->lowest : first->highest),
-              keepLowest ? first->unresolvedLowest : first->unresolvedHighest);
-    }
-}
-
-}  // namespace
-
 std::vector<std::size_t> BrokenKeptHands(const StrategyTable& table, const StrategyDeals& deals)
 {
     std::vector<std::size_t> broken;
     PlayEveryDeal(table, deals, [&](std::size_t d, int line, unsigned held, bool) {
-        if (deals.keptWhole(d) && (line == kNoLine || deals.value(d, held) < deals.best(d)))
+        if (deals.keptWhole(d) && (line == kNoTableLine || deals.value(d, held) < deals.best(d)))
             broken.push_back(d);
     });
     return broken;
@@ -155,7 +113,7 @@ StrategyResult EvaluateStrategy(const StrategyTable& table, const StrategyDeals&
     int64_t played = 0;
     PlayEveryDeal(table, deals, [&](std::size_t d, int line, unsigned held, bool unresolved) {
         const int32_t weight = deals.deal(d).deals;
-        if (line == kNoLine) {
+        if (line == kNoTableLine) {
             result.undecidedDeals += weight;
             return;
         }
