@@ -108,6 +108,7 @@ StrategyCard MakeStrategyCard(GameType type, int size, const ShownStrategyTable&
     card.perfectReturn = table.perfectReturn;
     card.returnRate = table.returnRate;
     card.loss = table.loss;
+    card.warning = table.warning;
     for (qsizetype i = 0; i < table.lines.size(); ++i) {
         StrategyCardRow row{static_cast<int>(i) + 1, table.lines.at(i), {}};
         if (static_cast<std::size_t>(i) < table.figures.size())
@@ -140,6 +141,8 @@ QStringList StrategyCardText(const StrategyCard& card)
                       QStringLiteral("Return %1, perfect play %2, loss against perfect play %3")
                           .arg(Percent(card.returnRate, 4), Percent(card.perfectReturn, 4), Percent(card.loss, 4)),
                       QStringLiteral("Hold the cards of the first line the deal matches."), QString()};
+    if (!card.warning.isEmpty())
+        lines.insert(2, card.warning);
     const int numberWidth = static_cast<int>(QString::number(card.rows.size()).size());
     int wordsWidth = 4;
     int exampleWidth = 7;
@@ -180,6 +183,8 @@ QString StrategyCardHtml(const StrategyCard& card, CardLayout layout)
                            "the cards it holds in bold, then the ones it throws. "
                            "Deals: how often the line decides a deal. Cost: what it loses against perfect play, in percent of the bet.</p>")
                 .arg(Percent(card.returnRate, 4), Percent(card.loss, 4), Percent(card.perfectReturn, 4));
+    if (!card.warning.isEmpty())
+        html += QStringLiteral("<p style=\"color:#b00000\"><b>%1</b></p>").arg(card.warning.toHtmlEscaped());
     const std::size_t count = card.rows.size();
     if (layout.columns <= 1) {
         html += HtmlLines(card, 0, count, layout.pointSize);

@@ -25,6 +25,7 @@ struct StrategyCard {
     double perfectReturn = 0;
     double returnRate = 0;
     double loss = 0;
+    QString warning;  // the words cannot express the pay table well: said under the return
     std::vector<StrategyCardRow> rows;
 };
 

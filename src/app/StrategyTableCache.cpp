@@ -120,6 +120,7 @@ std::optional<ShownStrategyTable> StrategyTableCache::Table(GameType type, int s
     shown.perfectReturn = table.perfectReturn;
     shown.returnRate = table.returnRate;
     shown.loss = table.loss;
+    shown.warning = WordsFallShortText(table);
     return shown;
 }
 

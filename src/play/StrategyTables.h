@@ -43,6 +43,7 @@ struct ShownStrategyTable {
     double perfectReturn = 0;
     double returnRate = 0;  // exact, over every deal
     double loss = 0;        // perfect play's return minus returnRate
+    QString warning;        // where the words fall short of the pay table, a sentence saying so
 };
 
 struct TableProgress {

@@ -63,5 +63,21 @@ TEST(StrategyCard, TheExampleShowsTheHeldCardsThenTheDiscards)
         EXPECT_EQ(ExampleText({0, 0, true, c.deal, c.held}), QString::fromUtf16(c.text));
 }
 
+TEST(StrategyCard, SaysWhereTheWordsFallShortOfThePayTable)
+{
+    const GameType type = GameTypeWithId(u"jb96");
+    ShownStrategyTable table;
+    table.lines << QStringLiteral("discard everything");
+    const QString warning = QStringLiteral("The strategy words cannot express this pay table well: the Expert table loses 1.50 % of a bet.");
+    for (const QString& said : {QString(), warning}) {
+        table.warning = said;
+        const StrategyCard card = MakeStrategyCard(type, 2, table);
+        const bool inText = StrategyCardText(card).join(QLatin1Char('\n')).contains(QStringLiteral("cannot express"));
+        const bool inHtml = StrategyCardHtml(card, {}).contains(QStringLiteral("cannot express"));
+        EXPECT_EQ(inText, !said.isEmpty());
+        EXPECT_EQ(inHtml, !said.isEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace qn::test
