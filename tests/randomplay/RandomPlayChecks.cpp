@@ -15,17 +15,21 @@
 namespace qn::test {
 namespace {
 
-// The counts a game's file keeps: the classic hands, and the fours by rank and kicker where the
-// game pays them apart. (Fours counted on a bonus game stay in a Jacks game's statistics but not
-// in its file, whose shape stays that of every Jacks file.)
+// The counts a game's file keeps: the classic hands, and where the game pays fours by rank or
+// kicker, the ones its family's files list. (Fours counted on another family's game stay in the
+// statistics but not in this game's file, whose shape stays that of its family's files.)
 QString CountsText(const HandCounts& counts, GameType type)
 {
     const auto rows = PayRowsOf(type);
     const bool splitFours = std::any_of(rows.begin(), rows.end(),
                                         [](const PayRow& row) { return row.category >= kClassicCategoryCount; });
     QStringList numbers;
-    for (int i = 0; i < (splitFours ? kHandCategoryCount : kClassicCategoryCount); ++i)
+    for (int i = 0; i < kClassicCategoryCount; ++i)
         numbers << QString::number(counts[static_cast<std::size_t>(i)]);
+    if (splitFours)
+        for (const HandCategory category : type->family->fileFourCounts)
+            if (category >= kClassicCategoryCount)
+                numbers << QString::number(counts[static_cast<std::size_t>(category)]);
     return numbers.join(QLatin1Char(','));
 }
 

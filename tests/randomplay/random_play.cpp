@@ -1,4 +1,4 @@
-// Runs random play for a budget of steps over every game: `random_play STEPS [--seed S]`. Each seed
+// Runs random play for a budget of steps over every game: `random_play STEPS [--seed S] [--start N]`. Each seed
 // starts on the next game; a broken rule prints its seed, step and last action to replay it, and
 // exits 1. With RANDOM_PLAY_TRACE set, every step is shown.
 
@@ -16,11 +16,21 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
-    bool ok = args.size() == 2 || (args.size() == 4 && args[2] == QLatin1String("--seed"));
-    const int64_t budget = ok ? args[1].toLongLong(&ok) : 0;
-    const uint64_t firstSeed = args.size() == 4 ? args[3].toULongLong(&ok) : std::random_device{}();
+    // --start N: the game the first run starts on (each later run starts on the next), so a broken
+    // rule replays from the line it prints.
+    const qsizetype startAt = args.indexOf(QLatin1String("--start"));
+    bool ok = true;
+    int firstStart = 0;
+    QStringList rest = args;
+    if (startAt > 0 && startAt + 1 < args.size()) {
+        firstStart = args[startAt + 1].toInt(&ok);
+        rest.remove(startAt, 2);
+    }
+    ok = ok && firstStart >= 0 && (rest.size() == 2 || (rest.size() == 4 && rest[2] == QLatin1String("--seed")));
+    const int64_t budget = ok ? rest[1].toLongLong(&ok) : 0;
+    const uint64_t firstSeed = ok && rest.size() == 4 ? rest[3].toULongLong(&ok) : std::random_device{}();
     if (!ok || budget < 1) {
-        err << "usage: random_play STEPS [--seed S]\n";
+        err << "usage: random_play STEPS [--seed S] [--start N]\n";
         return 2;
     }
     // Runs of a few thousand steps: long enough for a game to grow, many enough to start on every game.
@@ -29,12 +39,13 @@ int main(int argc, char** argv)
     int runs = 0;
     for (int64_t done = 0; done < budget; ++runs) {
         const uint64_t seed = firstSeed + static_cast<uint64_t>(runs);
-        const RandomPlayOptions options{seed, std::min(kStepsARun, budget - done), runs,
+        const RandomPlayOptions options{seed, std::min(kStepsARun, budget - done), firstStart + runs,
                                         qEnvironmentVariableIsSet("RANDOM_PLAY_TRACE")};
         const auto result = RunRandomPlay(options);
         if (const auto* fault = std::get_if<RandomPlayFault>(&result)) {
             err << "random play: rule broken at step " << fault->step << " of seed " << seed << " (replay with "
-                << "random_play " << options.steps << " --seed " << seed << "), after \"" << fault->action
+                << "random_play " << options.steps << " --seed " << seed << " --start " << options.startGame
+                << "), after \"" << fault->action
                 << "\": " << fault->rule << "\n";
             return 1;
         }
