@@ -501,8 +501,10 @@ void frmAnalyseHand::ShowEndings()
     }
     const int index = shownOrder_[static_cast<std::size_t>(row)];
     const AnalysedHold& hold = analysis_->holds[static_cast<std::size_t>(index)];
-    endingsTitle_->setText(QStringLiteral("&Final hands of %1 (%2 draws):")
-                               .arg(HoldSymbols(analysis_->deal, hold.value.held), FormatThousands(hold.detail.Draws())));
+    const int64_t draws = hold.detail.Draws();
+    endingsTitle_->setText(QStringLiteral("&Final hands of %1 (%2 %3):")
+                               .arg(HoldSymbols(analysis_->deal, hold.value.held), FormatThousands(draws),
+                                    draws == 1 ? QStringLiteral("draw") : QStringLiteral("draws")));
     const std::vector<EndingRow> rows = EndingRows(*analysis_, index);
     endings_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
