@@ -2,7 +2,7 @@
 #include "app/SingleInstance.h"
 #include "app/TrainerAdvisor.h"
 #include "art/PicturePainter.h"
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Game.h"
 #include "qt/frmMain.h"
 #include "qt/frmSplash.h"

@@ -235,7 +235,7 @@ bool NewGame(Game& game)
 void OpenGame(Game& game)
 {
     GameState& s = game.state;
-    if (s.iGameState != kNoHandInProgress)
+    if (s.round.iGameState != kNoHandInProgress)
         return FinishHandFirst(game, kOpenTitle);
     s.iChangeAction = 2;
     if (!CheckForChange(game))
@@ -258,7 +258,7 @@ void OpenGame(Game& game)
 void SaveGame(Game& game)
 {
     GameState& s = game.state;
-    if (s.iGameState != kNoHandInProgress) {
+    if (s.round.iGameState != kNoHandInProgress) {
         FinishHandFirst(game, QStringLiteral("Save Game"));
         s.iDlgError = err::Cancelled;
         return;
@@ -276,7 +276,7 @@ void SaveGame(Game& game)
 
 void SaveGameAs(Game& game)
 {
-    if (game.state.iGameState != kNoHandInProgress)
+    if (game.state.round.iGameState != kNoHandInProgress)
         return FinishHandFirst(game, QStringLiteral("Save Game As..."));
     try {
         SaveUnderNewName(game);

@@ -1,6 +1,6 @@
 #include "app/GameChoiceList.h"
 
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Game.h"
 #include "table/GameMenus.h"
 
@@ -52,7 +52,7 @@ std::vector<GameChoice> GameChoices(Game& game)
 
 std::size_t PlayedChoice(const Game& game, const std::vector<GameChoice>& choices)
 {
-    const GameType played = CurrentGameType(game);
+    const GameType played = CurrentGameType(game.state.round);
     for (std::size_t i = 0; i < choices.size(); ++i)
         if (choices[i].type == played)
             return i;

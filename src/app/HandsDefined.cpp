@@ -1,6 +1,6 @@
 #include "app/HandsDefined.h"
 
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Game.h"
 #include "rules/GameVariants.h"
 
@@ -27,7 +27,7 @@ QString HandsDefinedText(GameType type)
 
 void ShowHandsDefined(Game& game)
 {
-    const GameType played = CurrentGameType(game);
+    const GameType played = CurrentGameType(game.state.round);
     game.host.MessageBox(HandsDefinedText(played), MsgIcon::Information, MsgButtons::Ok, HandsDefinedTitle(played));
 }
 

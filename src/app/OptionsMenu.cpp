@@ -55,15 +55,15 @@ void ToggleSoundEffects(Game& game)
 void ChooseHands(Game& game, int hands)
 {
     GameState& s = game.state;
-    if (s.iGameState != kNoHandInProgress || s.iCoinsBet != 0) {
+    if (s.round.iGameState != kNoHandInProgress || s.round.iCoinsBet != 0) {
         game.host.MessageBox(QStringLiteral("Please finish the current hand before changing the number of hands."),
                              MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Options"));
         return;
     }
-    s.iHandsPerRound = HandsFromText(QString::number(hands));
+    s.round.iHandsPerRound = HandsFromText(QString::number(hands));
     ShowRoundOptionChecks(game.menus, s);
     EnableDoubleUpMenus(game.menus, true);
-    s.extraHands.clear();
+    s.round.hands.clear();
     LayExtraHands(game);
     Table& t = game.table;
     const bool canBet = CreditsCoverACoin(s);

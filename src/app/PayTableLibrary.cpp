@@ -1,7 +1,7 @@
 #include "app/PayTableLibrary.h"
 
 #include "files/SavedPayTablesFile.h"
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Game.h"
 #include "play/SetGame.h"
 #include "table/GameMenus.h"
@@ -24,14 +24,14 @@ LibraryChange Refuse(Game& game, const QString& problem)
 bool HandInProgress(const Game& game)
 {
     const GameState& s = game.state;
-    return s.iGameState != kNoHandInProgress || s.bDoubleUpOffer || s.bDoubleUpPlay;
+    return s.round.iGameState != kNoHandInProgress || s.bDoubleUpOffer || s.bDoubleUpPlay;
 }
 
 // Whether `table` is the game being played, or a newer version of it that play moves to after
 // the hand.
 bool PlayedOrNext(const Game& game, GameType table)
 {
-    const GameType played = CurrentGameType(game);
+    const GameType played = CurrentGameType(game.state.round);
     return played == table || (played->savedFrom >= 0 && SameSavedName(SavedName(played), SavedName(table)));
 }
 
@@ -39,7 +39,7 @@ bool PlayedOrNext(const Game& game, GameType table)
 // the menus for this run).
 void Publish(Game& game, PayTableLibrary& library)
 {
-    ShowPlayedGame(game.menus, CurrentGameType(game));
+    ShowPlayedGame(game.menus, CurrentGameType(game.state.round));
     QString error;
     if (!WriteSavedPayTables(library.path, library.keptLines, library.laterLines, error))
         game.host.MessageBox(QStringLiteral("The saved pay tables could not be written to %1:\n%2\n\n"

@@ -7,7 +7,7 @@
 #include "app/UninstallLog.h"
 #include "files/SettingsEntries.h"
 #include "play/BusyPointer.h"
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Dealing.h"
 #include "play/Game.h"
 #include "play/Meters.h"
@@ -107,7 +107,7 @@ void PrepareMainWindow(Game& game)
     RunStep(game, kPrepareTitle, [&] {
         ResetTableControls(t, s.iDeckBase);
         for (int i = 1; i <= 5; ++i)
-            s.bHeld(i) = false;
+            s.round.bHeld(i) = false;
         // A New Game during a Double Up leaves no menu disabled.
         s.bDoubleUpOffer = false;
         s.bDoubleUpPlay = false;
@@ -117,7 +117,7 @@ void PrepareMainWindow(Game& game)
         RunStep(game, kPrepareTitle, [&] { PlaceWindow(game); });
     t.dialogFolder = InitialDialogFolder(game);
     // New Game keeps the game being played; start-up plays the one the settings store names.
-    std::optional<GameType> gameToPlay = s.gamePlayed;
+    std::optional<GameType> gameToPlay = s.round.gamePlayed;
     if (!s.bNewGame) {
         // The settings may name a saved pay table as the game, so the tables come first.
         LoadPayTableLibrary(game, ThePayTableLibrary());
@@ -127,16 +127,13 @@ void PrepareMainWindow(Game& game)
 
     s.bSoundEffects = game.host.WaveOutDeviceCount() > 0 && game.menus.OptionsMenu_SoundEffects.checked;
     s.bDoubleUp = game.menus.OptionsMenu_DoubleUp.checked;
-    // With no game stored the flags keep their values; SetGame below then fails.
-    if (gameToPlay)
-        ApplyGameFlags(s, *gameToPlay);
     s.iDeckBase = game.menus.OptionsMenu_SelectDeck_RedDeck.checked ? kRedDeck : kBlueDeck;
 
     RunStep(game, kPrepareTitle, [&] {
         for (int i = 1; i <= 5; ++i) {
             ShowCardPicture(t.HandPos(i), s.iDeckBase);
             t.HandPos(i).enabled = false;
-            s.iHand(i) = 0;
+            s.round.iHand(i) = 0;
         }
     });
     s.vPoints = 0;
@@ -157,13 +154,13 @@ void PrepareMainWindow(Game& game)
     }
 
     s.vAmtAdded = 0;
-    s.iGameState = kNoHandInProgress;
-    s.iCoinsBet = 0;
+    s.round.iGameState = kNoHandInProgress;
+    s.round.iCoinsBet = 0;
     s.vAmtPlayed = 0;
     s.vHandsPlayed = 0;
     s.vHandsWon = 0;
     s.vAmtWon = 0;
-    s.vAmtPaid = 0;
+    s.round.vAmtPaid = 0;
     RunStep(game, kPrepareTitle, [&] {
         ShowPicture(t.CashOut, pic::CashOutDisabled);
         t.CashOut.enabled = false;
@@ -174,9 +171,6 @@ void PrepareMainWindow(Game& game)
     t.statusText.clear();
     StartNewSession(game);
     s.bChange = false;
-    s.iCardValue = GameState::InitialCardValues();
-    if (s.bDeucesWild)
-        s.iCardValue(0) = 2;
     if (s.bSoundEffects)
         PlayWave(game, sound::StartUp, true);
     RunStep(game, kPrepareTitle, [&] { ShowRecentFiles(game); });

@@ -1,7 +1,7 @@
 #include "app/TableAccessibleItems.h"
 
 #include "play/Announcements.h"
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/DoubleUp.h"
 #include "play/Game.h"
 #include "rules/Cards.h"
@@ -92,7 +92,7 @@ AccessibleItem MeterItem(const QString& caption, const std::vector<const Control
 AccessibleItem PayTableItem(const Game& game)
 {
     const Table& t = game.table;
-    const GameType type = CurrentGameType(game);
+    const GameType type = CurrentGameType(game.state.round);
     const int coinsLit = t.CoinHighlight.visible ? t.CoinHighlight.picture - LayoutOf(type).coinColumnBase : 0;
     QString name = QStringLiteral("Pay table, %1").arg(GameTitle(type));
     if (coinsLit >= 1 && coinsLit <= kMaxCoins)

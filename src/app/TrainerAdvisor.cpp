@@ -1,6 +1,6 @@
 #include "app/TrainerAdvisor.h"
 
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 
 #include "app/StrategyTableCache.h"
 #include "play/Game.h"
@@ -65,7 +65,7 @@ void InstallStrategy(Game& game, BackgroundWork* background)
     trainer.adviceReady = DrawCounts::IsBuilt;
     trainer.background = background;
     trainer.tables = std::make_shared<StrategyTableCache>(background);
-    const GameType type = CurrentGameType(game);
+    const GameType type = CurrentGameType(game.state.round);
     for (int coins = 5; coins >= 1; --coins)
         FindPerfectPlay(trainer, type, coins);
     // The game was chosen before the tables could be: the hint needs them without the Strategy

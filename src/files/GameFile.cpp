@@ -36,22 +36,22 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
     Table& t = game.table;
     Menus& m = game.menus;
 
-    if (r.gameType && *r.gameType != s.gamePlayed)
+    if (r.gameType && *r.gameType != s.round.gamePlayed)
         SetGame(game, *r.gameType);
 
     s.vAmtPlayed = r.amtPlayed;
     s.vAmtAdded = r.amtAdded;
-    s.iGameState = r.gameState;
+    s.round.iGameState = r.gameState;
     const int dealNormal = r.showsDeal ? pic::DealNormal : pic::DrawNormal;
     const int dealDisabled = r.showsDeal ? pic::DealDisabled : pic::DrawDisabled;
     ShowButton(t.Deal, r.dealEnabled ? dealNormal : dealDisabled, r.dealEnabled);
     game.host.ProcessEvents();
-    s.iCoinsBet = r.coinsBet;
+    s.round.iCoinsBet = r.coinsBet;
     UpdateNumbers(game, QStringLiteral("Coins"), r.coinsBet);
     ShowButton(t.Bet1, r.bet1Enabled ? pic::Bet1Normal : pic::Bet1Disabled, r.bet1Enabled);
     game.host.ProcessEvents();
     // What PAID shows is what the next save writes again.
-    s.vAmtPaid = r.paidShown;
+    s.round.vAmtPaid = r.paidShown;
     UpdateNumbers(game, QStringLiteral("Paid"), r.paidShown);
     ShowButton(t.MaxBet, r.maxBetEnabled ? pic::MaxBetNormal : pic::MaxBetDisabled, r.maxBetEnabled);
     game.host.ProcessEvents();
@@ -63,7 +63,7 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
     s.vHandsWon = r.handsWon;
     s.vAmtWon = r.amtWon;
     for (int i = 1; i <= 5; ++i) {
-        s.bHeld(i) = r.held(i);
+        s.round.bHeld(i) = r.held(i);
         ShowPicture(t.Hold(i), r.held(i) ? pic::IndicatorHeld : pic::IndicatorUnlit);
         game.host.ProcessEvents();
     }
@@ -75,7 +75,7 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
     StartNewSession(game);
 
     // The coins on the table were paid for the file's hands a round; Double Up is offered at one.
-    s.iHandsPerRound = r.handsPerRound;
+    s.round.iHandsPerRound = r.handsPerRound;
     ShowRoundOptionChecks(m, s);
 
     // The file's game has no Double Up under way, whatever the table showed before.
@@ -104,21 +104,21 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
     // A file of no known game keeps the table's game; a Joker from a Joker Poker file is then no
     // card of that game, and a card it deals takes its place.
     if (r.hand) {
-        s.iHand = *r.hand;
-        ReplaceCardsNotInGame(game, s.iHand);
+        s.round.iHand = *r.hand;
+        ReplaceCardsNotInGame(game, s.round.iHand);
     }
     for (int i = 1; i <= 5; ++i) {
         if (r.hand) {
-            ShowCardAt(game, i, s.iHand(i));
+            ShowCardAt(game, i, s.round.iHand(i));
         } else {
-            s.iHand(i) = kNoCard;
+            s.round.iHand(i) = kNoCard;
             ShowCardPicture(t.HandPos(i), s.iDeckBase);
         }
     }
     // The other hands of a round are drawn only at the draw: before it they show the holds.
-    s.extraHands.clear();
+    s.round.hands.clear();
     LayExtraHands(game);
-    if (s.iGameState == kDrawPending)
+    if (s.round.iGameState == kDrawPending)
         ShowHoldsInExtraHands(game);
     game.host.ProcessEvents();
 

@@ -5,7 +5,7 @@
 #include "files/GameFileScore.h"
 #include "files/GameFileValues.h"
 #include "play/DefaultCredits.h"
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Game.h"
 #include "rules/Cards.h"
 #include "rules/Deck.h"
@@ -199,12 +199,12 @@ QStringList GameFileLinesOf(const Game& game)
     const Menus& m = game.menus;
     const auto number = [](int64_t value) { return QString::number(value); };
 
-    const GameType played = CurrentGameType(game);
+    const GameType played = CurrentGameType(game.state.round);
     const QString gameName = GameFileName(played);
     QString hand = kNoCards;
-    if (std::all_of(s.iHand.begin(), s.iHand.end(), [](int16_t code) { return IsCardCode(code); })) {
+    if (std::all_of(s.round.iHand.begin(), s.round.iHand.end(), [](int16_t code) { return IsCardCode(code); })) {
         QStringList codes;
-        for (int16_t code : s.iHand)
+        for (int16_t code : s.round.iHand)
             codes << number(code);
         hand = codes.join(QLatin1Char(','));
     }
@@ -220,12 +220,12 @@ QStringList GameFileLinesOf(const Game& game)
         QStringLiteral("CurScore=") + number(s.vPoints),
         number(s.vAmtPlayed),
         number(s.vAmtAdded),
-        number(s.iGameState),
+        number(s.round.iGameState),
         BooleanText(t.Deal.enabled),
-        s.iGameState == kNoHandInProgress ? QStringLiteral("Deal") : QStringLiteral("Draw"),
-        number(s.iCoinsBet),
+        s.round.iGameState == kNoHandInProgress ? QStringLiteral("Deal") : QStringLiteral("Draw"),
+        number(s.round.iCoinsBet),
         BooleanText(t.Bet1.enabled),
-        QStringLiteral("Won ") + number(s.vAmtPaid),
+        QStringLiteral("Won ") + number(s.round.vAmtPaid),
         BooleanText(t.MaxBet.enabled),
         QStringLiteral("True"),
         QStringLiteral("Hold All"),
@@ -236,14 +236,14 @@ QStringList GameFileLinesOf(const Game& game)
         number(s.vHandsWon),
         number(s.vAmtWon),
     };
-    for (bool held : s.bHeld)
+    for (bool held : s.round.bHeld)
         lines << BooleanText(held);
     for (int i = 0; i < kClassicCategoryCount; ++i)
         lines << HandCountText(s.udtHandCount[i]);
     if (const auto fours = FileFourCounts(played); !fours.empty())
         lines[30 + FourOfAKind - 1] = SplitFourCountsText(fours, s.udtHandCount);
     lines << ScoreLinesOf(game.trainer.score);
-    lines << HandsLinesOf(s.iHandsPerRound);
+    lines << HandsLinesOf(s.round.iHandsPerRound);
     lines << MistakeLinesOf(game.trainer.mistakes);
     return lines;
 }

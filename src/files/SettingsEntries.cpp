@@ -1,6 +1,6 @@
 #include "files/SettingsEntries.h"
 
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/DefaultCredits.h"
 #include "play/Game.h"
 #include "play/RoundOptions.h"
@@ -92,10 +92,10 @@ void Load(Game& game)
     }
 
     // A value that is none of the choices plays as the first choice; saving writes that back.
-    game.state.iHandsPerRound = HandsFromText(store.Read(kOptions, QStringLiteral("Hands")));
+    game.state.round.iHandsPerRound = HandsFromText(store.Read(kOptions, QStringLiteral("Hands")));
     game.state.speed = SpeedFromText(store.Read(kOptions, QStringLiteral("Speed")));
     ShowRoundOptionChecks(game.menus, game.state);
-    game.menus.OptionsMenu_DoubleUp.enabled = game.state.iHandsPerRound == 1;
+    game.menus.OptionsMenu_DoubleUp.enabled = game.state.round.iHandsPerRound == 1;
 
     for (int n = 1; n <= 4; ++n) {
         game.state.sRecentTitle(n) = store.Read(kRecent, TitleKey(n)).value_or(QStringLiteral("-"));
@@ -110,9 +110,9 @@ void Save(Game& game)
     SettingsStore& store = game.host.Settings();
     for (const OptionKey& option : OptionKeys(game.menus))
         store.Write(kOptions, option.key, BooleanText(option.item->checked));
-    store.Write(kOptions, kGame, GameTypeId(CurrentGameType(game)));
+    store.Write(kOptions, kGame, GameTypeId(CurrentGameType(game.state.round)));
     store.Write(kOptions, QStringLiteral("DefPoints"), QString::number(game.state.iDefaultPoints));
-    store.Write(kOptions, QStringLiteral("Hands"), QString::number(game.state.iHandsPerRound));
+    store.Write(kOptions, QStringLiteral("Hands"), QString::number(game.state.round.iHandsPerRound));
     store.Write(kOptions, QStringLiteral("Speed"), SpeedText(game.state.speed));
     for (int n = 1; n <= 4; ++n) {
         store.Write(kRecent, FileKey(n), game.state.sRecentFile(n));

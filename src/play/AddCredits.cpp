@@ -64,8 +64,8 @@ void SetReadyToBet(Game& game)
     ShowButton(t.MaxBet, canBet ? pic::MaxBetNormal : pic::MaxBetDisabled, canBet);
     ShowPicture(t.CashOut, pic::CashOutNormal);
     t.CashOut.enabled = true;
-    game.state.iCoinsBet = 0;
-    game.state.iGameState = kNoHandInProgress;
+    game.state.round.iCoinsBet = 0;
+    game.state.round.iGameState = kNoHandInProgress;
     game.state.bChange = true;
 }
 

@@ -1,10 +1,8 @@
 #include "play/Announcements.h"
 
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/ExtraHands.h"
 #include "play/Game.h"
-#include "play/TableHand.h"
-#include "play/TableHandScore.h"
 #include "rules/Cards.h"
 #include "rules/TextNumbers.h"
 #include "table/PayTableText.h"
@@ -42,7 +40,7 @@ void AnnounceHand(Game& game, bool drawn)
 {
     QStringList cards;
     for (int i = 1; i <= 5; ++i)
-        cards << SpokenCardName(game.state.iHand(i));
+        cards << SpokenCardName(game.state.round.iHand(i));
     Queue(game, (drawn ? QStringLiteral("Drew: ") : QStringLiteral("Dealt: ")) + cards.join(QStringLiteral(", ")));
 }
 
@@ -54,7 +52,7 @@ void AnnounceStatusLine(Game& game)
 
 void AnnounceResult(Game& game, const std::optional<PayRow>& row)
 {
-    const int64_t paid = game.state.vAmtPaid;
+    const int64_t paid = game.state.round.vAmtPaid;
     if (!row || paid <= 0)
         Queue(game, QStringLiteral("No win"));
     else
@@ -64,31 +62,28 @@ void AnnounceResult(Game& game, const std::optional<PayRow>& row)
 void AnnounceRound(Game& game)
 {
     const GameState& s = game.state;
-    const int wins = WinningHands(s);
+    const int wins = WinningHands(s.round);
     Queue(game, QStringLiteral("%1 hands: %2, %3")
-                    .arg(s.iHandsPerRound)
+                    .arg(s.round.iHandsPerRound)
                     .arg(wins == 1 ? QStringLiteral("1 win") : QStringLiteral("%1 wins").arg(wins))
-                    .arg(PaidText(s.vAmtPaid)));
+                    .arg(PaidText(s.round.vAmtPaid)));
 }
 
 QString SpokenRoundHand(const Game& game, int number)
 {
     const GameState& s = game.state;
-    const QString which = QStringLiteral("Hand %1 of %2").arg(number).arg(s.iHandsPerRound);
-    const auto extras = static_cast<int>(s.extraHands.size());
-    if (number < 1 || number > extras + 1 || extras == 0)
+    const QString which = QStringLiteral("Hand %1 of %2").arg(number).arg(s.round.iHandsPerRound);
+    const auto drawn = static_cast<int>(s.round.hands.size());
+    if (number < 1 || number > drawn || drawn < 2)
         return which;  // not drawn yet
-    std::optional<PayRow> row;
-    int64_t win = 0;
+    const PlayedHand& hand = s.round.hands[static_cast<std::size_t>(number - 1)];
+    const std::optional<PayRow> row = hand.row;
+    int64_t win = hand.win;
     if (number == 1) {
-        // The player's hand is on the table; its share of PAID is what the others did not win.
-        row = PayRowFor(CurrentGameType(game), EvaluateHand(HandOnTable(s).cards, TableHandRules(game)).rank);
-        win = s.vAmtPaid;
-        for (const PlayedHand& h : s.extraHands)
+        // The player's share of PAID is what the others did not win.
+        win = s.round.vAmtPaid;
+        for (const PlayedHand& h : ExtraHandsOf(s.round))
             win -= h.win;
-    } else {
-        row = s.extraHands[static_cast<std::size_t>(number - 2)].row;
-        win = s.extraHands[static_cast<std::size_t>(number - 2)].win;
     }
     if (!row || win <= 0)
         return which + QStringLiteral(": No win");
@@ -97,17 +92,17 @@ QString SpokenRoundHand(const Game& game, int number)
 
 void AnnounceDoubleUpOffer(Game& game)
 {
-    Queue(game, QStringLiteral("Double Up your win of %1? Yes or No").arg(FormatThousands(game.state.vAmtPaid)));
+    Queue(game, QStringLiteral("Double Up your win of %1? Yes or No").arg(FormatThousands(game.state.round.vAmtPaid)));
 }
 
 void AnnounceDealerCard(Game& game)
 {
-    Queue(game, QStringLiteral("Dealer: %1. Pick your card").arg(SpokenCardName(game.state.iHand(1))));
+    Queue(game, QStringLiteral("Dealer: %1. Pick your card").arg(SpokenCardName(game.state.round.iHand(1))));
 }
 
 void AnnouncePick(Game& game, int position)
 {
-    Queue(game, QStringLiteral("Picked: %1").arg(SpokenCardName(game.state.iHand(position))));
+    Queue(game, QStringLiteral("Picked: %1").arg(SpokenCardName(game.state.round.iHand(position))));
 }
 
 void AnnounceDoubleUpResult(Game& game, int dealerValue, int playerValue)
@@ -115,7 +110,7 @@ void AnnounceDoubleUpResult(Game& game, int dealerValue, int playerValue)
     const QString outcome = dealerValue < playerValue   ? QStringLiteral("Double Up won")
                             : playerValue < dealerValue ? QStringLiteral("Double Up lost")
                                                         : QStringLiteral("Double Up tie");
-    Queue(game, outcome + QStringLiteral(", ") + PaidText(game.state.vAmtPaid));
+    Queue(game, outcome + QStringLiteral(", ") + PaidText(game.state.round.vAmtPaid));
 }
 
 QString JoinAnnouncements(const std::vector<QString>& sentences)

@@ -1,6 +1,6 @@
 #include "play/Betting.h"
 
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Game.h"
 #include "play/HandCycle.h"
 #include "play/Meters.h"
@@ -20,12 +20,12 @@ void ShowBet(Game& game)
 {
     GameState& s = game.state;
     Table& t = game.table;
-    UpdateNumbers(game, QStringLiteral("Coins"), s.iCoinsBet);
+    UpdateNumbers(game, QStringLiteral("Coins"), s.round.iCoinsBet);
     UpdateNumbers(game, QStringLiteral("Paid"), 0);
     t.WinHighlight.visible = false;
-    const GameType type = CurrentGameType(game);
-    t.CoinHighlight.geometry = CoinColumnBox(type, s.iCoinsBet);
-    ShowPicture(t.CoinHighlight, LayoutOf(type).coinColumnBase + s.iCoinsBet);
+    const GameType type = CurrentGameType(game.state.round);
+    t.CoinHighlight.geometry = CoinColumnBox(type, s.round.iCoinsBet);
+    ShowPicture(t.CoinHighlight, LayoutOf(type).coinColumnBase + s.round.iCoinsBet);
     t.CoinHighlight.visible = true;
     game.host.ProcessEvents();
 }
@@ -68,8 +68,8 @@ void BetOne(Game& game)
     s.bChange = true;
     RunStep(game, title, [&] {
         // A coin is bet on every hand of the round.
-        if (s.iCoinsBet < kMaxCoins && CreditsCoverACoin(s)) {
-            ++s.iCoinsBet;
+        if (s.round.iCoinsBet < kMaxCoins && CreditsCoverACoin(s)) {
+            ++s.round.iCoinsBet;
             s.vPoints -= CoinCost(s);
             UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
         }
@@ -81,7 +81,7 @@ void BetOne(Game& game)
     });
     RunStep(game, title, [&] { LockCashOut(game); });
     game.table.GameOver.visible = false;
-    if (!CreditsCoverACoin(s) || s.iCoinsBet == kMaxCoins)
+    if (!CreditsCoverACoin(s) || s.round.iCoinsBet == kMaxCoins)
         DealOrDraw(game);
 }
 
@@ -89,10 +89,10 @@ void PlayMax(Game& game)
 {
     const QString title = QStringLiteral("Bet Maximum");
     GameState& s = game.state;
-    if (s.iCoinsBet < kMaxCoins) {
-        const int64_t more = std::min<int64_t>(kMaxCoins - s.iCoinsBet, s.vPoints / CoinCost(s));
+    if (s.round.iCoinsBet < kMaxCoins) {
+        const int64_t more = std::min<int64_t>(kMaxCoins - s.round.iCoinsBet, s.vPoints / CoinCost(s));
         s.vPoints -= more * CoinCost(s);
-        s.iCoinsBet = static_cast<int16_t>(s.iCoinsBet + more);
+        s.round.iCoinsBet = static_cast<int16_t>(s.round.iCoinsBet + more);
         RunStep(game, title, [&] {
             UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
             ShowBet(game);
@@ -117,7 +117,7 @@ bool IsPictureButton(TableControl control)
 
 void ShowButtonPress(Game& game, TableControl button, bool pressed, const MouseInput& mouse)
 {
-    const auto faces = FacesOf(button, game.state.iGameState);
+    const auto faces = FacesOf(button, game.state.round.iGameState);
     if (mouse.PlainLeft() && faces)
         ShowPicture(game.table.ControlOf(button), pressed ? faces->pressed : faces->released);
     game.host.ProcessEvents();

@@ -1,8 +1,7 @@
 #include "play/DealToAnalyse.h"
 
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Game.h"
-#include "play/TableHand.h"
 
 #include <algorithm>
 
@@ -11,9 +10,9 @@ namespace qn {
 std::optional<DrawnDeal> DealToAnalyse(const Game& game)
 {
     const GameState& s = game.state;
-    if (s.iGameState == kDrawPending)
-        if (const auto cards = CardsOnTable(s))
-            return DrawnDeal{CurrentGameType(game), std::clamp<int>(s.iCoinsBet, 1, kMaxCoins), *cards};
+    if (s.round.iGameState == kDrawPending)
+        if (const auto cards = CardsOnTable(s.round))
+            return DrawnDeal{CurrentGameType(game.state.round), std::clamp<int>(s.round.iCoinsBet, 1, kMaxCoins), *cards};
     return game.session.lastDeal;
 }
 

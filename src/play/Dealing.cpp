@@ -1,6 +1,6 @@
 #include "play/Dealing.h"
 
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/ExtraHands.h"
 #include "play/Game.h"
 #include "rules/Cards.h"
@@ -70,20 +70,15 @@ void PlayWave(Game& game, int16_t sound, bool async)
         game.host.ProcessEvents();
 }
 
-Deck DeckOf(const Game& game)
-{
-    return Deck(*CurrentGameType(game)->family);
-}
-
 int16_t DrawRandomCode(Game& game)
 {
-    const Deck deck = DeckOf(game);
+    const Deck deck = DeckOf(game.state.round);
     return deck.CardAt(game.host.RandomBelow(deck.size()));
 }
 
 void ReplaceCardsNotInGame(Game& game, OneBased<int16_t, 5>& hand)
 {
-    const Deck deck = DeckOf(game);
+    const Deck deck = DeckOf(game.state.round);
     for (int i = 1; i <= 5; ++i) {
         if (deck.Holds(hand(i)))
             continue;
@@ -95,7 +90,7 @@ void ReplaceCardsNotInGame(Game& game, OneBased<int16_t, 5>& hand)
 void ShowCardAt(Game& game, int position, int code)
 {
     const GameState& s = game.state;
-    ShowCardPicture(game.table.HandPos(position), CardPicture(code, s.iDeckBase, s.iWildOffset));
+    ShowCardPicture(game.table.HandPos(position), CardPicture(code, s.iDeckBase, WildPictureOffset(s.round)));
 }
 
 void DealCards(Game& game)
@@ -103,13 +98,13 @@ void DealCards(Game& game)
     GameState& s = game.state;
     Table& t = game.table;
 
-    const bool newDeal = s.iGameState == kNoHandInProgress;
+    const bool newDeal = s.round.iGameState == kNoHandInProgress;
     if (newDeal) {
         for (int i = 1; i <= 5; ++i) {
             ShowPicture(t.Hold(i), pic::IndicatorUnlit);
-            s.bHeld(i) = false;
+            s.round.bHeld(i) = false;
         }
-        s.extraHands.clear();
+        s.round.hands.clear();
         LayExtraHands(game);
     }
     const bool instant = s.speed == PlaySpeed::Instant;
@@ -117,24 +112,24 @@ void DealCards(Game& game)
         PlayWave(game, sound::CardClick, true);  // one sound for the whole deal or draw
 
     game.host.ProcessEvents();
-    const OneBased<int16_t, 5> dealt = s.iHand;
+    const OneBased<int16_t, 5> dealt = s.round.iHand;
 
     for (int i = 1; i <= 5; ++i) {
-        if (s.bHeld(i) || s.iHand(i) == kNoCard)
+        if (s.round.bHeld(i) || s.round.iHand(i) == kNoCard)
             continue;
         ShowCardPicture(t.HandPos(i), s.iDeckBase);
-        s.iHand(i) = kNoCard;
+        s.round.iHand(i) = kNoCard;
         if (s.bSoundEffects && !instant)
             PlayWave(game, sound::CardClick, true);
         game.host.ProcessEvents();
         Pause(game, PacedMs(s.speed, 100), QStringLiteral("Milliseconds"));
     }
 
-    const Deck deck = DeckOf(game);
+    const Deck deck = DeckOf(game.state.round);
     for (int i = 1; i <= 5; ++i) {
-        if (!s.bHeld(i)) {
-            const int16_t card = deck.Draw(RandomBelowOf(game), CardsOutOfTheDeck(newDeal, dealt, s.iHand));
-            s.iHand(i) = card;
+        if (!s.round.bHeld(i)) {
+            const int16_t card = deck.Draw(RandomBelowOf(game), CardsOutOfTheDeck(newDeal, dealt, s.round.iHand));
+            s.round.iHand(i) = card;
             ShowCardAt(game, i, card);
         }
         game.host.ProcessEvents();

@@ -21,9 +21,6 @@ void Pause(Game& game, int32_t amount, const QString& unit);
 // Plays a catalogue sound through the host; `async` returns at once and lets the window repaint.
 void PlayWave(Game& game, int16_t sound, bool async);
 
-// The deck of the game being played.
-Deck DeckOf(const Game& game);
-
 // One random card code of the current game: 1..52, or 0..52 in Joker Poker.
 int16_t DrawRandomCode(Game& game);
 

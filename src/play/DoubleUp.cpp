@@ -39,8 +39,8 @@ void DealDealerCard(Game& game)
     if (s.bSoundEffects)
         PlayWave(game, sound::CardClick, true);
     // Any card may come up for the dealer, one of the finished hand's included.
-    s.iHand(1) = DrawRandomCode(game);
-    ShowCardAt(game, 1, s.iHand(1));
+    s.round.iHand(1) = DrawRandomCode(game);
+    ShowCardAt(game, 1, s.round.iHand(1));
     game.host.ProcessEvents();
 
     ShowPicture(t.imgDoubleUp, pic::PickYourCard);
@@ -54,9 +54,9 @@ void DealDealerCard(Game& game)
 
 }  // namespace
 
-int DoubleUpValue(int faceValue, bool deucesWild, bool jokerPoker)
+int DoubleUpValue(int faceValue, const HandRules& rules)
 {
-    const bool high = faceValue == 1 || (deucesWild && faceValue == 2) || (jokerPoker && faceValue == 0);
+    const bool high = faceValue == 1 || (rules.wildRank != 0 && faceValue == rules.wildRank) || (rules.joker() && faceValue == 0);
     return high ? 14 : faceValue;
 }
 
@@ -99,8 +99,8 @@ void PickDoubleUpCard(Game& game, int position)
     if (position == 1)
         return;
     GameState& s = game.state;
-    const int16_t dealer = s.iHand(1);
-    const std::array<int16_t, 4> before{s.iHand(2), s.iHand(3), s.iHand(4), s.iHand(5)};
+    const int16_t dealer = s.round.iHand(1);
+    const std::array<int16_t, 4> before{s.round.iHand(2), s.round.iHand(3), s.round.iHand(4), s.round.iHand(5)};
     const auto wasOnTable = [&](int16_t c) {
         return c == dealer || std::find(before.begin(), before.end(), c) != before.end();
     };
@@ -112,23 +112,19 @@ void PickDoubleUpCard(Game& game, int position)
             card = DrawRandomCode(game);
             repeats = wasOnTable(card);
             for (int j = 2; j < i; ++j)
-                repeats = repeats || card == s.iHand(j);
+                repeats = repeats || card == s.round.iHand(j);
         }
-        s.iHand(i) = card;
+        s.round.iHand(i) = card;
     }
     if (s.bSoundEffects)
         PlayWave(game, sound::CardClick, true);
     for (int i = 2; i <= 5; ++i)
-        ShowCardAt(game, i, s.iHand(i));
+        ShowCardAt(game, i, s.round.iHand(i));
     AnnouncePick(game, position);
     game.host.ProcessEvents();
 
-    if (s.bJokerPoker)
-        s.iCardValue(0) = 0;
-    else if (s.bDeucesWild)
-        s.iCardValue(0) = 2;
-    int dealerValue = s.iCardValue(dealer);
-    int playerValue = s.iCardValue(s.iHand(position));
+    int dealerValue = FaceValue(dealer);
+    int playerValue = FaceValue(s.round.iHand(position));
     DoFinishUp(game, dealerValue, playerValue, position);
 }
 
@@ -136,15 +132,15 @@ void SettleDoubleUp(Game& game, int dealerValue, int playerValue)
 {
     GameState& s = game.state;
     if (dealerValue < playerValue) {
-        s.vAmtPaid *= 2;
-        s.vAmtWon += s.vAmtPaid;
+        s.round.vAmtPaid *= 2;
+        s.vAmtWon += s.round.vAmtPaid;
     } else if (playerValue < dealerValue) {
-        s.vAmtPaid = 0;
+        s.round.vAmtPaid = 0;
     } else {
-        s.vAmtWon += s.vAmtPaid;
+        s.vAmtWon += s.round.vAmtPaid;
     }
     ++s.vHandsWon;
-    UpdateNumbers(game, QStringLiteral("Paid"), s.vAmtPaid);
+    UpdateNumbers(game, QStringLiteral("Paid"), s.round.vAmtPaid);
     AnnounceDoubleUpResult(game, dealerValue, playerValue);
     if (!s.bSoundEffects)
         return;

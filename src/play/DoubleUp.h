@@ -6,6 +6,7 @@
 // DoFinishUp.
 
 #include "play/MouseInput.h"
+#include "rules/HandEvaluator.h"
 
 namespace qn {
 
@@ -32,9 +33,9 @@ void DoubleUpPanelRelease(Game& game, const MouseInput& mouse);
 // card) does nothing. Draws four new cards and settles through DoFinishUp.
 void PickDoubleUpCard(Game& game, int position);
 
-// Comparison value of a face value: the Ace is high (14), and so are the deuces in Deuces Wild
-// and the Joker (0) in Joker Poker.
-int DoubleUpValue(int faceValue, bool deucesWild, bool jokerPoker);
+// Comparison value of a face value: the Ace is high (14), and so are the game's wild cards (the
+// deuces of a deuces game, the Joker, face value 0, of a game with one).
+int DoubleUpValue(int faceValue, const HandRules& rules);
 
 // Settles the gamble on the hand's win vAmtPaid from two comparison values: counts it, shows
 // the result on the PAID meter and plays its tune.

@@ -1,6 +1,6 @@
 #include "play/Drill.h"
 
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Game.h"
 #include "ports/BackgroundWork.h"
 
@@ -86,8 +86,8 @@ FiveCards RandomDeal(Game& game, GameType type)
 
 void StartDrill(Game& game, std::function<void(Drill)> ready)
 {
-    const GameType type = CurrentGameType(game);
-    const int coins = game.state.iCoinsBet >= 1 && game.state.iCoinsBet <= kMaxCoins ? game.state.iCoinsBet : kMaxCoins;
+    const GameType type = CurrentGameType(game.state.round);
+    const int coins = game.state.round.iCoinsBet >= 1 && game.state.round.iCoinsBet <= kMaxCoins ? game.state.round.iCoinsBet : kMaxCoins;
     std::vector<PracticeDeal> mistakes;
     for (const TrainerMistake& m : MistakesOfGame(game.trainer.mistakes, type)) {
         if (mistakes.size() >= kDrillMistakes)

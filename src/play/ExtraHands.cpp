@@ -1,14 +1,12 @@
 #include "play/ExtraHands.h"
 
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Dealing.h"
 #include "play/Game.h"
-#include "play/TableHandScore.h"
 #include "rules/Cards.h"
 #include "table/ExtraHandsLayout.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace qn {
 namespace {
@@ -19,20 +17,10 @@ constexpr int32_t kRevealOneMs = 150;
 
 int CardPictureOf(const GameState& s, int code)
 {
-    return CardPicture(code, s.iDeckBase, s.iWildOffset);
+    return CardPicture(code, s.iDeckBase, WildPictureOffset(s.round));
 }
 
-PlayedHand ScoreExtraHand(Game& game, const Hand& hand)
-{
-    PlayedHand played{hand, 0, std::nullopt, 0};
-    played.rankCode = EvaluateHand(hand.cards, TableHandRules(game)).rank;
-    played.row = PayRowFor(CurrentGameType(game), played.rankCode);
-    if (played.row)
-        played.win = WinAmount(game.state.udtPayTable, played.row->category, game.state.iCoinsBet);
-    return played;
-}
-
-void CountPayRows(Game& game, const std::optional<PayRow>& playerRow)
+void CountPayRows(Game& game)
 {
     std::vector<PayRowHands>& counts = game.table.payRowHands;
     counts.clear();
@@ -45,32 +33,17 @@ void CountPayRows(Game& game, const std::optional<PayRow>& playerRow)
         else
             ++it->hands;
     };
-    add(playerRow);
-    for (const PlayedHand& h : game.state.extraHands)
+    for (const PlayedHand& h : game.state.round.hands)
         add(h.row);
 }
 
 }  // namespace
 
-Hand DrawExtraHand(const Hand& dealt, const Deck& deck, const std::function<int(int)>& randomBelow)
-{
-    Hand drawn = dealt;
-    std::vector<int16_t> out(dealt.cards.begin(), dealt.cards.end());
-    for (int i = 1; i <= 5; ++i) {
-        if (dealt.IsHeld(i))
-            continue;
-        const int16_t card = deck.Draw(randomBelow, out);
-        drawn.cards[static_cast<std::size_t>(i - 1)] = card;
-        out.push_back(card);
-    }
-    return drawn;
-}
-
 void LayExtraHands(Game& game)
 {
     const GameState& s = game.state;
     std::vector<ExtraHandPanel>& panels = game.table.extraHands;
-    panels.assign(static_cast<std::size_t>(std::max(0, s.iHandsPerRound - 1)), ExtraHandPanel{});
+    panels.assign(static_cast<std::size_t>(std::max(0, s.round.iHandsPerRound - 1)), ExtraHandPanel{});
     for (ExtraHandPanel& panel : panels)
         panel.cards.fill(s.iDeckBase);
     game.table.payRowHands.clear();
@@ -83,35 +56,21 @@ void ShowHoldsInExtraHands(Game& game)
         panel = ExtraHandPanel{};
         for (int i = 1; i <= 5; ++i)
             panel.cards[static_cast<std::size_t>(i - 1)] =
-                s.bHeld(i) && s.iHand(i) != kNoCard ? CardPictureOf(s, s.iHand(i)) : s.iDeckBase;
+                s.round.bHeld(i) && s.round.iHand(i) != kNoCard ? CardPictureOf(s, s.round.iHand(i)) : s.iDeckBase;
     }
 }
 
-int64_t DrawExtraHands(Game& game, const Hand& dealt)
-{
-    GameState& s = game.state;
-    s.extraHands.clear();
-    const Deck deck = DeckOf(game);
-    const auto randomBelow = [&game](int bound) { return game.host.RandomBelow(bound); };
-    for (int n = 1; n < s.iHandsPerRound; ++n) {
-        s.extraHands.push_back(ScoreExtraHand(game, DrawExtraHand(dealt, deck, randomBelow)));
-        if (s.extraHands.back().row)
-            CountHand(s.udtHandCount, s.extraHands.back().row->category);
-    }
-    return std::accumulate(s.extraHands.begin(), s.extraHands.end(), int64_t{0},
-                           [](int64_t sum, const PlayedHand& h) { return sum + h.win; });
-}
-
-void RevealExtraHands(Game& game, const std::optional<PayRow>& playerRow)
+void RevealExtraHands(Game& game)
 {
     GameState& s = game.state;
     std::vector<ExtraHandPanel>& panels = game.table.extraHands;
-    const std::size_t count = std::min(panels.size(), s.extraHands.size());
+    const std::span<const PlayedHand> extraHands = ExtraHandsOf(s.round);
+    const std::size_t count = std::min(panels.size(), extraHands.size());
     if (count == 0)
         return;
     const int32_t eachMs = PacedMs(s.speed, std::min<int32_t>(kRevealOneMs, kRevealAllMs / static_cast<int32_t>(count)));
     for (std::size_t n = 0; n < count; ++n) {
-        const PlayedHand& played = s.extraHands[n];
+        const PlayedHand& played = extraHands[n];
         ExtraHandPanel& panel = panels[n];
         for (std::size_t c = 0; c < 5; ++c)
             panel.cards[c] = CardPictureOf(s, played.hand.cards[c]);
@@ -121,16 +80,7 @@ void RevealExtraHands(Game& game, const std::optional<PayRow>& playerRow)
         game.host.ProcessEvents();
         Pause(game, eachMs, QStringLiteral("Milliseconds"));
     }
-    CountPayRows(game, playerRow);
-}
-
-int WinningHands(const GameState& s)
-{
-    const int64_t extraWins = std::accumulate(s.extraHands.begin(), s.extraHands.end(), int64_t{0},
-                                              [](int64_t sum, const PlayedHand& h) { return sum + h.win; });
-    const auto extraWinners = std::count_if(s.extraHands.begin(), s.extraHands.end(),
-                                            [](const PlayedHand& h) { return h.win > 0; });
-    return static_cast<int>(extraWinners) + (s.vAmtPaid - extraWins > 0 ? 1 : 0);
+    CountPayRows(game);
 }
 
 }  // namespace qn

@@ -2,7 +2,7 @@
 
 #include "play/Announcements.h"
 #include "play/BusyPointer.h"
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Dealing.h"
 #include "play/DoubleUp.h"
 #include "play/ExtraHands.h"
@@ -10,8 +10,6 @@
 #include "play/Meters.h"
 #include "play/ReportError.h"
 #include "play/SessionRecording.h"
-#include "play/TableHand.h"
-#include "play/TableHandScore.h"
 #include "play/Trainer.h"
 #include "rules/Cards.h"
 #include "rules/GameVariants.h"
@@ -58,47 +56,38 @@ void FinishFirstDeal(Game& game, const std::optional<PayRow>& row)
         ShowButton(t.Bet1, pic::Bet1Disabled, false);
         ShowButton(t.MaxBet, pic::MaxBetDisabled, false);
     });
-    game.state.iGameState = kDrawPending;
+    game.state.round.iGameState = kDrawPending;
     AnnounceHand(game, false);
     game.host.ProcessEvents();
     TableAdvice(game);  // analysed while the player looks, so Hint and Draw need not wait
 }
 
-// The tune of the round's best win: the pay table lists the better rows higher.
-std::optional<PayRow> BestRowOfRound(const GameState& s, const std::optional<PayRow>& playerRow)
-{
-    std::optional<PayRow> best = playerRow;
-    for (const PlayedHand& h : s.extraHands)
-        if (h.row && h.win > 0 && (!best || h.row->top < best->top))
-            best = h.row;
-    return best;
-}
-
 // The draw: counts the hand, shows and plays a win, then ends the hand or offers a Double Up.
-void FinishDraw(Game& game, const std::optional<PayRow>& row)
+void FinishDraw(Game& game)
 {
     GameState& s = game.state;
-    s.vHandsPlayed += s.iHandsPerRound;
+    const std::optional<PayRow> row = s.round.hands.empty() ? std::nullopt : s.round.hands.front().row;
+    s.vHandsPlayed += s.round.iHandsPerRound;
     AnnounceHand(game, true);
-    if (s.iHandsPerRound > 1) {
-        RevealExtraHands(game, row);
+    if (s.round.iHandsPerRound > 1) {
+        RevealExtraHands(game);
         AnnounceRound(game);
     } else {
         AnnounceResult(game, row);
     }
-    if (s.vAmtPaid <= 0) {
+    if (s.round.vAmtPaid <= 0) {
         DoFinishUp(game);
         return;
     }
     RunStep(game, kDealOrDraw, [&] {
         if (row)
             LightWinRow(game.table, *row);
-        UpdateNumbers(game, QStringLiteral("Paid"), s.vAmtPaid);
-        const std::optional<PayRow> best = BestRowOfRound(s, row);
+        UpdateNumbers(game, QStringLiteral("Paid"), s.round.vAmtPaid);
+        const std::optional<PayRow> best = BestRowOfRound(s.round);
         if (s.bSoundEffects && best)
             PlayWave(game, best->sound, false);
     });
-    if (!s.bDoubleUp || s.iHandsPerRound > 1) {
+    if (!s.bDoubleUp || s.round.iHandsPerRound > 1) {
         DoFinishUp(game);
         return;
     }
@@ -112,42 +101,34 @@ void DealOrDraw(Game& game)
 {
     GameState& s = game.state;
     Table& t = game.table;
-    if (s.iGameState == kDrawPending && !TrainerAllowsDraw(game))
+    if (s.round.iGameState == kDrawPending && !TrainerAllowsDraw(game))
         return;
-    if (s.iGameState == kNoHandInProgress)
+    if (s.round.iGameState == kNoHandInProgress)
         t.statusText.clear();  // the advice was for the last hand
     const BusyPointer busy(t);
     s.bChange = true;
     s.bDoubleUpPlay = false;
     t.WinHighlight.visible = false;
-    s.iWildCount = 0;
-    if (s.iGameState == kDrawPending)
+    s.round.iWildCount = 0;
+    if (s.round.iGameState == kDrawPending)
         NoteDealDrawn(game);
 
-    const Hand dealt = HandOnTable(s);
+    const Hand dealt = HandOnTable(s.round);
     RunStep(game, kDealOrDraw, [&] { DealCards(game); });
 
-    // The made hand and what it pays; the draw also counts its category.
-    std::optional<PayRow> row;
-    s.vAmtPaid = 0;
-    RunStep(game, kDealOrDraw, [&] {
-        const int16_t rankCode = ScoreTableHand(game);
-        if (s.iGameState == kDrawPending)
-            NoteHandMade(game, rankCode);
-        row = PayRowFor(CurrentGameType(game), rankCode);
-        if (!row)
-            return;
-        s.vAmtPaid = WinAmount(s.udtPayTable, row->category, s.iCoinsBet);
-        if (s.iGameState == kDrawPending)
-            CountHand(s.udtHandCount, row->category);
-    });
-    if (s.iGameState == kDrawPending && s.iHandsPerRound > 1)
-        RunStep(game, kDealOrDraw, [&] { s.vAmtPaid += DrawExtraHands(game, dealt); });
-
-    if (s.iGameState == kNoHandInProgress)
+    if (s.round.iGameState == kNoHandInProgress) {
+        std::optional<PayRow> row;
+        RunStep(game, kDealOrDraw, [&] { row = ScoreDealtHand(s.round); });
         FinishFirstDeal(game, row);
-    else
-        FinishDraw(game, row);
+        return;
+    }
+    RunStep(game, kDealOrDraw, [&] {
+        ScoreDrawnRound(s.round, dealt, [&game](int bound) { return game.host.RandomBelow(bound); });
+        for (const PlayedHand& h : s.round.hands)
+            if (h.row)
+                CountHand(s.udtHandCount, h.row->category);
+    });
+    FinishDraw(game);
 }
 
 void ToggleHold(Game& game, int position)
@@ -157,9 +138,9 @@ void ToggleHold(Game& game, int position)
         PickDoubleUpCard(game, position);
         return;
     }
-    const bool held = !s.bHeld(position);
+    const bool held = !s.round.bHeld(position);
     ShowPicture(game.table.Hold(position), held ? pic::IndicatorHeld : pic::IndicatorUnlit);
-    s.bHeld(position) = held;
+    s.round.bHeld(position) = held;
     ShowHoldsInExtraHands(game);
     game.host.ProcessEvents();
 }
@@ -183,18 +164,18 @@ void DoFinishUp(Game& game, int& dealer, int& player, int pick)
     Table& t = game.table;
     try {
         if (dealer != -1) {
-            dealer = DoubleUpValue(dealer, s.bDeucesWild, s.bJokerPoker);
-            player = DoubleUpValue(player, s.bDeucesWild, s.bJokerPoker);
+            dealer = DoubleUpValue(dealer, RoundRules(s.round));
+            player = DoubleUpValue(player, RoundRules(s.round));
             SettleDoubleUp(game, dealer, player);
-        } else if (s.vAmtPaid > 0) {
-            s.vAmtWon += s.vAmtPaid;
-            s.vHandsWon += WinningHands(s);
+        } else if (s.round.vAmtPaid > 0) {
+            s.vAmtWon += s.round.vAmtPaid;
+            s.vHandsWon += WinningHands(s.round);
         }
-        if (s.bSoundEffects && s.vAmtPaid > 0)
+        if (s.bSoundEffects && s.round.vAmtPaid > 0)
             PlayWave(game, sound::Credits, true);
-        s.vPoints += s.vAmtPaid;
+        s.vPoints += s.round.vAmtPaid;
         UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
-        s.vAmtPlayed += s.iCoinsBet * CoinCost(s);
+        s.vAmtPlayed += s.round.iCoinsBet * CoinCost(s);
         RecordFinishedHand(game);
 
         // Held cards keep their HELD sign on the finished hand; after a pick the chosen card
@@ -208,7 +189,7 @@ void DoFinishUp(Game& game, int& dealer, int& player, int pick)
             ShowPicture(t.Hold(pick), pic::IndicatorPick);
         } else if (!s.bDoubleUpPlay) {
             for (int i = 1; i <= 5; ++i) {
-                if (!s.bHeld(i))
+                if (!s.round.bHeld(i))
                     ShowPicture(t.Hold(i), pic::IndicatorUnlit);
                 t.Hold(i).enabled = false;
                 t.HandPos(i).enabled = false;
@@ -229,8 +210,8 @@ void DoFinishUp(Game& game, int& dealer, int& player, int pick)
 
         s.bDoubleUpPlay = false;
         s.bDoubleUpOffer = false;  // a declined offer must not stay answerable
-        s.iCoinsBet = 0;
-        s.iGameState = kNoHandInProgress;
+        s.round.iCoinsBet = 0;
+        s.round.iGameState = kNoHandInProgress;
         t.GameOver.visible = true;
     } catch (const GameError& e) {
         ReportError(game, e, QStringLiteral("Finishing up Hand"));

@@ -46,7 +46,7 @@ void UpdateNumbers(Game& game, const QString& LCD, int64_t NewAmt)
                 return RefuseValue(game);
             ShowDigits(t.creditsDigits, kCreditsLeft, NewAmt);
             game.host.ProcessEvents();
-            const bool canCashOut = NewAmt > 0 && game.state.iGameState == kDrawPending;
+            const bool canCashOut = NewAmt > 0 && game.state.round.iGameState == kDrawPending;
             ShowPicture(t.CashOut, canCashOut ? pic::CashOutNormal : pic::CashOutDisabled);
             t.CashOut.enabled = canCashOut;
             game.host.ProcessEvents();

@@ -1,6 +1,6 @@
 #include "play/MistakeReview.h"
 
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Game.h"
 #include "play/HintTable.h"
 #include "play/Trainer.h"
@@ -9,7 +9,7 @@ namespace qn {
 
 std::vector<TrainerMistake> MistakesToReview(const Game& game)
 {
-    return MistakesOfGame(game.trainer.mistakes, CurrentGameType(game));
+    return MistakesOfGame(game.trainer.mistakes, CurrentGameType(game.state.round));
 }
 
 std::vector<MistakeRow> MistakeRows(Game& game, const std::vector<TrainerMistake>& mistakes)

@@ -39,7 +39,7 @@ int32_t PacedMs(PlaySpeed speed, int32_t ms)
 
 int64_t CoinCost(const GameState& s)
 {
-    return std::max<int64_t>(1, s.iHandsPerRound);
+    return std::max<int64_t>(1, s.round.iHandsPerRound);
 }
 
 bool CreditsCoverACoin(const GameState& s)
@@ -50,7 +50,7 @@ bool CreditsCoverACoin(const GameState& s)
 void ShowRoundOptionChecks(Menus& menus, const GameState& s)
 {
     for (std::size_t i = 0; i < kHandCounts.size(); ++i)
-        menus.mnuHands(static_cast<int>(i) + 1).checked = kHandCounts[i] == s.iHandsPerRound;
+        menus.mnuHands(static_cast<int>(i) + 1).checked = kHandCounts[i] == s.round.iHandsPerRound;
     for (std::size_t i = 0; i < kSpeedNames.size(); ++i)
         menus.mnuSpeed(static_cast<int>(i) + 1).checked = static_cast<PlaySpeed>(i) == s.speed;
 }

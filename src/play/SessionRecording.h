@@ -23,14 +23,11 @@ struct DrawnDeal {
 struct SessionRecording {
     SessionHistory history;
     std::optional<double> drawnDealValue;  // of the hand being drawn; none: the win stands in
-    int madeRankCode = 0;                  // hand-rank code the draw made
     std::optional<DrawnDeal> lastDeal;     // the last deal drawn, for analysing it afterwards
 };
 
 // Draw, before any card is replaced: values the dealt hand on the table and keeps it as the last deal.
 void NoteDealDrawn(Game& game);
-// The draw has scored the hand: `rankCode` is what it made.
-void NoteHandMade(Game& game, int rankCode);
 // The end of a hand, after the win (after any Double Up) is paid into the credits.
 void RecordFinishedHand(Game& game);
 // New Game and opening a game start a new session.

@@ -1,6 +1,6 @@
 #include "play/SetGame.h"
 
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/ExtraHands.h"
 #include "play/Game.h"
 #include "play/Meters.h"
@@ -30,7 +30,7 @@ void SetGame(Game& game, const QString& gameId)
         throw GameError(err::Overflow);
     const auto type = GameTypeFromId(gameId);
     if (!type) {
-        game.state.udtPayTable = PayTableFor(StartUpGameOrder().front());
+        game.state.round.udtPayTable = PayTableFor(StartUpGameOrder().front());
         throw GameError(err::InvalidProcedureCall);
     }
     SetGame(game, *type);
@@ -43,10 +43,9 @@ void SetGame(Game& game, GameType type)
     if (s.iTwipsX > 100 || s.iTwipsY > 100)
         throw GameError(err::Overflow);
 
-    // The one place the game being played changes; its flags, pays and check mark follow it.
-    s.gamePlayed = type;
-    ApplyGameFlags(s, type);
-    s.udtPayTable = PayTableFor(type);
+    // The one place the game being played changes; its pays and check mark follow it.
+    s.round.gamePlayed = type;
+    s.round.udtPayTable = PayTableFor(type);
     ShowPlayedGame(game.menus, type);
 
     t.GridLabel.geometry = Scaled(s, kGridLabelBox);
@@ -74,7 +73,7 @@ void SetGame(Game& game, GameType type)
     game.host.ProcessEvents();
 
     // Coins already bet stay bet, so Cash Out must wait for the hand that pays them back.
-    const bool canCashOut = s.vPoints > 0 && s.iCoinsBet == 0;
+    const bool canCashOut = s.vPoints > 0 && s.round.iCoinsBet == 0;
     ShowPicture(t.CashOut, canCashOut ? pic::CashOutNormal : pic::CashOutDisabled);
     t.CashOut.enabled = canCashOut;
     game.host.ProcessEvents();
@@ -82,15 +81,15 @@ void SetGame(Game& game, GameType type)
     for (int i = 1; i <= 5; ++i) {
         ShowCardPicture(t.HandPos(i), s.iDeckBase);
         t.HandPos(i).enabled = false;
-        s.iHand(i) = kNoCard;
-        s.bHeld(i) = false;
+        s.round.iHand(i) = kNoCard;
+        s.round.bHeld(i) = false;
         ShowPicture(t.Hold(i), pic::IndicatorUnlit);
         UpdateNumbers(game, QStringLiteral("Paid"), 0);
         UpdateNumbers(game, QStringLiteral("Coins"), 0);
     }
     // The last win leaves the meter with the old game, and so leaves the next save.
-    s.vAmtPaid = 0;
-    s.extraHands.clear();
+    s.round.vAmtPaid = 0;
+    s.round.hands.clear();
     LayExtraHands(game);
     // The hint quotes the game's strategy tables: they are made from now on, not when first asked for.
     if (game.trainer.tables)
@@ -108,12 +107,12 @@ void ReportFatalGameType(Game& game)
 void ChooseGame(Game& game, GameType type)
 {
     GameState& s = game.state;
-    if (s.iGameState != kNoHandInProgress) {
+    if (s.round.iGameState != kNoHandInProgress) {
         game.host.MessageBox(QStringLiteral("Please finish the current hand before changing games."),
                              MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Options"));
         return;
     }
-    if (s.gamePlayed == type)
+    if (s.round.gamePlayed == type)
         return;
     s.bChange = true;
     try {
@@ -127,9 +126,9 @@ void ChooseGame(Game& game, GameType type)
 void SwitchToReplacedTable(Game& game)
 {
     const GameState& s = game.state;
-    const GameType played = CurrentGameType(game);
+    const GameType played = CurrentGameType(game.state.round);
     // A hand and the Double Up that may follow it are played on one record.
-    if (!played->removed || s.iGameState != kNoHandInProgress || s.bDoubleUpOffer || s.bDoubleUpPlay)
+    if (!played->removed || s.round.iGameState != kNoHandInProgress || s.bDoubleUpOffer || s.bDoubleUpPlay)
         return;
     if (const std::optional<GameType> next = SavedGameNamed(SavedName(played)))
         ChooseGame(game, *next);

@@ -10,7 +10,7 @@ namespace qn {
 struct Game;
 
 // Installs a game type ("jb85", "jb96", "dw", "jp", any letter case) as the game being played
-// (GameState::gamePlayed, with bDeucesWild, bJokerPoker and iWildOffset): its pay table, pay-table
+// (Round::gamePlayed): its pay table, pay-table
 // picture and banners, its check mark, and a cleared table (card backs, holds released, PAID and
 // COINS at 0). Credits, statistics, iGameState and iCoinsBet stay. Raises a GameError for an
 // unknown identifier (err::InvalidProcedureCall) or any other failure; the caller treats that as

@@ -1,13 +1,12 @@
 #include "play/Trainer.h"
 
 #include "play/Announcements.h"
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/DealToAnalyse.h"
 #include "play/ExtraHands.h"
 #include "play/Game.h"
 #include "play/HintTable.h"
 #include "play/LineSentence.h"
-#include "play/TableHand.h"
 #include "ports/BackgroundWork.h"
 #include "rules/Cards.h"
 #include "rules/GameVariants.h"
@@ -25,14 +24,14 @@ const QString kTrainerTitle = QStringLiteral("Trainer");
 
 unsigned HeldMask(const GameState& s)
 {
-    return HandOnTable(s).held;
+    return HandOnTable(s.round).held;
 }
 
 void HoldMask(Game& game, unsigned mask)
 {
     for (int i = 1; i <= 5; ++i) {
         const bool held = (mask >> (i - 1)) & 1u;
-        game.state.bHeld(i) = held;
+        game.state.round.bHeld(i) = held;
         ShowPicture(game.table.Hold(i), held ? pic::IndicatorHeld : pic::IndicatorUnlit);
     }
     ShowHoldsInExtraHands(game);
@@ -59,7 +58,7 @@ QString QuotedLineText(Game& game, const FiveCards& hand, const HoldAdvice& advi
     if (!tables)
         return {};
     const int size = HintTableSize(game.menus);
-    const auto line = tables->LineFor(CurrentGameType(game), size, hand);
+    const auto line = tables->LineFor(CurrentGameType(game.state.round), size, hand);
     if (!line)
         return {};
     const QString words = LineSentence(line->text);
@@ -169,11 +168,11 @@ QString CreditsWithUnit(double value)
 const HoldAdvice* TableAdvice(Game& game)
 {
     TrainerState& trainer = game.trainer;
-    const auto hand = CardsOnTable(game.state);
-    if (!trainer.advisor || !hand || game.state.iGameState != kDrawPending)
+    const auto hand = CardsOnTable(game.state.round);
+    if (!trainer.advisor || !hand || game.state.round.iGameState != kDrawPending)
         return nullptr;
-    const GameType type = CurrentGameType(game);
-    const int coins = std::clamp<int>(game.state.iCoinsBet, 1, kMaxCoins);
+    const GameType type = CurrentGameType(game.state.round);
+    const int coins = std::clamp<int>(game.state.round.iCoinsBet, 1, kMaxCoins);
     auto& cached = trainer.dealAdvice;
     if (!cached || cached->type != type || cached->coins != coins || cached->hand != *hand) {
         cached.reset();
@@ -198,8 +197,8 @@ const HoldAdvice* TableAdvice(Game& game)
 bool HintAvailable(const Game& game)
 {
     const GameState& s = game.state;
-    return s.iGameState == kDrawPending && !s.bDoubleUpPlay && !s.bDoubleUpOffer && game.trainer.advisor &&
-           CardsOnTable(s).has_value();
+    return s.round.iGameState == kDrawPending && !s.bDoubleUpPlay && !s.bDoubleUpOffer && game.trainer.advisor &&
+           CardsOnTable(s.round).has_value();
 }
 
 void ShowHint(Game& game)
@@ -212,7 +211,7 @@ void ShowHint(Game& game)
         return;
     }
     const AdvisedHold yours = advice->Of(HeldMask(game.state));
-    const FiveCards hand = *CardsOnTable(game.state);
+    const FiveCards hand = *CardsOnTable(game.state.round);
     QString line = BestHoldLine(hand, *advice, yours);
     // The table's line on a line of its own: the status line shows both whole.
     if (const QString quoted = QuotedLineText(game, hand, *advice); !quoted.isEmpty())
@@ -226,20 +225,20 @@ bool TrainerAllowsDraw(Game& game)
     const HoldAdvice* advice = TableAdvice(game);
     if (!advice) {
         // The advice is still being made: the draw goes ahead unasked and is scored on arrival.
-        const auto hand = CardsOnTable(game.state);
-        const int coins = std::clamp<int>(game.state.iCoinsBet, 1, 5);
-        auto* awaited = hand ? AwaitedFor(game.trainer, CurrentGameType(game), coins, *hand) : nullptr;
+        const auto hand = CardsOnTable(game.state.round);
+        const int coins = std::clamp<int>(game.state.round.iCoinsBet, 1, 5);
+        auto* awaited = hand ? AwaitedFor(game.trainer, CurrentGameType(game.state.round), coins, *hand) : nullptr;
         if (awaited && !awaited->drawnHold) {
             awaited->drawnHold = HeldMask(game.state);
             awaited->handNumber = game.session.history.handsFinished() + 1;
-            awaited->hands = game.state.iHandsPerRound;
+            awaited->hands = game.state.round.iHandsPerRound;
         }
         return true;
     }
     const AdvisedHold chosen = advice->Of(HeldMask(game.state));
     const AdvisedHold& best = advice->Best();
     if (game.menus.StrategyMenu_Trainer.checked && WorthLess(chosen, best)) {
-        const FiveCards hand = *CardsOnTable(game.state);
+        const FiveCards hand = *CardsOnTable(game.state.round);
         const QString br = QStringLiteral("\r\n");
         QString question =
             QStringLiteral("Your hold: %1 \u2014 worth %2.").arg(HoldText(hand, chosen.mask), CreditsWithUnit(chosen.Credits())) +
@@ -255,7 +254,7 @@ bool TrainerAllowsDraw(Game& game)
         }
     }
     const TrainerState::DealAdvice& dealt = *game.trainer.dealAdvice;
-    ScoreDecision(game, dealt.type, dealt.coins, dealt.hand, *advice, chosen, game.state.iHandsPerRound);
+    ScoreDecision(game, dealt.type, dealt.coins, dealt.hand, *advice, chosen, game.state.round.iHandsPerRound);
     return true;
 }
 

@@ -77,7 +77,7 @@ void PracticePanel::ShowCards(const FiveCards& cards)
     const GameState& s = game_.state;
     const qreal ratio = devicePixelRatioF();
     for (std::size_t i = 0; i < cards_.size(); ++i) {
-        const QImage face = RenderPicture(CardPicture(cards[i], s.iDeckBase, s.iWildOffset), ratio);
+        const QImage face = RenderPicture(CardPicture(cards[i], s.iDeckBase, WildPictureOffset(s.round)), ratio);
         cards_[i]->setIcon(QIcon(QPixmap::fromImage(face)));
         cards_[i]->setAccessibleName(ShownCardName(cards[i]));
     }

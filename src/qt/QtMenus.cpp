@@ -7,7 +7,7 @@
 #include "app/PrepareMainWindow.h"
 #include "app/TableZoom.h"
 #include "play/AddCredits.h"
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Game.h"
 #include "play/HintTable.h"
 #include "play/PlayerInput.h"
@@ -215,7 +215,7 @@ void QtMenus::Sync()
 {
     RefreshStrategyMenu(game_);
     // The game items show the game being played, whatever a click on one did to its check mark.
-    ShowPlayedGame(game_.menus, CurrentGameType(game_));
+    ShowPlayedGame(game_.menus, CurrentGameType(game_.state.round));
     AddGameItems();
     for (const Binding& b : bindings_) {
         const MenuItem& item = b.item();

@@ -3,7 +3,7 @@
 #include "app/AnalysisTableLines.h"
 #include "app/GameChoiceList.h"
 #include "app/HandAnalysisText.h"
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/DealToAnalyse.h"
 #include "play/Game.h"
 #include "play/StrategyTables.h"
@@ -138,7 +138,7 @@ frmAnalyseHand::frmAnalyseHand(Game& game, QWidget* parent) : QDialog(parent), g
     connect(tablesPoll_, &QTimer::timeout, this, Guarded(game_, windowTitle(), [this] { ShowTableLines(); }));
 
     FillGameLists();
-    const int bet = game_.state.iCoinsBet;
+    const int bet = game_.state.round.iCoinsBet;
     coins_->setValue(bet >= 1 && bet <= kMaxCoins ? bet : kMaxCoins);
     cardsEdit_->setFocus();
     Reanalyse();
@@ -298,7 +298,7 @@ void frmAnalyseHand::BuildResults(QVBoxLayout* layout)
 void frmAnalyseHand::FillGameLists()
 {
     games_ = GamesInMenuOrder();
-    const GameType played = CurrentGameType(game_);
+    const GameType played = CurrentGameType(game_.state.round);
     const QSignalBlocker blockGame(gameBox_);
     const QSignalBlocker blockCompare(compareBox_);
     compareBox_->addItem(QStringLiteral("(no second game)"));

@@ -3,7 +3,7 @@
 #include "app/GameChoiceList.h"
 #include "app/PayTableLibrary.h"
 #include "files/SavedPayTablesFile.h"
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Game.h"
 #include "qt/GuardedSlot.h"
 
@@ -44,7 +44,7 @@ QString PickerText(const GameChoice& choice)
 }  // namespace
 
 frmPayTableEditor::frmPayTableEditor(Game& game, PayTableLibrary& library, QWidget* parent)
-    : QDialog(parent), game_(game), library_(library), start_(NewestOf(CurrentGameType(game))), base_(BaseOf(start_))
+    : QDialog(parent), game_(game), library_(library), start_(NewestOf(CurrentGameType(game.state.round))), base_(BaseOf(start_))
 {
     setObjectName(QStringLiteral("frmPayTableEditor"));
     setWindowTitle(kEditorTitle);

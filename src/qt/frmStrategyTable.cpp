@@ -1,7 +1,7 @@
 #include "qt/frmStrategyTable.h"
 
 #include "app/StrategyTableReport.h"
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Game.h"
 #include "play/HintTable.h"
 #include "qt/GuardedSlot.h"
@@ -35,7 +35,7 @@ double ScreenPointSize(const Game& game)
 }  // namespace
 
 frmStrategyTable::frmStrategyTable(Game& game, QWidget* parent)
-    : QDialog(parent), game_(game), type_(CurrentGameType(game))
+    : QDialog(parent), game_(game), type_(CurrentGameType(game.state.round))
 {
     setObjectName(QStringLiteral("frmStrategyTable"));
     setWindowTitle(QStringLiteral("Strategy Table"));

@@ -1,6 +1,6 @@
 #include "stats/BankrollAnalysis.h"
 
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Game.h"
 #include "ports/BackgroundWork.h"
 #include "rules/TextNumbers.h"
@@ -68,13 +68,13 @@ void BankrollQuestion::Ask(const QString& creditsText, const QString& handsText)
     ++shared_->asked;
     working_.request_stop();
     waiting_.reset();
-    const std::optional<GameType> type = CurrentGameType(game_);
+    const std::optional<GameType> type = CurrentGameType(game_.state.round);
     const BankrollAnalyser& analyser = game_.trainer.bankroll;
     if (!type || !analyser.figures) {
         shared_->show(Message(QStringLiteral("No bankroll figures for this game.")));
         return;
     }
-    const int coins = PerfectPlayCoins(game_.state.iCoinsBet);
+    const int coins = PerfectPlayCoins(game_.state.round.iCoinsBet);
     const std::optional<int64_t> credits = TypedCount(creditsText, coins, INT64_MAX);
     if (!credits) {
         shared_->show(Message(QStringLiteral("Type the starting credits as a whole number of at least %1.").arg(coins)));

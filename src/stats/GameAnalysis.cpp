@@ -1,6 +1,6 @@
 #include "stats/GameAnalysis.h"
 
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Game.h"
 #include "rules/TextNumbers.h"
 #include "stats/GameStats.h"
@@ -9,10 +9,10 @@ namespace qn {
 
 std::optional<GameAnalysisView> AnalyseChosenGame(Game& game)
 {
-    const std::optional<GameType> type = CurrentGameType(game);
+    const std::optional<GameType> type = CurrentGameType(game.state.round);
     if (!type || !game.trainer.analyser)
         return std::nullopt;
-    const int coins = PerfectPlayCoins(game.state.iCoinsBet);
+    const int coins = PerfectPlayCoins(game.state.round.iCoinsBet);
     const std::optional<PerfectPlay> play = FindPerfectPlay(game.trainer, *type, coins);
     const QString stillComputing = QStringLiteral("\u2026");
 

@@ -1,6 +1,6 @@
 #include "stats/GameStats.h"
 
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Game.h"
 #include "rules/TextNumbers.h"
 
@@ -41,7 +41,7 @@ GameStats TakeGameStats(Game& game)
     GameStats stats;
     stats.sGameTitle = GameTitleFromCaption(game.table.caption, s.sAppTitle);
     stats.caption = QStringLiteral("Game Statistics for ") + stats.sGameTitle;
-    stats.gameType = CurrentGameType(game);
+    stats.gameType = CurrentGameType(game.state.round);
     stats.sGameName = GameNameOf(stats.gameType);
 
     stats.vHandsPlayed = s.vHandsPlayed;
@@ -58,7 +58,7 @@ GameStats TakeGameStats(Game& game)
         stats.iOddsOne = 1;
 
     stats.score = game.trainer.score;
-    stats.perfectPlayCoins = PerfectPlayCoins(s.iCoinsBet);
+    stats.perfectPlayCoins = PerfectPlayCoins(s.round.iCoinsBet);
     TakePerfectPlayReturn(game, stats);
     return stats;
 }

@@ -6,7 +6,7 @@
 #include "play/RoundOptions.h"
 #include "play/PlayerInput.h"
 #include "play/SetGame.h"
-#include "play/TableHand.h"
+#include "play/Round.h"
 #include "table/TableLayout.h"
 #include "rules/Cards.h"
 #include "rules/Deck.h"
@@ -118,21 +118,21 @@ std::optional<QString> SoakTable::Bet()
         for (int i = 0; i < wanted && s.vPoints >= hands_; ++i)
             ClickControl(game_, TableControl::Bet1);
         // The fifth coin, or the last credit, deals by itself.
-        if (s.iGameState == kNoHandInProgress)
+        if (s.round.iGameState == kNoHandInProgress)
             ClickControl(game_, TableControl::Deal);
     }
-    coins_ = s.iCoinsBet;
+    coins_ = s.round.iCoinsBet;
     for (int i = 1; i <= 5; ++i)
-        if (IsCardCode(s.iHand(i)))
-            ++figures_.newDealCards[static_cast<std::size_t>(s.iHand(i))];
+        if (IsCardCode(s.round.iHand(i)))
+            ++figures_.newDealCards[static_cast<std::size_t>(s.round.iHand(i))];
     if (coins_ != std::min<int64_t>(wanted, before / hands_))
         return QStringLiteral("%1 coins bet where %2 were asked for with %3 credits").arg(coins_).arg(wanted).arg(before);
     if (s.vPoints != before - int64_t{coins_} * hands_)
         return QStringLiteral("betting %1 coins a hand took the credits from %2 to %3").arg(coins_).arg(before).arg(s.vPoints);
     if (game_.table.Coins.picture != pic::DigitZero + coins_)
         return QStringLiteral("COINS does not show the %1 coins bet").arg(coins_);
-    if (s.iGameState != kDrawPending)
-        return QStringLiteral("no hand dealt after the bet (iGameState %1)").arg(s.iGameState);
+    if (s.round.iGameState != kDrawPending)
+        return QStringLiteral("no hand dealt after the bet (iGameState %1)").arg(s.round.iGameState);
     figures_.creditsBet += int64_t{coins_} * hands_;
     return CheckCardsDiffer();
 }
@@ -140,7 +140,7 @@ std::optional<QString> SoakTable::Bet()
 std::optional<QString> SoakTable::Hold()
 {
     GameState& s = game_.state;
-    const FiveCards dealt = HandOnTable(s).cards;
+    const FiveCards dealt = HandOnTable(s.round).cards;
     Holds holds{};
     if (options_.bestHolds &&
         (options_.perfectPlay || std::generate_canonical<double, 53>(choices_) < options_.bestHoldShare)) {
@@ -154,13 +154,13 @@ std::optional<QString> SoakTable::Hold()
         // Both the card and its HOLD button toggle the hold.
         if (holds[static_cast<std::size_t>(i - 1)])
             ClickControl(game_, Below(2) ? TableControl::Hold : TableControl::HandPos, i);
-        if (s.bHeld(i) != holds[static_cast<std::size_t>(i - 1)])
+        if (s.round.bHeld(i) != holds[static_cast<std::size_t>(i - 1)])
             return QStringLiteral("position %1 is not held as clicked").arg(i);
     }
-    const unsigned held = HandOnTable(s).held;
+    const unsigned held = HandOnTable(s.round).held;
     ClickControl(game_, TableControl::Deal);  // the draw
     for (int i = 1; i <= 5; ++i)
-        if (holds[static_cast<std::size_t>(i - 1)] && s.iHand(i) != dealt[static_cast<std::size_t>(i - 1)])
+        if (holds[static_cast<std::size_t>(i - 1)] && s.round.iHand(i) != dealt[static_cast<std::size_t>(i - 1)])
             return QStringLiteral("held card %1 was replaced").arg(i);
     if (auto fault = CheckExtraHands(dealt, held))
         return fault;
@@ -169,11 +169,11 @@ std::optional<QString> SoakTable::Hold()
 
 std::optional<QString> SoakTable::CheckExtraHands(const FiveCards& dealt, unsigned held) const
 {
-    const GameState& s = game_.state;
-    if (static_cast<int>(s.extraHands.size()) != hands_ - 1)
-        return QStringLiteral("%1 extra hands drawn in a round of %2").arg(s.extraHands.size()).arg(hands_);
-    for (std::size_t n = 0; n < s.extraHands.size(); ++n) {
-        const FiveCards& cards = s.extraHands[n].hand.cards;
+    const std::span<const PlayedHand> extraHands = ExtraHandsOf(game_.state.round);
+    if (static_cast<int>(extraHands.size()) != hands_ - 1)
+        return QStringLiteral("%1 extra hands drawn in a round of %2").arg(extraHands.size()).arg(hands_);
+    for (std::size_t n = 0; n < extraHands.size(); ++n) {
+        const FiveCards& cards = extraHands[n].hand.cards;
         for (std::size_t i = 0; i < 5; ++i) {
             const bool kept = (held >> i) & 1u;
             const bool wasDealt = std::find(dealt.begin(), dealt.end(), cards[i]) != dealt.end();
@@ -191,7 +191,7 @@ std::optional<QString> SoakTable::CheckExtraHands(const FiveCards& dealt, unsign
 int64_t SoakTable::PayExtraHands()
 {
     int64_t paid = 0;
-    for (const PlayedHand& h : game_.state.extraHands) {
+    for (const PlayedHand& h : ExtraHandsOf(game_.state.round)) {
         const auto row = PayRowFor(options_.type, EvaluateHand(h.hand.cards, options_.type->family->rules).rank);
         if (!row)
             continue;
@@ -220,8 +220,8 @@ std::optional<QString> SoakTable::AnswerDoubleUp(int64_t paid)
         return QStringLiteral("Yes on the Double Up offer did not deal the dealer's card");
     ++figures_.doubleUpsTaken;
     ClickControl(game_, TableControl::HandPos, 2 + Below(4));
-    if (s.vAmtPaid != 0 && s.vAmtPaid != paid && s.vAmtPaid != 2 * paid)
-        return QStringLiteral("a Double Up of %1 paid %2").arg(paid).arg(s.vAmtPaid);
+    if (s.round.vAmtPaid != 0 && s.round.vAmtPaid != paid && s.round.vAmtPaid != 2 * paid)
+        return QStringLiteral("a Double Up of %1 paid %2").arg(paid).arg(s.round.vAmtPaid);
     return CheckCardsDiffer();
 }
 
@@ -230,8 +230,8 @@ std::optional<QString> SoakTable::CheckCardsDiffer() const
     const GameState& s = game_.state;
     for (int i = 1; i <= 5; ++i)
         for (int j = i + 1; j <= 5; ++j)
-            if (s.iHand(i) == s.iHand(j))
-                return QStringLiteral("card %1 lies at positions %2 and %3").arg(s.iHand(i)).arg(i).arg(j);
+            if (s.round.iHand(i) == s.round.iHand(j))
+                return QStringLiteral("card %1 lies at positions %2 and %3").arg(s.round.iHand(i)).arg(i).arg(j);
     return std::nullopt;
 }
 
@@ -239,8 +239,8 @@ std::optional<QString> SoakTable::CheckBetweenHands() const
 {
     const GameState& s = game_.state;
     const Table& t = game_.table;
-    if (s.iGameState != kNoHandInProgress)
-        return QStringLiteral("iGameState is %1 between hands").arg(s.iGameState);
+    if (s.round.iGameState != kNoHandInProgress)
+        return QStringLiteral("iGameState is %1 between hands").arg(s.round.iGameState);
     if (s.vHandsPlayed != figures_.hands)
         return QStringLiteral("vHandsPlayed is %1 after %2 hands").arg(s.vHandsPlayed).arg(figures_.hands);
     if (s.vAmtPlayed != figures_.creditsBet || s.vAmtWon != figures_.creditsWon || s.vAmtAdded != figures_.creditsAdded)
@@ -259,8 +259,8 @@ std::optional<QString> SoakTable::CheckBetweenHands() const
                 .arg(c).arg(s.udtHandCount[static_cast<std::size_t>(c)]).arg(wins_[static_cast<std::size_t>(c)]);
     if (ShownNumber(t.creditsDigits.data(), t.CreditsCount()) != s.vPoints)
         return QStringLiteral("CREDITS shows %1, not %2").arg(ShownNumber(t.creditsDigits.data(), t.CreditsCount())).arg(s.vPoints);
-    if (ShownNumber(t.paidDigits.data(), t.PaidCount()) != s.vAmtPaid)
-        return QStringLiteral("PAID shows %1, not %2").arg(ShownNumber(t.paidDigits.data(), t.PaidCount())).arg(s.vAmtPaid);
+    if (ShownNumber(t.paidDigits.data(), t.PaidCount()) != s.round.vAmtPaid)
+        return QStringLiteral("PAID shows %1, not %2").arg(ShownNumber(t.paidDigits.data(), t.PaidCount())).arg(s.round.vAmtPaid);
     return CheckCardsDiffer();
 }
 
@@ -276,20 +276,20 @@ std::optional<QString> SoakTable::PlayHand()
     if (auto fault = Hold())
         return fault;
 
-    const FiveCards drawn = HandOnTable(s).cards;
+    const FiveCards drawn = HandOnTable(s.round).cards;
     const auto row = PayRowFor(options_.type, EvaluateHand(drawn, options_.type->family->rules).rank);
     int64_t paid = row ? WinAmount(PayTableFor(options_.type), row->category, coins_) : 0;
     if (row)
         ++wins_[static_cast<std::size_t>(row->category)];
     paid += PayExtraHands();
-    if (s.vAmtPaid != paid)
-        return QStringLiteral("the draw paid %1 where the pay table says %2").arg(s.vAmtPaid).arg(paid);
+    if (s.round.vAmtPaid != paid)
+        return QStringLiteral("the draw paid %1 where the pay table says %2").arg(s.round.vAmtPaid).arg(paid);
     if (auto fault = AnswerDoubleUp(paid))
         return fault;
 
     const int64_t won = s.vPoints - (afterAdding - int64_t{coins_} * hands_);
-    if (won != s.vAmtPaid)
-        return QStringLiteral("the credits grew by %1 on a win of %2").arg(won).arg(s.vAmtPaid);
+    if (won != s.round.vAmtPaid)
+        return QStringLiteral("the credits grew by %1 on a win of %2").arg(won).arg(s.round.vAmtPaid);
     figures_.creditsWon += won;
     figures_.creditsWonSquared += double(won) * double(won);
     figures_.handsWon = std::accumulate(wins_.begin(), wins_.end(), int64_t{0});

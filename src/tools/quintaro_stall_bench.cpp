@@ -80,7 +80,7 @@ void PlayHand(qn::Game& game, qn::frmMain& window, int coins)
 {
     for (int i = 0; i < coins; ++i)
         qn::RunMenuCommand(game, qn::BetOne);
-    if (game.state.iGameState != qn::kDrawPending)  // the fifth coin deals by itself
+    if (game.state.round.iGameState != qn::kDrawPending)  // the fifth coin deals by itself
         qn::RunMenuCommand(game, qn::DealOrDraw);
     window.RefreshFromModel();
     qn::RunMenuCommand(game, qn::DealOrDraw);

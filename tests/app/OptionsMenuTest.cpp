@@ -27,8 +27,8 @@ TEST(GameItems, SwitchBetweenHandsKeepingCredits)
     ChooseGame(t.game, GameTypeWithId(u"dw"));
     EXPECT_TRUE(GameMenuItem(t.game.menus, GameTypeWithId(u"dw")).checked);
     EXPECT_FALSE(GameMenuItem(t.game.menus, GameTypeWithId(u"jb85")).checked);
-    EXPECT_TRUE(t.state.bDeucesWild);
-    EXPECT_EQ(t.state.iWildOffset, 200);
+    EXPECT_TRUE(RoundRules(t.state.round).deucesWild());
+    EXPECT_EQ(WildPictureOffset(t.state.round), 200);
     EXPECT_EQ(t.table.GridLabel.picture, 4000);
     EXPECT_EQ(t.table.LabelRight.picture, 4007);
     EXPECT_EQ(t.state.vPoints, 50);
@@ -46,7 +46,7 @@ TEST(GameItems, TheCurrentGameChangesNothingAndAHandInProgressRefuses)
     EXPECT_FALSE(t.state.bChange);
     EXPECT_TRUE(t.host.messages.empty());
 
-    t.state.iGameState = kDrawPending;
+    t.state.round.iGameState = kDrawPending;
     ChooseGame(t.game, GameTypeWithId(u"jb85"));  // refused even when already checked
     ChooseGame(t.game, GameTypeWithId(u"jp"));
     ASSERT_EQ(t.host.messages.size(), 2u);
@@ -54,7 +54,7 @@ TEST(GameItems, TheCurrentGameChangesNothingAndAHandInProgressRefuses)
     EXPECT_EQ(t.host.messages[1].title, QStringLiteral("Options"));
     EXPECT_EQ(t.host.messages[1].icon, MsgIcon::Information);
     EXPECT_FALSE(GameMenuItem(t.game.menus, GameTypeWithId(u"jp")).checked);
-    EXPECT_FALSE(t.state.bJokerPoker);
+    EXPECT_FALSE(RoundRules(t.state.round).joker());
 }
 
 TEST(Toggles, DoubleUpAndSoundEffects)

@@ -9,7 +9,7 @@
 #include "files/GameFileRecord.h"
 #include "files/SavedPayTablesFile.h"
 #include "files/SettingsEntries.h"
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/SetGame.h"
 #include "stats/GameStats.h"
 #include "strategy/GameReturn.h"
@@ -178,29 +178,29 @@ TEST(SavedPayTables, ThePlayedTableIsNeverDeletedAndARenameTakesPlayAlong)
     const GameType base = GameTypeWithId(u"jb85");
     const GameType played = *SavePayTable(t.game, t.library, QStringLiteral("Played Jacks"), base, base->pays, {}).table;
     ChooseGame(t.game, played);
-    ASSERT_EQ(CurrentGameType(t.game), played);
+    ASSERT_EQ(CurrentGameType(t.game.state.round), played);
     t.host.messages.clear();
 
     t.host.answers = {MsgAnswer::Yes};
     EXPECT_FALSE(DeletePayTable(t.game, t.library, played).table);
     EXPECT_TRUE(Playable(played));
 
-    t.state.iGameState = kDrawPending;
+    t.state.round.iGameState = kDrawPending;
     EXPECT_FALSE(RenamePayTable(t.game, t.library, played, QStringLiteral("Renamed Jacks")).table);
     EXPECT_TRUE(Playable(played));
 
     // Renamed between hands: play moves at once.
-    t.state.iGameState = kNoHandInProgress;
+    t.state.round.iGameState = kNoHandInProgress;
     const GameType renamed = *RenamePayTable(t.game, t.library, played, QStringLiteral("Renamed Jacks")).table;
-    EXPECT_EQ(CurrentGameType(t.game), renamed);
+    EXPECT_EQ(CurrentGameType(t.game.state.round), renamed);
     EXPECT_EQ(CheckedGameType(t.game.menus, AllGameTypes()), renamed);
 }
 
 // Everything that reads the game being played, at one moment.
 void ExpectAllPlay(Library& t, GameType expected)
 {
-    EXPECT_EQ(CurrentGameType(t.game), expected);
-    EXPECT_EQ(t.state.udtPayTable, expected->pays);
+    EXPECT_EQ(CurrentGameType(t.game.state.round), expected);
+    EXPECT_EQ(t.state.round.udtPayTable, expected->pays);
     EXPECT_EQ(CheckedGameType(t.game.menus, AllGameTypes()), expected);
     EXPECT_TRUE(GameMenuItem(t.game.menus, expected).visible);
     EXPECT_EQ(TakeGameStats(t.game).gameType, expected);
@@ -213,7 +213,7 @@ TEST(SavedPayTables, SavedTwiceDuringAHandTheHandEndsOnItsVersionAndTheNextPlays
     const GameType base = GameTypeWithId(u"jb85");
     const GameType dealt = *SavePayTable(t.game, t.library, QStringLiteral("Twice Jacks"), base, base->pays, {}).table;
     ChooseGame(t.game, dealt);
-    t.state.iGameState = kDrawPending;
+    t.state.round.iGameState = kDrawPending;
 
     const GameType second =
         *SavePayTable(t.game, t.library, QStringLiteral("Twice Jacks"), base, PaysOf(base, {{3, 9}}), dealt).table;
@@ -227,7 +227,7 @@ TEST(SavedPayTables, SavedTwiceDuringAHandTheHandEndsOnItsVersionAndTheNextPlays
     EXPECT_FALSE(DeletePayTable(t.game, t.library, newest).table);
     EXPECT_TRUE(Playable(newest));
 
-    t.state.iGameState = kNoHandInProgress;
+    t.state.round.iGameState = kNoHandInProgress;
     SwitchToReplacedTable(t.game);
     ExpectAllPlay(t, newest);
     EXPECT_FALSE(GameMenuItem(t.game.menus, dealt).visible);
@@ -258,7 +258,7 @@ TEST(SavedPayTables, NamesThatDifferOnlyInLetterCaseAreOneName)
     TestGame restarted;
     restarted.host.settings = t.host.settings;
     PrepareMainWindow(restarted.game);
-    EXPECT_EQ(CurrentGameType(restarted.game), table);
+    EXPECT_EQ(CurrentGameType(restarted.game.state.round), table);
 }
 
 TEST(SavedPayTables, AFileHoldingANameInTwoLetterCasesPlaysTheFirstAndKeepsTheOther)
@@ -328,7 +328,7 @@ TEST(SavedPayTables, TablesBeyondTheLimitStayInTheFileAndNothingFails)
     restarted.host.settings.Set("Options", "JacksOrBetter", "False");
     PrepareMainWindow(restarted.game);
     EXPECT_FALSE(restarted.table.closeRequested);
-    EXPECT_EQ(CurrentGameType(restarted.game), GameTypeWithId(u"jb85"));
+    EXPECT_EQ(CurrentGameType(restarted.game.state.round), GameTypeWithId(u"jb85"));
 
     for (GameType type : PlayableGameTypes())
         if (type->savedFrom >= 0)

@@ -50,7 +50,7 @@ TEST(StartUp, EmptyStoreGivesTheDefaults)
     EXPECT_TRUE(t.state.bDoubleUp);
     EXPECT_TRUE(t.state.bSoundEffects);
     for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(t.state.iHand(i), kNoCard);
+        EXPECT_EQ(t.state.round.iHand(i), kNoCard);
         EXPECT_EQ(t.table.HandPos(i).picture, kRedDeck);
         EXPECT_FALSE(t.table.HandPos(i).enabled);
         EXPECT_FALSE(t.table.Hold(i).enabled);
@@ -87,7 +87,7 @@ TEST(StartUp, StoredOptionsAreMendedWhereTheyCannotWork)
     EXPECT_EQ(t.state.iDefaultPoints, 80);
     EXPECT_TRUE(GameMenuItem(t.game.menus, GameTypeWithId(u"dw")).checked);
     EXPECT_FALSE(GameMenuItem(t.game.menus, GameTypeWithId(u"jp")).checked);  // only the game played stays checked
-    EXPECT_TRUE(t.state.bDeucesWild);
+    EXPECT_TRUE(RoundRules(t.state.round).deucesWild());
     EXPECT_EQ(t.table.GridLabel.picture, 4000);
     EXPECT_TRUE(t.game.menus.OptionsMenu_SelectDeck_BlueDeck.checked);
     EXPECT_EQ(t.state.iDeckBase, kBlueDeck);
@@ -190,7 +190,7 @@ TEST(NewGame, PreparesAgainWithoutTheStartUpSteps)
     EXPECT_EQ(t.state.vPoints, 0);
     EXPECT_EQ(t.state.vHandsPlayed, 0);
     EXPECT_EQ(t.state.udtHandCount[Flush], 0);
-    EXPECT_TRUE(t.state.bJokerPoker);
+    EXPECT_TRUE(RoundRules(t.state.round).joker());
     EXPECT_EQ(t.table.GridLabel.picture, 5000);
     EXPECT_EQ(t.table.caption, QStringLiteral("Quintaro - [untitled]"));
     EXPECT_EQ(t.table.windowLeft, 5);

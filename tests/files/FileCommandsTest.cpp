@@ -140,7 +140,7 @@ TEST(OpenGame, MissingInvalidAndMidHandFiles)
                                             QStringLiteral("\r\n\r\nNot a valid Quintaro game file or the file is corrupt."));
     EXPECT_EQ(t.table.caption, QStringLiteral("Quintaro - [untitled]"));
 
-    t.state.iGameState = kDrawPending;
+    t.state.round.iGameState = kDrawPending;
     OpenGame(t.game);
     EXPECT_EQ(t.Messages().back().text, QStringLiteral("Please finish the current hand first."));
     EXPECT_EQ(t.Messages().back().title, QStringLiteral("Open Game"));
@@ -242,7 +242,7 @@ TEST(SaveQuestion, DoubleUpVariantAndMidHandExit)
     FileTable t;
     t.state.bChange = true;
     t.state.bDoubleUpPlay = true;
-    t.state.iGameState = kDrawPending;
+    t.state.round.iGameState = kDrawPending;
     t.state.iChangeAction = 1;
     t.host.answers = {MsgAnswer::No};
     EXPECT_FALSE(CheckForChange(t.game));

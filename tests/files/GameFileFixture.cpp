@@ -31,20 +31,20 @@ void PlayJokerPoker(StartedGame& t)
     s.iDefaultPoints = 200;
     const int16_t hand[] = {0, 14, 27, 40, 52};
     for (int i = 1; i <= 5; ++i)
-        s.iHand(i) = hand[i - 1];
+        s.round.iHand(i) = hand[i - 1];
     s.vPoints = 12345;
     s.vAmtPlayed = 5000000000;
     s.vAmtAdded = 777;
     t.table.Deal.enabled = true;
-    s.iCoinsBet = 3;
+    s.round.iCoinsBet = 3;
     t.table.Bet1.enabled = true;
-    s.vAmtPaid = 40;
+    s.round.vAmtPaid = 40;
     t.table.MaxBet.enabled = false;
     t.table.Hold(1).enabled = true;
     s.vHandsPlayed = 1001;
     s.vHandsWon = 456;
     s.vAmtWon = 3210;
-    s.bHeld(1) = s.bHeld(3) = true;
+    s.round.bHeld(1) = s.round.bHeld(3) = true;
     s.udtHandCount = HandCounts{1, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, -3, 32767};
     t.game.trainer.score = StrategyScore{812, 97, 153.25};
     s.bChange = true;
@@ -145,9 +145,9 @@ QString Snapshot(Game& game)
         parts << control(digit);
     parts << control(t.Coins) << control(t.Deal) << control(t.Bet1) << control(t.MaxBet) << control(t.GameOver)
           << control(t.WinHighlight) << control(t.CoinHighlight) << control(t.imgDoubleUp) << control(t.GridLabel);
-    parts << QString::number(s.vAmtPaid) << QString::number(s.bDoubleUpOffer) << QString::number(s.bDoubleUpPlay)
-          << QString::number(s.iDeckBase) << QString::number(s.iWildOffset) << QString::number(s.bDeucesWild)
-          << QString::number(s.bJokerPoker) << QString::number(s.bDoubleUp) << QString::number(s.bSoundEffects)
+    parts << QString::number(s.round.vAmtPaid) << QString::number(s.bDoubleUpOffer) << QString::number(s.bDoubleUpPlay)
+          << QString::number(s.iDeckBase) << QString::number(WildPictureOffset(s.round)) << QString::number(RoundRules(s.round).deucesWild())
+          << QString::number(RoundRules(s.round).joker()) << QString::number(s.bDoubleUp) << QString::number(s.bSoundEffects)
           << QString::number(s.bChange) << QString::number(game.menus.OptionsMenu_SelectDeck.enabled);
     return parts.join(QLatin1Char('|'));
 }

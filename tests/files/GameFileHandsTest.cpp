@@ -40,7 +40,7 @@ TEST_F(GameFileTest, TheHandsOfARoundSurviveSavingAndReopening)
         StartedGame opened;
         ChooseHands(opened.game, hands == 100 ? 3 : 100);
         ASSERT_TRUE(ReadLines(opened, lines));
-        EXPECT_EQ(opened.state.iHandsPerRound, hands);
+        EXPECT_EQ(opened.state.round.iHandsPerRound, hands);
         for (std::size_t i = 0; i < kHandCounts.size(); ++i)
             EXPECT_EQ(opened.game.menus.mnuHands(static_cast<int>(i) + 1).checked, kHandCounts[i] == hands);
         EXPECT_EQ(opened.game.menus.OptionsMenu_DoubleUp.enabled, hands == 1);
@@ -69,7 +69,7 @@ TEST_F(GameFileTest, TheHandsLineComesBeforeTheMistakesWhichStillRead)
 
     StartedGame opened;
     ASSERT_TRUE(ReadLines(opened, lines));
-    EXPECT_EQ(opened.state.iHandsPerRound, 10);
+    EXPECT_EQ(opened.state.round.iHandsPerRound, 10);
     EXPECT_EQ(opened.game.trainer.mistakes, saved.game.trainer.mistakes);
 }
 
@@ -125,7 +125,7 @@ TEST_F(GameFileTest, CoinsBetBeforeSavingPayForTheFilesHands)
         PlayTable opened("jb85", 1000);
         ChooseHands(opened.game, c.openedHands);
         ASSERT_TRUE(OpenOrSaveFile(opened.game, path, kReadGameFile));
-        EXPECT_EQ(opened.state.iHandsPerRound, c.savedHands);
+        EXPECT_EQ(opened.state.round.iHandsPerRound, c.savedHands);
         ASSERT_EQ(opened.table.extraHands.size(), static_cast<std::size_t>(c.savedHands - 1));
         if (c.dealt && c.savedHands > 1) {
             // Before the draw every other hand shows the held cards.
@@ -141,9 +141,9 @@ TEST_F(GameFileTest, CoinsBetBeforeSavingPayForTheFilesHands)
         const int64_t won = c.dealt ? 2 * 25 * c.savedHands : 0;
         EXPECT_EQ(opened.state.vHandsPlayed, c.savedHands);
         EXPECT_EQ(opened.state.vAmtPlayed, charged);
-        EXPECT_EQ(opened.state.vAmtPaid, won);
+        EXPECT_EQ(opened.state.round.vAmtPaid, won);
         EXPECT_EQ(opened.state.vPoints, 1000 - charged + won);
-        EXPECT_EQ(opened.state.iGameState, kNoHandInProgress);
+        EXPECT_EQ(opened.state.round.iGameState, kNoHandInProgress);
         EXPECT_TRUE(opened.host.messages.empty());
     }
 }

@@ -3,7 +3,7 @@
 
 #include "GameFileFixture.h"
 
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 
 #include "app/OptionsMenu.h"
 #include "app/TrainerAdvisor.h"
@@ -34,16 +34,16 @@ TEST_F(GameFileTest, TheFilesGameIsInstalledFirstAndTheTableShowsTheFile)
             ChooseGame(t.game, GameTypeWithId(QString::fromLatin1(tableGame)));
             ASSERT_TRUE(OpenOrSaveFile(t.game, file, kReadGameFile));
             EXPECT_TRUE(t.host.messages.empty());
-            EXPECT_EQ(CurrentGameType(t.game), GameTypeWithId(u"jp"));
+            EXPECT_EQ(CurrentGameType(t.game.state.round), GameTypeWithId(u"jp"));
             EXPECT_TRUE(GameMenuItem(t.game.menus, GameTypeWithId(u"jp")).checked);
             EXPECT_FALSE(GameMenuItem(t.game.menus, GameTypeWithId(u"jb85")).checked);
             EXPECT_EQ(t.table.GridLabel.picture, 5000);
             EXPECT_EQ(PaidShown(t.table), QStringLiteral("0040"));
-            EXPECT_EQ(t.state.vAmtPaid, 40);  // what the meter shows, a save writes again
+            EXPECT_EQ(t.state.round.vAmtPaid, 40);  // what the meter shows, a save writes again
             EXPECT_EQ(t.table.Coins.picture, pic::DigitZero + 3);
             EXPECT_EQ(Pictures(t.table.Hold), (QList<int>{6103, 6102, 6103, 6102, 6102}));
             EXPECT_EQ(Pictures(t.table.HandPos), (QList<int>{253, 214, 227, 240, 252}));
-            EXPECT_EQ(t.state.iGameState, file == inHand ? kDrawPending : kNoHandInProgress);
+            EXPECT_EQ(t.state.round.iGameState, file == inHand ? kDrawPending : kNoHandInProgress);
             EXPECT_FALSE(t.state.bChange);
         }
     }
@@ -110,14 +110,14 @@ TEST_F(GameFileTest, AJokerInAFileOfNoKnownGameIsReplacedAndPlayGoesOn)
     const QStringList lines = WithLine(WithLine(kJokerPokerLines, 10, "1"), 1, "GamePlay=SomeOtherGame");
     ASSERT_TRUE(OpenOrSaveFile(t.game, WriteLines(lines), kReadGameFile));
     ASSERT_TRUE(GameMenuItem(t.game.menus, GameTypeWithId(u"jb85")).checked);
-    EXPECT_EQ(QList<int16_t>(t.state.iHand.begin(), t.state.iHand.end()), (QList<int16_t>{28, 14, 27, 40, 52}));
+    EXPECT_EQ(QList<int16_t>(t.state.round.iHand.begin(), t.state.round.iHand.end()), (QList<int16_t>{28, 14, 27, 40, 52}));
     EXPECT_EQ(Pictures(t.table.HandPos), (QList<int>{228, 214, 227, 240, 252}));
 
     TypeCharacter(t.game, u'h');  // the three Aces
-    EXPECT_EQ(QList<bool>(t.state.bHeld.begin(), t.state.bHeld.end()), (QList<bool>{false, true, true, true, false}));
+    EXPECT_EQ(QList<bool>(t.state.round.bHeld.begin(), t.state.round.bHeld.end()), (QList<bool>{false, true, true, true, false}));
     t.host.QueueCards({3, 4});
     TypeCharacter(t.game, u'd');
-    EXPECT_EQ(t.state.iGameState, kNoHandInProgress);
+    EXPECT_EQ(t.state.round.iGameState, kNoHandInProgress);
     EXPECT_EQ(t.state.vHandsPlayed, 1002);
     EXPECT_EQ(t.state.vPoints, 12345 + 3 * 3);
 }
@@ -134,7 +134,7 @@ TEST_F(GameFileTest, ThePaidMeterShowsTheWonLine)
         StartedGame t;
         ASSERT_TRUE(ReadLines(t, WithLine(FreshGameLines(), 15, QString::fromLatin1(c.line)))) << c.line;
         EXPECT_EQ(PaidShown(t.table), QString::fromLatin1(c.meter)) << c.line;
-        EXPECT_EQ(t.state.vAmtPaid, QString::fromLatin1(c.meter).toLongLong()) << c.line;
+        EXPECT_EQ(t.state.round.vAmtPaid, QString::fromLatin1(c.meter).toLongLong()) << c.line;
     }
 }
 
@@ -147,8 +147,8 @@ TEST_F(GameFileTest, HeldLinesReadTrueOrHeldInAnyCase)
     StartedGame t;
     ASSERT_TRUE(ReadLines(t, lines));
     EXPECT_EQ(Pictures(t.table.Hold), (QList<int>{6103, 6103, 6103, 6102, 6102}));
-    EXPECT_TRUE(t.state.bHeld(3));
-    EXPECT_FALSE(t.state.bHeld(4));
+    EXPECT_TRUE(t.state.round.bHeld(3));
+    EXPECT_FALSE(t.state.round.bHeld(4));
 }
 
 TEST_F(GameFileTest, ButtonsTakeTheirStateAndPicture)
@@ -186,8 +186,8 @@ TEST_F(GameFileTest, CardsShowByTheCardRuleOfTheFilesGame)
     StartedGame t;
     ASSERT_TRUE(ReadLines(t, lines));
     EXPECT_EQ(Pictures(t.table.HandPos), (QList<int>{302, 315, 101, 103, 152}));
-    EXPECT_EQ(t.state.iHand(3), 1);
-    EXPECT_EQ(t.state.iHand(5), 52);
+    EXPECT_EQ(t.state.round.iHand(3), 1);
+    EXPECT_EQ(t.state.round.iHand(5), 52);
 }
 
 TEST_F(GameFileTest, SoundFollowsTheFileOnlyWithAWaveDevice)

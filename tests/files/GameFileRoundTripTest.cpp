@@ -58,7 +58,7 @@ TEST_F(GameFileTest, RoundTripOfEveryField)
 
     StartedGame read;
     ChooseGame(read.game, GameTypeWithId(u"jp"));
-    read.state.iGameState = kNoHandInProgress;
+    read.state.round.iGameState = kNoHandInProgress;
     read.state.bChange = true;
     ASSERT_TRUE(OpenOrSaveFile(read.game, path, kReadGameFile));
     EXPECT_TRUE(read.host.messages.empty());
@@ -71,7 +71,7 @@ TEST_F(GameFileTest, RoundTripOfEveryField)
     EXPECT_FALSE(s.bChange);
     EXPECT_FALSE(t.busy);
     EXPECT_EQ(s.iDeckBase, 200);
-    EXPECT_TRUE(s.bJokerPoker);
+    EXPECT_TRUE(RoundRules(s.round).joker());
     EXPECT_FALSE(s.bDoubleUp);
     EXPECT_FALSE(s.bSoundEffects);
     EXPECT_EQ(t.Deal.picture, pic::DealNormal);
@@ -103,14 +103,14 @@ TEST_F(GameFileTest, AGameBeforeTheFirstDealHasNoCardsBothWays)
 
     StartedGame dealt;
     for (int i = 1; i <= 5; ++i)
-        dealt.state.iHand(i) = static_cast<int16_t>(i + 20);
+        dealt.state.round.iHand(i) = static_cast<int16_t>(i + 20);
     ASSERT_TRUE(OpenOrSaveFile(dealt.game, path, kReadGameFile));
     for (int i = 1; i <= 5; ++i)
-        EXPECT_EQ(dealt.state.iHand(i), 99) << i;
+        EXPECT_EQ(dealt.state.round.iHand(i), 99) << i;
     EXPECT_EQ(Pictures(dealt.table.HandPos), (QList<int>{100, 100, 100, 100, 100}));
 
     // A hand that is part cleared is no hand of cards either.
-    dealt.state.iHand(3) = 7;
+    dealt.state.round.iHand(3) = 7;
     EXPECT_EQ(GameFileLinesOf(dealt.game).at(5), QStringLiteral("CurrHand=0,0,0,0,0"));
 }
 
@@ -122,7 +122,7 @@ TEST_F(GameFileTest, LargeWinsAndHandCountsReadBackAsWritten)
         SCOPED_TRACE(paid);
         StartedGame written;
         PlayJokerPoker(written);
-        written.state.vAmtPaid = paid;
+        written.state.round.vAmtPaid = paid;
         written.state.udtHandCount[HighPair] = 40000;
         written.state.udtHandCount[TwoPair] = 5'000'000'000;
         written.state.udtHandCount[Flush] = INT64_MAX;

@@ -102,13 +102,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         const GameFileRecord read = ParseGameFile(LinesOf(bytes));
         // The file's win shows, unless a switch to the file's game cleared the meter.
         const int64_t shown = PaidMeterValue(t.table);
-        Require((shown == read.paidShown || shown == 0) && t.state.iHandsPerRound == read.handsPerRound);
+        Require((shown == read.paidShown || shown == 0) && t.state.round.iHandsPerRound == read.handsPerRound);
         // A round that paid what the meter shows writes it, and the file gives it back.
-        t.state.vAmtPaid = read.paidShown;
+        t.state.round.vAmtPaid = read.paidShown;
         const QStringList written = GameFileLinesOf(t.game);
         // The hands line, when more than one, and the mistakes after the score lines are written
         // again as they were read.
-        const qsizetype handsLines = t.state.iHandsPerRound > 1 ? 1 : 0;
+        const qsizetype handsLines = t.state.round.iHandsPerRound > 1 ? 1 : 0;
         Require(written.size() ==
                 kScoredGameFileLines + handsLines + static_cast<qsizetype>(t.game.trainer.mistakes.size()));
         Require(ParseMistakeLines(written) == t.game.trainer.mistakes);

@@ -54,7 +54,7 @@ QString OptionsOf(const Game& game)
     const auto checked = CheckedGameType(m, StartUpGameOrder());
     return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
         .arg(checked ? GameTypeId(*checked) : QString())
-        .arg(s.iHandsPerRound)
+        .arg(s.round.iHandsPerRound)
         .arg(static_cast<int>(s.speed))
         .arg(s.iDefaultPoints)
         .arg(m.OptionsMenu_DoubleUp.checked)
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         }
         const GameState& s = game.state;
         Require(CheckedGameType(game.menus, StartUpGameOrder()).has_value());
-        Require(std::find(kHandCounts.begin(), kHandCounts.end(), s.iHandsPerRound) != kHandCounts.end());
+        Require(std::find(kHandCounts.begin(), kHandCounts.end(), s.round.iHandsPerRound) != kHandCounts.end());
         Require(std::find(kDefaultCreditAmounts.begin(), kDefaultCreditAmounts.end(), s.iDefaultPoints) !=
                 kDefaultCreditAmounts.end());
         Require(s.vPoints >= 0);

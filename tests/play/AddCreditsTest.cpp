@@ -34,8 +34,8 @@ struct CreditsTable : TestGame {
         EXPECT_EQ(table.CashOut.picture, pic::CashOutNormal);
         for (int i = 1; i <= 5; ++i)
             EXPECT_FALSE(table.Hold(i).enabled);
-        EXPECT_EQ(state.iCoinsBet, 0);
-        EXPECT_EQ(state.iGameState, kNoHandInProgress);
+        EXPECT_EQ(state.round.iCoinsBet, 0);
+        EXPECT_EQ(state.round.iGameState, kNoHandInProgress);
         EXPECT_TRUE(state.bChange);
     }
     void ExpectOnlyMessage(const char* text, const char* title)

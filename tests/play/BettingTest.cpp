@@ -44,7 +44,7 @@ TEST(Betting, CoinsCreditsAndTheDeal)
         if (c.playMax)
             PlayMax(t.game);
 
-        EXPECT_EQ(t.state.iCoinsBet, c.coins);
+        EXPECT_EQ(t.state.round.iCoinsBet, c.coins);
         EXPECT_EQ(t.table.Coins.picture, pic::DigitZero + c.coins);
         EXPECT_EQ(t.state.vPoints, c.creditsLeft);
         EXPECT_EQ(CreditsShown(t.table), QStringLiteral("000%1").arg(c.creditsLeft));
@@ -56,7 +56,7 @@ TEST(Betting, CoinsCreditsAndTheDeal)
         EXPECT_FALSE(t.table.CashOut.enabled);
         EXPECT_EQ(t.table.CashOut.picture, pic::CashOutDisabled);
         EXPECT_TRUE(t.state.bChange);
-        EXPECT_EQ(t.state.iGameState, c.dealt ? kDrawPending : kNoHandInProgress);
+        EXPECT_EQ(t.state.round.iGameState, c.dealt ? kDrawPending : kNoHandInProgress);
         EXPECT_EQ(t.table.Deal.picture, c.dealt ? pic::DrawNormal : pic::DealNormal);
         EXPECT_TRUE(t.table.Deal.enabled);
         if (!c.dealt) {
@@ -102,7 +102,7 @@ TEST(ButtonLook, PlainLeftPressShowsThePressedFaceAndReleaseTheNormalOne)
              FaceCase{TableControl::CashIn, kNoHandInProgress, 6017, 6016},
          }) {
         TestGame t;
-        t.state.iGameState = c.gameState;
+        t.state.round.iGameState = c.gameState;
         const auto faceOf = [&] { return t.table.ControlOf(c.button).picture; };
         ShowButtonPress(t.game, c.button, true, MouseInput{});
         EXPECT_EQ(faceOf(), c.pressed);
@@ -122,7 +122,7 @@ TEST(ButtonLook, PlainLeftPressShowsThePressedFaceAndReleaseTheNormalOne)
 TEST(ButtonLook, DealKeepsItsFaceOutsideTheTwoStatesOfPlay)
 {
     TestGame t;
-    t.state.iGameState = 0;
+    t.state.round.iGameState = 0;
     const int before = t.table.Deal.picture;
     const int events = t.host.processEventsCalls;
     ShowButtonPress(t.game, TableControl::Deal, true, MouseInput{});

@@ -17,7 +17,7 @@ void PutHand(GameState& s, std::initializer_list<int> codes)
 {
     int i = 1;
     for (int code : codes)
-        s.iHand(i++) = static_cast<int16_t>(code);
+        s.round.iHand(i++) = static_cast<int16_t>(code);
 }
 
 TEST(Dealing, FirstDealFromCardBacksTurnsNothingAndDealsFive)
@@ -30,9 +30,9 @@ TEST(Dealing, FirstDealFromCardBacksTurnsNothingAndDealsFive)
 
     const int16_t expected[] = {5, 18, 31, 44, 13};
     for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(t.state.iHand(i), expected[i - 1]);
+        EXPECT_EQ(t.state.round.iHand(i), expected[i - 1]);
         EXPECT_EQ(t.table.HandPos(i).picture, 100 + expected[i - 1]);
-        EXPECT_FALSE(t.state.bHeld(i));
+        EXPECT_FALSE(t.state.round.bHeld(i));
         EXPECT_EQ(t.table.Hold(i).picture, pic::IndicatorUnlit);
     }
     EXPECT_TRUE(t.host.sounds.empty());
@@ -45,20 +45,20 @@ TEST(Dealing, NoCardOfTheOldHandOrTheTableComesBack)
     UseGame(t.game, QStringLiteral("jb85"));
     t.state.bSoundEffects = true;
     PutHand(t.state, {1, 2, 3, 4, 5});
-    t.state.iGameState = kDrawPending;
-    t.state.bHeld(2) = true;
-    t.state.bHeld(4) = true;
+    t.state.round.iGameState = kDrawPending;
+    t.state.round.bHeld(2) = true;
+    t.state.round.bHeld(4) = true;
     // Position 1 is offered a discarded card (3), a held card (4), a card of the old hand (1)
     // before 20; position 3 is offered 20 again (now on the table) before 21; position 5 gets 22.
     t.host.QueueCards({3, 4, 1, 20, 20, 21, 22});
     DealCards(t.game);
 
-    EXPECT_EQ(t.state.iHand(1), 20);
-    EXPECT_EQ(t.state.iHand(2), 2);
-    EXPECT_EQ(t.state.iHand(3), 21);
-    EXPECT_EQ(t.state.iHand(4), 4);
-    EXPECT_EQ(t.state.iHand(5), 22);
-    EXPECT_TRUE(t.state.bHeld(2));  // a draw keeps the holds
+    EXPECT_EQ(t.state.round.iHand(1), 20);
+    EXPECT_EQ(t.state.round.iHand(2), 2);
+    EXPECT_EQ(t.state.round.iHand(3), 21);
+    EXPECT_EQ(t.state.round.iHand(4), 4);
+    EXPECT_EQ(t.state.round.iHand(5), 22);
+    EXPECT_TRUE(t.state.round.bHeld(2));  // a draw keeps the holds
     EXPECT_EQ(t.host.SoundIds(), (QList<int16_t>{3, 3, 3}));
     for (const PlayedSound& s : t.host.sounds)
         EXPECT_FALSE(s.waited);
@@ -70,14 +70,14 @@ TEST(Dealing, AllHeldDrawTurnsAndDrawsNothingButStillPauses)
     TestGame t;
     UseGame(t.game, QStringLiteral("jb85"));
     PutHand(t.state, {7, 8, 9, 10, 11});
-    t.state.iGameState = kDrawPending;
+    t.state.round.iGameState = kDrawPending;
     for (int i = 1; i <= 5; ++i)
-        t.state.bHeld(i) = true;
+        t.state.round.bHeld(i) = true;
     const double untouched = 0.99;
     t.host.randoms.push_back(untouched);
     DealCards(t.game);
     for (int i = 1; i <= 5; ++i)
-        EXPECT_EQ(t.state.iHand(i), 6 + i);
+        EXPECT_EQ(t.state.round.iHand(i), 6 + i);
     EXPECT_EQ(t.host.randoms.size(), 1u);
     EXPECT_EQ(t.host.totalWaited, 250u);
 }
@@ -89,30 +89,30 @@ TEST(Dealing, NewDealsComeFromTheFullDeckAndDrawsNeverRepeatADealtCard)
     for (const char* id : {"jb85", "dw", "jp"}) {
         TestGame t;
         UseGame(t.game, QString::fromLatin1(id));
-        const double deckSize = DeckOf(t.game).size();
+        const double deckSize = DeckOf(t.state.round).size();
         const int deals = 4000;
         int cardsBack = 0;
         std::set<int> last;
         for (int round = 0; round < deals; ++round) {
-            t.state.iGameState = kNoHandInProgress;
+            t.state.round.iGameState = kNoHandInProgress;
             DealCards(t.game);
             std::set<int> dealt;
             for (int i = 1; i <= 5; ++i) {
-                ASSERT_TRUE(IsCardCode(t.state.iHand(i)));
-                dealt.insert(t.state.iHand(i));
-                cardsBack += last.count(t.state.iHand(i)) > 0;
+                ASSERT_TRUE(IsCardCode(t.state.round.iHand(i)));
+                dealt.insert(t.state.round.iHand(i));
+                cardsBack += last.count(t.state.round.iHand(i)) > 0;
             }
             ASSERT_EQ(dealt.size(), 5u);
 
-            t.state.iGameState = kDrawPending;
+            t.state.round.iGameState = kDrawPending;
             for (int i = 1; i <= 5; ++i)
-                t.state.bHeld(i) = (round >> i) % 2 == 1;
+                t.state.round.bHeld(i) = (round >> i) % 2 == 1;
             DealCards(t.game);
             std::set<int> after;
             for (int i = 1; i <= 5; ++i) {
-                after.insert(t.state.iHand(i));
-                if (!t.state.bHeld(i)) {
-                    ASSERT_FALSE(dealt.count(t.state.iHand(i))) << id << " drew a dealt card back";
+                after.insert(t.state.round.iHand(i));
+                if (!t.state.round.bHeld(i)) {
+                    ASSERT_FALSE(dealt.count(t.state.round.iHand(i))) << id << " drew a dealt card back";
                 }
             }
             ASSERT_EQ(after.size(), 5u);

@@ -44,7 +44,7 @@ TEST(DoubleUp, TheOfferLocksTheTableUntilItIsAnswered)
     EXPECT_EQ(t.table.imgDoubleUp.geometry, (Rect{120, 55, 304, 129}));
     EXPECT_TRUE(t.state.bDoubleUpOffer);
     EXPECT_TRUE(t.state.bDoubleUpPlay);
-    EXPECT_EQ(t.state.iGameState, kDrawPending);
+    EXPECT_EQ(t.state.round.iGameState, kDrawPending);
     // Counted at the draw, shown, but not yet paid.
     EXPECT_EQ(t.state.udtHandCount[HighPair], 1);
     EXPECT_EQ(t.state.vHandsPlayed, 1);
@@ -108,7 +108,7 @@ TEST(DoubleUp, OnlyAPlainLeftReleaseInsideYesOrNoAnswers)
         t.QueueCards(QStringLiteral("Kh"));
         ReleaseControl(t.game, TableControl::imgDoubleUp, c.mouse);
         EXPECT_EQ(t.table.imgDoubleUp.picture, c.answer == Answer::Yes ? pic::PickYourCard : pic::DoubleUpOffer);
-        EXPECT_EQ(t.state.iGameState, c.answer == Answer::No ? kNoHandInProgress : kDrawPending);
+        EXPECT_EQ(t.state.round.iGameState, c.answer == Answer::No ? kNoHandInProgress : kDrawPending);
         EXPECT_EQ(t.state.bDoubleUpOffer, c.answer == Answer::None);
     }
 }
@@ -117,7 +117,7 @@ TEST(DoubleUp, YesShowsTheDealersCardAndFourCardsToPick)
 {
     OfferTable t;
     t.AnswerYes("Jd");  // the finished hand's own card may come up for the dealer
-    EXPECT_EQ(t.state.iHand(1), 24);
+    EXPECT_EQ(t.state.round.iHand(1), 24);
     EXPECT_EQ(t.table.HandPos(1).picture, 124);
     EXPECT_FALSE(t.table.HandPos(1).enabled);
     EXPECT_FALSE(t.table.Hold(1).enabled);
@@ -138,8 +138,8 @@ TEST(DoubleUp, YesShowsTheDealersCardAndFourCardsToPick)
     // The panel takes no second answer, and the dealer's card is no pick.
     ReleaseControl(t.game, TableControl::imgDoubleUp, kOnNo);
     ToggleHold(t.game, 1);
-    EXPECT_EQ(t.state.iGameState, kDrawPending);
-    EXPECT_EQ(t.state.iHand(1), 24);
+    EXPECT_EQ(t.state.round.iGameState, kDrawPending);
+    EXPECT_EQ(t.state.round.iHand(1), 24);
     EXPECT_TRUE(t.host.randoms.empty());
 }
 
@@ -176,14 +176,14 @@ TEST(DoubleUp, PickSettlesByHighCard)
          }) {
         SCOPED_TRACE(testing::Message() << c.game << " dealer " << c.dealer << " pick " << c.position);
         OfferTable t(c.game, c.hand);
-        ASSERT_EQ(t.state.vAmtPaid, c.win);
+        ASSERT_EQ(t.state.round.vAmtPaid, c.win);
         t.AnswerYes(c.dealer);
         t.QueueCards(QString::fromLatin1(c.picks));
         t.host.sounds.clear();
         ClickControl(t.game, TableControl::HandPos, c.position);
 
         const int64_t paid = c.outcome == Outcome::Win ? 2 * c.win : c.outcome == Outcome::Tie ? c.win : 0;
-        EXPECT_EQ(t.state.vAmtPaid, paid);
+        EXPECT_EQ(t.state.round.vAmtPaid, paid);
         EXPECT_EQ(t.state.vAmtWon, paid);
         EXPECT_EQ(t.state.vHandsWon, 1);
         EXPECT_EQ(t.state.vAmtPlayed, 5);
@@ -234,10 +234,10 @@ TEST(DoubleUp, PickCardsRepeatNeitherTheDealersCardNorTheFinishedHand)
     // 4 gets Kd; position 5 is offered Kd again before 2c.
     t.QueueCards(QStringLiteral("As Jd 9h Qs Qs 4c Jh Kd Kd 2c"));
     ToggleHold(t.game, 2);
-    EXPECT_EQ(t.state.iHand(2), 51);
-    EXPECT_EQ(t.state.iHand(3), 11);
-    EXPECT_EQ(t.state.iHand(4), 26);
-    EXPECT_EQ(t.state.iHand(5), 28);
+    EXPECT_EQ(t.state.round.iHand(2), 51);
+    EXPECT_EQ(t.state.round.iHand(3), 11);
+    EXPECT_EQ(t.state.round.iHand(4), 26);
+    EXPECT_EQ(t.state.round.iHand(5), 28);
     EXPECT_EQ(t.table.HandPos(5).picture, 128);
     EXPECT_TRUE(t.host.randoms.empty());
 
@@ -246,11 +246,11 @@ TEST(DoubleUp, PickCardsRepeatNeitherTheDealersCardNorTheFinishedHand)
             OfferTable r(game, "Kh Kd Kc 7s 9h");
             r.state.bSoundEffects = false;
             ReleaseControl(r.game, TableControl::imgDoubleUp, kOnYes);
-            std::set<int> seen{r.state.iHand(1), r.state.iHand(2), r.state.iHand(3), r.state.iHand(4),
-                               r.state.iHand(5)};
+            std::set<int> seen{r.state.round.iHand(1), r.state.round.iHand(2), r.state.round.iHand(3), r.state.round.iHand(4),
+                               r.state.round.iHand(5)};
             ToggleHold(r.game, 3);
             for (int i = 2; i <= 5; ++i)
-                seen.insert(r.state.iHand(i));
+                seen.insert(r.state.round.iHand(i));
             EXPECT_EQ(seen.size(), 9u) << game;
         }
     }

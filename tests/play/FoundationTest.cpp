@@ -33,17 +33,17 @@ TEST(ReportError, ShowsNumberAndTextWithTheCallersTitle)
 TEST(GameState, StartValuesAndCheckedIndexes)
 {
     GameState s;
-    EXPECT_EQ(s.iGameState, kNoHandInProgress);
+    EXPECT_EQ(s.round.iGameState, kNoHandInProgress);
     for (int c : {2, 15, 28, 41})
-        EXPECT_EQ(s.iCardValue(c), 2);
-    EXPECT_EQ(s.iCardValue(52), 13);
-    EXPECT_EQ(s.iCardValue(14), 1);
-    EXPECT_THROW(s.iHand(0), GameError);
-    EXPECT_THROW(s.iHand(6), GameError);
-    EXPECT_EQ(s.iCardValue(53), 0);  // a deck's second Joker, valued as the first
-    EXPECT_THROW(s.iCardValue(54), GameError);
+        EXPECT_EQ(FaceValue(c), 2);
+    EXPECT_EQ(FaceValue(52), 13);
+    EXPECT_EQ(FaceValue(14), 1);
+    EXPECT_THROW(s.round.iHand(0), GameError);
+    EXPECT_THROW(s.round.iHand(6), GameError);
+    EXPECT_EQ(FaceValue(kJoker), 0);
+    EXPECT_EQ(FaceValue(kSecondJoker), 0);  // a deck's second Joker, valued as the first
     try {
-        s.bHeld(9);
+        s.round.bHeld(9);
     } catch (const GameError& e) {
         EXPECT_EQ(e.number(), err::SubscriptOutOfRange);
     }

@@ -52,7 +52,7 @@ TEST(HandCycle, WholeHandInEachGame)
         t.QueueCards(QString::fromLatin1(c.dealt));
         PlayMax(t.game);
 
-        EXPECT_EQ(t.state.iGameState, kDrawPending);
+        EXPECT_EQ(t.state.round.iGameState, kDrawPending);
         ExpectRowLit(t.table, c.dealLabel, c.dealTop);
         EXPECT_EQ(t.state.vPoints, 95);
         EXPECT_EQ(PaidShown(t.table), QStringLiteral("0000"));
@@ -69,15 +69,15 @@ TEST(HandCycle, WholeHandInEachGame)
         EXPECT_TRUE(t.host.sounds.empty());  // a fresh table turns no card down
         EXPECT_FALSE(t.table.busy);
 
-        const int16_t kept1 = t.state.iHand(1), kept2 = t.state.iHand(2);
+        const int16_t kept1 = t.state.round.iHand(1), kept2 = t.state.round.iHand(2);
         t.HoldPositions(c.holds);
         t.QueueCards(QString::fromLatin1(c.drawn));
         DealOrDraw(t.game);
 
-        EXPECT_EQ(t.state.iHand(1), kept1);
-        EXPECT_EQ(t.state.iHand(2), kept2);
+        EXPECT_EQ(t.state.round.iHand(1), kept1);
+        EXPECT_EQ(t.state.round.iHand(2), kept2);
         ExpectRowLit(t.table, c.drawLabel, c.drawTop);
-        EXPECT_EQ(t.state.vAmtPaid, c.pays);
+        EXPECT_EQ(t.state.round.vAmtPaid, c.pays);
         EXPECT_EQ(PaidShown(t.table), QStringLiteral("%1").arg(c.pays, 4, 10, QLatin1Char('0')));
         EXPECT_EQ(t.state.vPoints, 95 + c.pays);
         EXPECT_EQ(CreditsShown(t.table), QStringLiteral("%1").arg(95 + c.pays, 4, 10, QLatin1Char('0')));
@@ -155,7 +155,7 @@ TEST(HandCycle, DrawsThatPayNothingCountOnlyThePlayedHand)
         DealOrDraw(t.game);
 
         EXPECT_FALSE(t.table.WinHighlight.visible);
-        EXPECT_EQ(t.state.vAmtPaid, 0);
+        EXPECT_EQ(t.state.round.vAmtPaid, 0);
         EXPECT_EQ(PaidShown(t.table), QStringLiteral("0000"));
         EXPECT_EQ(t.state.vPoints, 95);
         EXPECT_EQ(CountedHands(t.state), 0);
@@ -186,10 +186,10 @@ TEST(HandCycle, HoldToggleFlipsTheHeldSign)
     PlayMax(t.game);
     for (bool held : {true, false, true}) {
         ToggleHold(t.game, 3);
-        EXPECT_EQ(t.state.bHeld(3), held);
+        EXPECT_EQ(t.state.round.bHeld(3), held);
         EXPECT_EQ(t.table.Hold(3).picture, held ? pic::IndicatorHeld : pic::IndicatorUnlit);
     }
-    EXPECT_FALSE(t.state.bHeld(2));
+    EXPECT_FALSE(t.state.round.bHeld(2));
 
     // The next deal starts with no card held.
     t.QueueCards(QStringLiteral("Ah Ad 4h 4d"));
@@ -197,7 +197,7 @@ TEST(HandCycle, HoldToggleFlipsTheHeldSign)
     t.QueueCards(QStringLiteral("Kc Kd 6h 6d 7c"));
     PlayMax(t.game);
     for (int i = 1; i <= 5; ++i) {
-        EXPECT_FALSE(t.state.bHeld(i));
+        EXPECT_FALSE(t.state.round.bHeld(i));
         EXPECT_EQ(t.table.Hold(i).picture, pic::IndicatorUnlit);
     }
 }
@@ -234,10 +234,10 @@ TEST(DoFinishUp, RefusesValuesOutsideTheCardRangeAndChangesNothing)
         EXPECT_EQ(t.host.messages[0].text, QStringLiteral("Invalid parameter."));
         EXPECT_EQ(t.host.messages[0].title, QStringLiteral("DoFinishUp"));
         EXPECT_EQ(t.host.messages[0].icon, MsgIcon::Critical);
-        EXPECT_EQ(t.state.iGameState, before.iGameState);
+        EXPECT_EQ(t.state.round.iGameState, before.round.iGameState);
         EXPECT_EQ(t.state.vPoints, before.vPoints);
         EXPECT_EQ(t.state.vAmtPlayed, before.vAmtPlayed);
-        EXPECT_EQ(t.state.iCoinsBet, before.iCoinsBet);
+        EXPECT_EQ(t.state.round.iCoinsBet, before.round.iCoinsBet);
         EXPECT_TRUE(t.table.Deal.enabled);
     }
 }
@@ -253,7 +253,7 @@ TEST(DoFinishUp, AFaultIsReportedAndEndsIt)
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_EQ(t.host.messages[0].text, QStringLiteral("9: Subscript out of range"));
     EXPECT_EQ(t.host.messages[0].title, QStringLiteral("Finishing up Hand"));
-    EXPECT_EQ(t.state.iGameState, kDrawPending);
+    EXPECT_EQ(t.state.round.iGameState, kDrawPending);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 auto Snapshot(const StagedTable& t)
 {
-    return std::make_tuple(t.state.iGameState, t.state.iCoinsBet, t.state.vPoints, t.state.bHeld,
+    return std::make_tuple(t.state.round.iGameState, t.state.round.iCoinsBet, t.state.vPoints, t.state.round.bHeld,
                            t.state.bDoubleUpOffer, t.state.bDoubleUpPlay, t.state.vHandsPlayed, t.host.messages.size(),
                            t.host.receipts.size(), t.table.imgDoubleUp.picture);
 }
@@ -55,13 +55,13 @@ TEST(KeyPress, EachKeyReachesItsCommand)
     for (const ActionCase& c : {
              ActionCase{Stage::BetweenHands, u"pPmM",
                         [](const StagedTable& t) {
-                            EXPECT_EQ(t.state.iCoinsBet, 5);
-                            EXPECT_EQ(t.state.iGameState, kDrawPending);
+                            EXPECT_EQ(t.state.round.iCoinsBet, 5);
+                            EXPECT_EQ(t.state.round.iGameState, kDrawPending);
                         }},
              ActionCase{Stage::BetweenHands, u"bB",
                         [](const StagedTable& t) {
-                            EXPECT_EQ(t.state.iCoinsBet, 1);
-                            EXPECT_EQ(t.state.iGameState, kNoHandInProgress);
+                            EXPECT_EQ(t.state.round.iCoinsBet, 1);
+                            EXPECT_EQ(t.state.round.iGameState, kNoHandInProgress);
                         }},
              ActionCase{Stage::BetweenHands, u"cC",
                         [](const StagedTable& t) {
@@ -76,12 +76,12 @@ TEST(KeyPress, EachKeyReachesItsCommand)
                         }},
              ActionCase{Stage::CoinBet, u"dD",
                         [](const StagedTable& t) {
-                            EXPECT_EQ(t.state.iGameState, kDrawPending);
-                            EXPECT_EQ(t.state.iCoinsBet, 1);
+                            EXPECT_EQ(t.state.round.iGameState, kDrawPending);
+                            EXPECT_EQ(t.state.round.iCoinsBet, 1);
                         }},
              ActionCase{Stage::Dealt, u"dD",
                         [](const StagedTable& t) {
-                            EXPECT_EQ(t.state.iGameState, kNoHandInProgress);
+                            EXPECT_EQ(t.state.round.iGameState, kNoHandInProgress);
                             EXPECT_EQ(t.state.vHandsPlayed, 1);
                         }},
              ActionCase{Stage::Offer, u"yY",
@@ -91,7 +91,7 @@ TEST(KeyPress, EachKeyReachesItsCommand)
                         }},
              ActionCase{Stage::Offer, u"nN",
                         [](const StagedTable& t) {
-                            EXPECT_EQ(t.state.iGameState, kNoHandInProgress);
+                            EXPECT_EQ(t.state.round.iGameState, kNoHandInProgress);
                             EXPECT_EQ(t.state.vPoints, 20);
                         }},
          }) {
@@ -111,13 +111,13 @@ TEST(KeyPress, DigitsHoldCardsAndPickTheDoubleUpCard)
         StagedTable dealt(Stage::Dealt);
         KeyPress(dealt.game, k);
         for (int i = 1; i <= 5; ++i)
-            EXPECT_EQ(dealt.state.bHeld(i), i == position) << position;
+            EXPECT_EQ(dealt.state.round.bHeld(i), i == position) << position;
 
         if (position == 1)
             continue;  // the dealer's card (tested with the idle keys)
         StagedTable pick(Stage::Pick);
         KeyPress(pick.game, k);
-        EXPECT_EQ(pick.state.iGameState, kNoHandInProgress);
+        EXPECT_EQ(pick.state.round.iGameState, kNoHandInProgress);
         EXPECT_EQ(pick.table.Hold(position).picture, pic::IndicatorPick) << position;
     }
 }

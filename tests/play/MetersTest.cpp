@@ -111,7 +111,7 @@ TEST(UpdateNumbers, CashOutOnlyWhenAHandIsFinishedWithCreditsLeft)
     for (const Case& c : {Case{kNoHandInProgress, 500, false}, Case{kDrawPending, 500, true},
                           Case{kDrawPending, 0, false}, Case{kDrawPending, 12000, true}}) {
         TestGame t;
-        t.state.iGameState = c.gameState;
+        t.state.round.iGameState = c.gameState;
         UpdateNumbers(t.game, QStringLiteral("credits"), c.credits);
         EXPECT_EQ(t.table.CashOut.enabled, c.available) << c.gameState << " " << c.credits;
         EXPECT_EQ(t.table.CashOut.picture, c.available ? pic::CashOutNormal : pic::CashOutDisabled);

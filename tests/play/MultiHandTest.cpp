@@ -76,11 +76,11 @@ struct ThreeHandRound : PlayTable {
 TEST(MultiHand, RoundPaysAndCountsEveryHand)
 {
     ThreeHandRound t;
-    ASSERT_EQ(t.state.extraHands.size(), 2u);
-    EXPECT_EQ(t.state.extraHands[0].hand.cards, Cards("Jh Jd 2c 3d 8s"));
-    EXPECT_EQ(t.state.extraHands[1].hand.cards, Cards("Jh Jd Js 4d 4s"));
+    ASSERT_EQ(t.state.round.hands.size(), 3u);
+    EXPECT_EQ(t.state.round.hands[1].hand.cards, Cards("Jh Jd 2c 3d 8s"));
+    EXPECT_EQ(t.state.round.hands[2].hand.cards, Cards("Jh Jd Js 4d 4s"));
     // Full house 40 + Jacks or Better 5 + full house 40.
-    EXPECT_EQ(t.state.vAmtPaid, 85);
+    EXPECT_EQ(t.state.round.vAmtPaid, 85);
     EXPECT_EQ(PaidShown(t.table), QStringLiteral("0085"));
     EXPECT_EQ(t.state.vPoints, 100 - 15 + 85);
     EXPECT_EQ(t.state.vHandsPlayed, 3);
@@ -126,7 +126,7 @@ TEST(MultiHand, ARoundShowsItsWholeWinAndCountsPastSixteenBits)
     DealOrDraw(t.game);
 
     // 100 hands of four of a kind at 25 a coin and five coins.
-    EXPECT_EQ(t.state.vAmtPaid, 12500);
+    EXPECT_EQ(t.state.round.vAmtPaid, 12500);
     EXPECT_EQ(PaidShown(t.table), QStringLiteral("12500"));
     EXPECT_EQ(t.state.vPoints, 1000 - 500 + 12500);
     EXPECT_EQ(t.state.udtHandCount[FourOfAKind], 32800);
@@ -175,7 +175,7 @@ TEST(MultiHand, NoDoubleUpAtMoreThanOneHand)
     EXPECT_TRUE(t.state.bDoubleUp);
     EXPECT_FALSE(t.state.bDoubleUpOffer);
     EXPECT_FALSE(t.table.imgDoubleUp.visible);
-    EXPECT_EQ(t.state.iGameState, kNoHandInProgress);
+    EXPECT_EQ(t.state.round.iGameState, kNoHandInProgress);
     EXPECT_TRUE(t.game.menus.OptionsMenu_DoubleUp.checked);
     EXPECT_FALSE(t.game.menus.OptionsMenu_DoubleUp.enabled);
 
@@ -206,20 +206,20 @@ TEST(MultiHand, ACoinCostsACreditOnEveryHand)
         if (!c.betOffered)
             continue;
         PlayMax(t.game);
-        EXPECT_EQ(t.state.iCoinsBet, c.coinsByPlayMax);
+        EXPECT_EQ(t.state.round.iCoinsBet, c.coinsByPlayMax);
         EXPECT_EQ(t.state.vPoints, c.leftByPlayMax);
-        EXPECT_EQ(t.state.iGameState, kDrawPending);
+        EXPECT_EQ(t.state.round.iGameState, kDrawPending);
     }
     // Bet 1 deals once the credits no longer cover a coin on every hand.
     PlayTable t("jb85", 7);
     ChooseHands(t.game, 3);
     BetOne(t.game);
     EXPECT_EQ(t.state.vPoints, 4);
-    EXPECT_EQ(t.state.iGameState, kNoHandInProgress);
+    EXPECT_EQ(t.state.round.iGameState, kNoHandInProgress);
     BetOne(t.game);
     EXPECT_EQ(t.state.vPoints, 1);
-    EXPECT_EQ(t.state.iCoinsBet, 2);
-    EXPECT_EQ(t.state.iGameState, kDrawPending);
+    EXPECT_EQ(t.state.round.iCoinsBet, 2);
+    EXPECT_EQ(t.state.round.iGameState, kDrawPending);
 }
 
 TEST(MultiHand, HandsChangeOnlyBetweenHands)
@@ -228,16 +228,16 @@ TEST(MultiHand, HandsChangeOnlyBetweenHands)
     t.QueueCards(QStringLiteral("2h 5d 9c Js 7h"));
     BetOne(t.game);
     ChooseHands(t.game, 10);
-    EXPECT_EQ(t.state.iHandsPerRound, 1);
+    EXPECT_EQ(t.state.round.iHandsPerRound, 1);
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_EQ(t.host.messages[0].text, QStringLiteral("Please finish the current hand before changing the number of hands."));
     PlayMax(t.game);
     ChooseHands(t.game, 10);
-    EXPECT_EQ(t.state.iHandsPerRound, 1);
+    EXPECT_EQ(t.state.round.iHandsPerRound, 1);
     t.HoldPositions({1, 2, 3, 4, 5});
     DealOrDraw(t.game);
     ChooseHands(t.game, 10);
-    EXPECT_EQ(t.state.iHandsPerRound, 10);
+    EXPECT_EQ(t.state.round.iHandsPerRound, 10);
     EXPECT_TRUE(t.game.menus.mnuHands(4).checked);
     EXPECT_FALSE(t.game.menus.mnuHands(1).checked);
     EXPECT_EQ(t.table.extraHands.size(), 9u);
@@ -293,7 +293,7 @@ TEST(MultiHand, StoredHandsAndSpeedMendedOnExit)
         t.host.settings.Set("Options", "Hands", c.hands);
         t.host.settings.Set("Options", "Speed", c.speed);
         PrepareMainWindow(t.game);
-        EXPECT_EQ(t.state.iHandsPerRound, c.handsPlayed);
+        EXPECT_EQ(t.state.round.iHandsPerRound, c.handsPlayed);
         EXPECT_EQ(t.state.speed, c.speedPlayed);
         EXPECT_EQ(t.table.extraHands.size(), static_cast<std::size_t>(c.handsPlayed - 1));
         EXPECT_EQ(t.game.menus.OptionsMenu_DoubleUp.enabled, c.handsPlayed == 1);

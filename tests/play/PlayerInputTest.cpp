@@ -69,9 +69,9 @@ TEST(PlayerInput, KeysArrivingDuringACommandAreDropped)
         TypeWhileBusy(t, c.repeated, attempts);
         TypeCharacter(t.game, c.key);
         EXPECT_GT(attempts, 0);
-        EXPECT_EQ(t.state.iGameState, c.gameState);
+        EXPECT_EQ(t.state.round.iGameState, c.gameState);
         EXPECT_EQ(t.state.vHandsPlayed, c.handsPlayed);
-        EXPECT_EQ(t.state.iCoinsBet, c.coins);
+        EXPECT_EQ(t.state.round.iCoinsBet, c.coins);
         if (c.stage == Stage::Dealt) {
             EXPECT_EQ(t.state.vAmtPlayed, 5);
         }
@@ -87,9 +87,9 @@ TEST(PlayerInput, AHeldBetKeyCompletingTheBetDealsButNeverDraws)
     TypeWhileBusy(t, u'b', attempts);
     TypeCharacter(t.game, u'b');
     EXPECT_GT(attempts, 0);
-    EXPECT_EQ(t.state.iCoinsBet, 5);
+    EXPECT_EQ(t.state.round.iCoinsBet, 5);
     EXPECT_EQ(t.state.vPoints, 5);
-    EXPECT_EQ(t.state.iGameState, kDrawPending);
+    EXPECT_EQ(t.state.round.iGameState, kDrawPending);
     EXPECT_EQ(t.state.vHandsPlayed, 0);
 }
 
@@ -118,7 +118,7 @@ TEST(PlayerInput, ACloseRequestWaitsForTheCommandToEnd)
     int closes = 0;
     t.game.gate.onDeferredClose = [&] {
         EXPECT_FALSE(t.game.gate.Running());
-        EXPECT_EQ(t.state.iGameState, kDrawPending);  // the deal has finished
+        EXPECT_EQ(t.state.round.iGameState, kDrawPending);  // the deal has finished
         ++closes;
     };
     bool answered = false;
@@ -144,9 +144,9 @@ TEST(PlayerInput, UnavailableControlsTakeNoMouseInput)
     ClickControl(t.game, TableControl::Deal);
     PressControl(t.game, TableControl::Deal, MouseInput{});
     ClickControl(t.game, TableControl::Hold, 2);
-    EXPECT_EQ(t.state.iGameState, kNoHandInProgress);
+    EXPECT_EQ(t.state.round.iGameState, kNoHandInProgress);
     EXPECT_EQ(t.table.Deal.picture, pic::DealDisabled);
-    EXPECT_FALSE(t.state.bHeld(2));
+    EXPECT_FALSE(t.state.round.bHeld(2));
 
     // The same inputs work once the controls are available.
     ClickControl(t.game, TableControl::Bet1);
@@ -154,7 +154,7 @@ TEST(PlayerInput, UnavailableControlsTakeNoMouseInput)
     EXPECT_EQ(t.table.Deal.picture, pic::DealPressed);
     ClickControl(t.game, TableControl::Deal);
     ClickControl(t.game, TableControl::HandPos, 2);
-    EXPECT_TRUE(t.state.bHeld(2));
+    EXPECT_TRUE(t.state.round.bHeld(2));
 }
 
 TEST(PlayerInput, AFailureOfAnyKindIsReportedInWordsAndTheGameGoesOn)

@@ -36,13 +36,13 @@ QString GameRecord(const PlayTable& t)
 {
     QStringList parts{QString::number(t.state.vPoints),       QString::number(t.state.vAmtPlayed),
                       QString::number(t.state.vAmtWon),       QString::number(t.state.vHandsPlayed),
-                      QString::number(t.state.vHandsWon),     QString::number(t.state.iGameState),
+                      QString::number(t.state.vHandsWon),     QString::number(t.state.round.iGameState),
                       QString::number(t.game.trainer.score.decisions), QString::number(t.game.trainer.score.mistakes),
                       QString::number(t.game.trainer.mistakes.size()),
                       QString::number(t.game.session.history.handsFinished())};
     for (int64_t count : t.state.udtHandCount)
         parts << QString::number(count);
-    for (int16_t card : t.state.iHand)
+    for (int16_t card : t.state.round.iHand)
         parts << QString::number(card);
     for (const Control& c : t.table.HandPos)
         parts << QString::number(c.picture);

@@ -53,18 +53,18 @@ TEST(SetGame, LoadsThePayPerCoin)
     for (int i = 0; i < kHandCategoryCount; ++i) {
         if (i == FullHouse || i == Flush)
             continue;
-        EXPECT_EQ(t.state.udtPayTable[i], jacks85[i]);
+        EXPECT_EQ(t.state.round.udtPayTable[i], jacks85[i]);
     }
-    EXPECT_EQ(t.state.udtPayTable[FullHouse], 9);
-    EXPECT_EQ(t.state.udtPayTable[Flush], 6);
+    EXPECT_EQ(t.state.round.udtPayTable[FullHouse], 9);
+    EXPECT_EQ(t.state.round.udtPayTable[Flush], 6);
 
     UseGame(t.game, QStringLiteral("dw"));
-    EXPECT_EQ(t.state.udtPayTable[TwoPair], 0);
-    EXPECT_EQ(t.state.udtPayTable[HighPair], 0);
-    EXPECT_EQ(t.state.udtPayTable[FourDeuces], 200);
+    EXPECT_EQ(t.state.round.udtPayTable[TwoPair], 0);
+    EXPECT_EQ(t.state.round.udtPayTable[HighPair], 0);
+    EXPECT_EQ(t.state.round.udtPayTable[FourDeuces], 200);
     UseGame(t.game, QStringLiteral("jp"));
-    EXPECT_EQ(t.state.udtPayTable[TwoPair], 1);
-    EXPECT_EQ(t.state.udtPayTable[HighPair], 1);
+    EXPECT_EQ(t.state.round.udtPayTable[TwoPair], 1);
+    EXPECT_EQ(t.state.round.udtPayTable[HighPair], 1);
 }
 
 TEST(SetGame, RoyalFlushPays4000ForFiveCoinsInEveryGame)
@@ -88,10 +88,10 @@ TEST(SetGame, ClearsTheTableButKeepsCreditsAndPlay)
     GameState& s = t.state;
     s.vPoints = 50;
     s.vHandsPlayed = 7;
-    s.iCoinsBet = 0;
+    s.round.iCoinsBet = 0;
     for (int i = 1; i <= 5; ++i) {
-        s.iHand(i) = static_cast<int16_t>(i);
-        s.bHeld(i) = true;
+        s.round.iHand(i) = static_cast<int16_t>(i);
+        s.round.bHeld(i) = true;
         t.table.Hold(i).picture = pic::IndicatorHeld;
         t.table.HandPos(i).enabled = true;
     }
@@ -101,8 +101,8 @@ TEST(SetGame, ClearsTheTableButKeepsCreditsAndPlay)
 
     ASSERT_TRUE(UseGame(t.game, QStringLiteral("dw")));
     for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(s.iHand(i), kNoCard);
-        EXPECT_FALSE(s.bHeld(i));
+        EXPECT_EQ(s.round.iHand(i), kNoCard);
+        EXPECT_FALSE(s.round.bHeld(i));
         EXPECT_EQ(t.table.HandPos(i).picture, s.iDeckBase);
         EXPECT_FALSE(t.table.HandPos(i).enabled);
         EXPECT_EQ(t.table.Hold(i).picture, pic::IndicatorUnlit);
@@ -114,7 +114,7 @@ TEST(SetGame, ClearsTheTableButKeepsCreditsAndPlay)
     EXPECT_FALSE(t.table.imgDoubleUp.visible);
     EXPECT_EQ(s.vPoints, 50);
     EXPECT_EQ(s.vHandsPlayed, 7);
-    EXPECT_EQ(s.iGameState, kNoHandInProgress);
+    EXPECT_EQ(s.round.iGameState, kNoHandInProgress);
     EXPECT_TRUE(t.table.CashOut.enabled);
     EXPECT_EQ(t.table.CashOut.picture, pic::CashOutNormal);
 }
@@ -123,11 +123,11 @@ TEST(SetGame, CashOutWaitsWhileCoinsAreBetOrCreditsAreGone)
 {
     TestGame t;
     t.state.vPoints = 10;
-    t.state.iCoinsBet = 2;
+    t.state.round.iCoinsBet = 2;
     UseGame(t.game, QStringLiteral("jp"));
     EXPECT_FALSE(t.table.CashOut.enabled);
     EXPECT_EQ(t.table.CashOut.picture, pic::CashOutDisabled);
-    t.state.iCoinsBet = 0;
+    t.state.round.iCoinsBet = 0;
     t.state.vPoints = 0;
     UseGame(t.game, QStringLiteral("jb85"));
     EXPECT_FALSE(t.table.CashOut.enabled);
@@ -137,7 +137,7 @@ TEST(SetGame, RefusesUnknownGamesAndHugeUnitFactors)
 {
     TestGame t;
     EXPECT_THROW(SetGame(t.game, QStringLiteral("poker")), GameError);
-    EXPECT_EQ(t.state.udtPayTable, PayTableFor(GameTypeWithId(u"jb85")));
+    EXPECT_EQ(t.state.round.udtPayTable, PayTableFor(GameTypeWithId(u"jb85")));
     EXPECT_THROW(SetGame(t.game, QString()), GameError);
     t.state.iTwipsX = 101;
     EXPECT_THROW(SetGame(t.game, QStringLiteral("jb85")), GameError);

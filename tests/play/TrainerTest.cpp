@@ -7,7 +7,7 @@
 #include "app/OptionsMenu.h"
 #include "app/TrainerAdvisor.h"
 #include "play/Betting.h"
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/Game.h"
 #include "play/HandCycle.h"
 #include "play/HintTable.h"
@@ -69,7 +69,7 @@ struct AdvisedTable : AdvisorCalls, StagedTable {
     QList<bool> Held() const
     {
         QList<bool> held;
-        for (bool h : state.bHeld)
+        for (bool h : state.round.bHeld)
             held << h;
         return held;
     }
@@ -92,7 +92,7 @@ TEST(Hint, HoldsTheBestHoldOnlyWhileTheDrawWaits)
             if (stage == Stage::Dealt) {
                 EXPECT_EQ(t.Held(), (QList<bool>{true, true, false, false, false}));
                 EXPECT_EQ(t.HoldPictures(), (QList<int>{6103, 6103, 6102, 6102, 6102}));
-                EXPECT_EQ(t.state.iGameState, kDrawPending);
+                EXPECT_EQ(t.state.round.iGameState, kDrawPending);
                 EXPECT_EQ(t.state.vHandsPlayed, 0);
                 EXPECT_EQ(t.table.statusText,
                           QString::fromUtf8("Best hold: 2\u2663 3\u2666 \u2014 worth 3 credits "
@@ -232,7 +232,7 @@ TEST(Hint, TheGamesAnalyserHoldsTheFourHearts)
     t.QueueCards(QStringLiteral("Ah Kh Qh Jh 2c"));
     PlayMax(t.game);
     TypeCharacter(t.game, u'h');
-    EXPECT_EQ(QList<bool>(t.state.bHeld.begin(), t.state.bHeld.end()), (QList<bool>{true, true, true, true, false}));
+    EXPECT_EQ(QList<bool>(t.state.round.bHeld.begin(), t.state.round.bHeld.end()), (QList<bool>{true, true, true, true, false}));
     EXPECT_TRUE(t.table.statusText.startsWith(QString::fromUtf8("Best hold: A\u2665 K\u2665 Q\u2665 J\u2665 \u2014 worth 92.77 credits")))
         << t.table.statusText.toStdString();
 }
@@ -252,7 +252,7 @@ TEST(Hint, WhatTheAnalyserThrowsNeitherEndsHintNorTheDraw)
     TypeCharacter(t.game, u'd');
     EXPECT_GT(calls, 0);
     EXPECT_EQ(t.state.vHandsPlayed, 1);
-    EXPECT_EQ(t.state.iGameState, kNoHandInProgress);
+    EXPECT_EQ(t.state.round.iGameState, kNoHandInProgress);
     EXPECT_TRUE(t.host.messages.empty());
     EXPECT_EQ(t.game.trainer.score, StrategyScore{});
 }
@@ -307,7 +307,7 @@ TEST(Trainer, AsksOnlyForAWorseHoldAndDrawsAtMostOnce)
         if (c.answer)
             t.host.answers.push_back(*c.answer);
         t.QueueCards(QStringLiteral("4d 9c 7h"));
-        const auto handBefore = t.state.iHand;
+        const auto handBefore = t.state.round.iHand;
 
         TypeCharacter(t.game, u'd');
 
@@ -322,10 +322,10 @@ TEST(Trainer, AsksOnlyForAWorseHoldAndDrawsAtMostOnce)
                                                 "Your hold costs 0.50 credits.\r\n\r\nDraw anyway?"));
         }
         EXPECT_EQ(t.state.vHandsPlayed, c.draws ? 1 : 0) << c.name;
-        EXPECT_EQ(t.state.iGameState, c.draws ? kNoHandInProgress : kDrawPending) << c.name;
+        EXPECT_EQ(t.state.round.iGameState, c.draws ? kNoHandInProgress : kDrawPending) << c.name;
         EXPECT_EQ(t.game.trainer.score, c.score) << c.name;
         if (!c.draws) {
-            EXPECT_EQ(t.state.iHand, handBefore);
+            EXPECT_EQ(t.state.round.iHand, handBefore);
             EXPECT_EQ(t.Held(), (QList<bool>{true, true, false, false, false}));
             EXPECT_TRUE(t.table.statusText.startsWith(QString::fromUtf8("Best hold: 2\u2663 3\u2666 \u2014")));
         }
@@ -392,7 +392,7 @@ TEST(StrategyScore, CountsEveryDrawOfASequence)
     EXPECT_EQ(mistakes[1].held, kHoldLastThree);
     for (const TrainerMistake& m : mistakes) {
         EXPECT_EQ(m.best, kHoldFirstTwo);
-        EXPECT_EQ(m.type, CurrentGameType(t.game));
+        EXPECT_EQ(m.type, CurrentGameType(t.game.state.round));
         EXPECT_EQ(m.coins, 5);
         QStringList names;
         for (int16_t code : m.deal)

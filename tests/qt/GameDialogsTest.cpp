@@ -5,7 +5,7 @@
 #include "app/PayTableLibrary.h"
 #include "app/PrepareMainWindow.h"
 #include "files/SavedPayTablesFile.h"
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "qt/frmChooseGame.h"
 #include "qt/frmPayTableEditor.h"
 #include "support/SteppedWork.h"
@@ -58,7 +58,7 @@ TEST(ChooseGameDialog, ListsEveryGameByFamilyAndPlaysThePickFromTheKeyboard)
         EXPECT_EQ(item->text(3), QStringLiteral("\u2026"));
         EXPECT_EQ(item->text(4), QStringLiteral("\u2026"));
     }
-    EXPECT_EQ(dialog.Picked(), CurrentGameType(t.game));
+    EXPECT_EQ(dialog.Picked(), CurrentGameType(t.game.state.round));
 
     t.background.RunAll();
     const GameType dw = GameTypeWithId(u"dw");
@@ -87,7 +87,7 @@ TEST(PayTableEditorDialog, RefusesATableThatPaysNothingAndSavesOneThatPlays)
     QTemporaryDir folder;
     PayTableLibrary library{folder.filePath(QStringLiteral("paytables.txt")), {}, {}};
     frmPayTableEditor dialog(t.game, library);
-    const GameType start = CurrentGameType(t.game);
+    const GameType start = CurrentGameType(t.game.state.round);
     EXPECT_EQ(dialog.StartedFrom(), start);
     const std::vector<PayRow> rows = PayRowsOf(start);
     const QList<QSpinBox*> boxes = dialog.findChildren<QSpinBox*>();

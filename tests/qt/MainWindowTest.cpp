@@ -61,18 +61,18 @@ TEST(MainWindow, CardsAndIndicatorsToggleTheHold)
     AddDefault(w.game);
     w.host.QueueCards({5, 18, 31, 44, 13});
     w.Type("p");
-    ASSERT_EQ(w.state.iGameState, kDrawPending);
-    EXPECT_EQ(w.state.iCoinsBet, 5);
+    ASSERT_EQ(w.state.round.iGameState, kDrawPending);
+    EXPECT_EQ(w.state.round.iCoinsBet, 5);
 
     w.Click(w.table.HandPos(2));
-    EXPECT_TRUE(w.state.bHeld(2));
+    EXPECT_TRUE(w.state.round.bHeld(2));
     EXPECT_EQ(w.table.Hold(2).picture, pic::IndicatorHeld);
     w.Click(w.table.Hold(2));
-    EXPECT_FALSE(w.state.bHeld(2));
+    EXPECT_FALSE(w.state.round.bHeld(2));
     w.Click(w.table.Hold(4));
-    EXPECT_TRUE(w.state.bHeld(4));
+    EXPECT_TRUE(w.state.round.bHeld(4));
     w.Type("5");
-    EXPECT_TRUE(w.state.bHeld(5));
+    EXPECT_TRUE(w.state.round.bHeld(5));
 }
 
 TEST(MainWindow, PressAndReleaseShowThePressedAndNormalPictures)
@@ -83,12 +83,12 @@ TEST(MainWindow, PressAndReleaseShowThePressedAndNormalPictures)
     EXPECT_EQ(w.table.Bet1.picture, pic::Bet1Pressed);
     QTest::mouseRelease(w.view, Qt::LeftButton, Qt::NoModifier, w.Centre(w.table.Bet1));
     EXPECT_EQ(w.table.Bet1.picture, pic::Bet1Normal);
-    EXPECT_EQ(w.state.iCoinsBet, 1);  // the click ran after the release
+    EXPECT_EQ(w.state.round.iCoinsBet, 1);  // the click ran after the release
 
     // A press that leaves the button before the release is no click.
     QTest::mousePress(w.view, Qt::LeftButton, Qt::NoModifier, w.Centre(w.table.Bet1));
     QTest::mouseRelease(w.view, Qt::LeftButton, Qt::NoModifier, w.Centre(w.table.HandPos(1)));
-    EXPECT_EQ(w.state.iCoinsBet, 1);
+    EXPECT_EQ(w.state.round.iCoinsBet, 1);
 }
 
 TEST(MainWindow, AQuickClickWhoseReleaseArrivesWhileThePressShowsStillCounts)
@@ -102,7 +102,7 @@ TEST(MainWindow, AQuickClickWhoseReleaseArrivesWhileThePressShowsStillCounts)
         QTest::mouseRelease(w.view, Qt::LeftButton, Qt::NoModifier, bet1);
     };
     QTest::mousePress(w.view, Qt::LeftButton, Qt::NoModifier, bet1);
-    EXPECT_EQ(w.state.iCoinsBet, 1);
+    EXPECT_EQ(w.state.round.iCoinsBet, 1);
     EXPECT_EQ(w.table.Bet1.picture, pic::Bet1Normal);
 }
 
@@ -112,8 +112,8 @@ TEST(MainWindow, DisabledButtonsIgnoreClicks)
     w.Click(w.table.Bet1);
     w.Click(w.table.MaxBet);
     w.Click(w.table.Deal);
-    EXPECT_EQ(w.state.iCoinsBet, 0);
-    EXPECT_EQ(w.state.iGameState, kNoHandInProgress);
+    EXPECT_EQ(w.state.round.iCoinsBet, 0);
+    EXPECT_EQ(w.state.round.iGameState, kNoHandInProgress);
     EXPECT_EQ(w.table.Bet1.picture, pic::Bet1Disabled);
     w.Click(w.table.CashIn);
     EXPECT_EQ(w.state.vPoints, 80);
@@ -128,7 +128,7 @@ TEST(MainWindow, MenusMirrorTheModelAndRunCommands)
     EXPECT_TRUE(jokerPoker->text().startsWith(QStringLiteral("&Joker Poker\t")));
     EXPECT_FALSE(jokerPoker->isChecked());
     jokerPoker->trigger();
-    EXPECT_TRUE(w.state.bJokerPoker);
+    EXPECT_TRUE(RoundRules(w.state.round).joker());
     EXPECT_TRUE(jokerPoker->isChecked());
     EXPECT_FALSE(menus->ActionFor(GameMenuItem(w.game.menus, GameTypeWithId(u"jb85")))->isChecked());
 

@@ -77,9 +77,9 @@ TEST_P(ZoomedClicks, EachControlIsHitWhereItIsDrawn)
     }
     // And a real click holds the card under it.
     w.Click(w.Centre(t.HandPos(4)));
-    EXPECT_TRUE(w.state.bHeld(4));
+    EXPECT_TRUE(w.state.round.bHeld(4));
     w.Click(w.Centre(t.Hold(4)));
-    EXPECT_FALSE(w.state.bHeld(4));
+    EXPECT_FALSE(w.state.round.bHeld(4));
 }
 
 TEST_P(ZoomedClicks, DoubleUpAnswerAreasScaleWithTheTable)
@@ -98,7 +98,7 @@ TEST_P(ZoomedClicks, DoubleUpAnswerAreasScaleWithTheTable)
         const Rect panel = w.table.imgDoubleUp.geometry;
         w.Click(w.ViewPoint(panel.left + 174, panel.top + 100));
         EXPECT_FALSE(w.table.imgDoubleUp.visible);
-        EXPECT_EQ(w.state.iGameState, kNoHandInProgress);
+        EXPECT_EQ(w.state.round.iGameState, kNoHandInProgress);
     }
     {
         // The window point of Yes on an unzoomed table lies outside Yes once zoomed: no answer.
@@ -317,7 +317,7 @@ TEST(TableZoom, TheWholeWindowFitsTheScreenWithManyHands)
     // A click lands on the button drawn under it at the smaller scale.
     EXPECT_LT(view->Transform().zoom(), percent / 100.0 - 0.01);
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->ViewRect(t.table.Bet1.geometry).center().toPoint());
-    EXPECT_EQ(t.state.iCoinsBet, 1);
+    EXPECT_EQ(t.state.round.iCoinsBet, 1);
 }
 
 TEST(TableZoom, FirstRunPicksTheLargestSizeThatFitsTheScreen)

@@ -7,13 +7,12 @@
 #include "app/PayTableLibrary.h"
 #include "app/PrepareMainWindow.h"
 #include "play/AddCredits.h"
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/DoubleUp.h"
 #include "play/Game.h"
 #include "play/PlayerInput.h"
 #include "play/RoundOptions.h"
 #include "play/SetGame.h"
-#include "play/TableHand.h"
 #include "rules/GameError.h"
 #include "rules/GameVariants.h"
 #include "rules/HandEvaluator.h"
@@ -128,7 +127,7 @@ void RandomPlayer::StartGame()
     PrepareMainWindow(*game_);
     model_.leftGame = 0;
     model_.roundOpen = false;
-    model_.hands = S().iHandsPerRound;
+    model_.hands = S().round.iHandsPerRound;
 }
 
 QString RandomPlayer::AddCredits()
@@ -256,7 +255,7 @@ QString RandomPlayer::SaveAndReopen()
     // A hand in progress is not saved: the player is told to finish it first.
     if (!QFile::exists(path))
         return QStringLiteral("save the game (refused)");
-    const int16_t savedHands = S().iHandsPerRound;
+    const int16_t savedHands = S().round.iHandsPerRound;
     const int64_t leftGame = model_.leftGame;
     // The file is opened in a program started afresh, and play goes on there.
     StartGame();
@@ -269,11 +268,11 @@ QString RandomPlayer::SaveAndReopen()
     model_.hands = savedHands;
     const GameSnapshot reopened = SnapshotOf(G());
     reopenFault_ = DifferenceBetween(saved, reopened);
-    model_.roundOpen = RoundIsOpen(S()) || (S().iCoinsBet > 0 && game_->table.Deal.enabled);
+    model_.roundOpen = RoundIsOpen(S()) || (S().round.iCoinsBet > 0 && game_->table.Deal.enabled);
     model_.roundPlayedStart = S().vAmtPlayed;
     model_.roundWonStart = S().vAmtWon;
-    model_.roundCoins = S().iCoinsBet;
-    if (S().iGameState == kDrawPending)
+    model_.roundCoins = S().round.iCoinsBet;
+    if (S().round.iGameState == kDrawPending)
         model_.dealtOn = CheckedGameType(game_->menus, AllGameTypes());
     ++figures_.savesReopened;
     return QStringLiteral("save the game and open it again");
@@ -291,7 +290,7 @@ QString RandomPlayer::ReloadSettings()
     host_.answers.clear();
     if (!closed)
         return QStringLiteral("exit refused");
-    const int16_t hands = S().iHandsPerRound;
+    const int16_t hands = S().round.iHandsPerRound;
     StartGame();
     model_.hands = hands;
     ++figures_.settingsReloads;
@@ -355,7 +354,7 @@ QString RandomPlayer::Step()
 {
     if (S().bDoubleUpOffer || S().bDoubleUpPlay)
         return DoubleUpAction();
-    if (S().iGameState == kDrawPending)
+    if (S().round.iGameState == kDrawPending)
         return DealtAction();
     return BetweenHandsAction();
 }
@@ -378,7 +377,7 @@ std::optional<QString> RandomPlayer::Check(const Observation& before)
         return QStringLiteral("no game is checked while %1 is played").arg(model_.playing);
     if (GameTypeId(*checked) != model_.playing)
         return QStringLiteral("the game checked is %1, not the %2 chosen").arg(GameTypeId(*checked), model_.playing);
-    const GameType played = CurrentGameType(G());
+    const GameType played = CurrentGameType(G().state.round);
     if (played != *checked)
         return QStringLiteral("the game played is %1 while %2 is checked").arg(GameTypeId(played), GameTypeId(*checked));
     if (model_.dealtOn && RoundIsOpen(S()) && played != *model_.dealtOn)
@@ -390,8 +389,8 @@ std::optional<QString> RandomPlayer::Check(const Observation& before)
         return fault;
     if (ReadBankBalance(G()) != model_.bank)
         return QStringLiteral("the bank holds %1 where %2 were put in").arg(ReadBankBalance(G())).arg(model_.bank);
-    if (S().iHandsPerRound != model_.hands)
-        return QStringLiteral("%1 hands a round are played where %2 were chosen").arg(S().iHandsPerRound).arg(model_.hands);
+    if (S().round.iHandsPerRound != model_.hands)
+        return QStringLiteral("%1 hands a round are played where %2 were chosen").arg(S().round.iHandsPerRound).arg(model_.hands);
     return std::nullopt;
 }
 
@@ -403,10 +402,10 @@ void RandomPlayer::FollowChoices(const Observation& before)
     // Coins bet open a round: the credits fall before the deal counts them as played.
     if (S().vAmtPlayed != before.amtPlayed || (betting_ && S().vPoints < before.points))
         model_.roundOpen = true;
-    if (before.gameState != kDrawPending && S().iGameState == kDrawPending) {
+    if (before.gameState != kDrawPending && S().round.iGameState == kDrawPending) {
         model_.dealtOn = CheckedGameType(game_->menus, AllGameTypes());
         model_.roundWonStart = S().vAmtWon;
-        model_.roundCoins = S().iCoinsBet;
+        model_.roundCoins = S().round.iCoinsBet;
     }
     if (choice_) {
         // A choice of game takes when no round is open; a saved table renamed while played
@@ -449,14 +448,14 @@ std::optional<QString> RandomPlayer::Run()
         FollowChoices(before);
         if (options_.trace)
             qInfo("%lld %s | state %d coins %d credits %lld hands %d game %s (record %d%s)", static_cast<long long>(step),
-                  qPrintable(lastAction_), S().iGameState, S().iCoinsBet, static_cast<long long>(S().vPoints),
-                  S().iHandsPerRound, qPrintable(model_.playing), static_cast<int>(CurrentGameType(G()).index()),
-                  CurrentGameType(G())->family->rules.joker() ? ", joker" : "");
+                  qPrintable(lastAction_), S().round.iGameState, S().round.iCoinsBet, static_cast<long long>(S().vPoints),
+                  S().round.iHandsPerRound, qPrintable(model_.playing), static_cast<int>(CurrentGameType(G().state.round).index()),
+                  CurrentGameType(G().state.round)->family->rules.joker() ? ", joker" : "");
         if (options_.trace)
-            qInfo("    hand %d %d %d %d %d", S().iHand(1), S().iHand(2), S().iHand(3), S().iHand(4), S().iHand(5));
+            qInfo("    hand %d %d %d %d %d", S().round.iHand(1), S().round.iHand(2), S().round.iHand(3), S().round.iHand(4), S().round.iHand(5));
         // The draw ends the hand or makes a Double Up offer (the hand stays in progress then).
         const bool drawn = before.gameState == kDrawPending && !before.doubleUp &&
-                           (S().iGameState != kDrawPending || S().bDoubleUpOffer || S().bDoubleUpPlay);
+                           (S().round.iGameState != kDrawPending || S().bDoubleUpOffer || S().bDoubleUpPlay);
         if (drawn) {
             if (auto fault = DrawFault(G(), model_))
                 return fault;
@@ -469,7 +468,7 @@ std::optional<QString> RandomPlayer::Run()
             ++figures_.rounds;
             ++figures_.roundsByGame[model_.playing.startsWith(QLatin1String("table:")) ? QStringLiteral("saved tables")
                                                                                         : model_.playing];
-            figures_.largestRoundWin = std::max(figures_.largestRoundWin, S().vAmtPaid);
+            figures_.largestRoundWin = std::max(figures_.largestRoundWin, S().round.vAmtPaid);
         }
         // A program started afresh is compared with what it started with.
         if (auto fault = Check(replaced_ ? Observe(G(), before.messages) : before))

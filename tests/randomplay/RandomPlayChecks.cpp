@@ -1,8 +1,7 @@
 #include "randomplay/RandomPlayChecks.h"
 
 #include "play/AddCredits.h"
-#include "play/CurrentGame.h"
-#include "play/TableHand.h"
+#include "play/Round.h"
 #include "rules/Cards.h"
 #include "rules/HandEvaluator.h"
 #include "support/TestGame.h"
@@ -44,13 +43,13 @@ QString GameIdChecked(const Game& game)
 Observation Observe(Game& game, std::size_t messages)
 {
     const GameState& s = game.state;
-    return {messages, s.iGameState, s.bDoubleUpOffer || s.bDoubleUpPlay, s.vPoints, s.vAmtAdded,
+    return {messages, s.round.iGameState, s.bDoubleUpOffer || s.bDoubleUpPlay, s.vPoints, s.vAmtAdded,
             s.vAmtPlayed, s.vAmtWon, ReadBankBalance(game)};
 }
 
 bool RoundIsOpen(const GameState& s)
 {
-    return s.iGameState == kDrawPending || s.bDoubleUpOffer || s.bDoubleUpPlay;
+    return s.round.iGameState == kDrawPending || s.bDoubleUpOffer || s.bDoubleUpPlay;
 }
 
 GameSnapshot SnapshotOf(const Game& game)
@@ -62,18 +61,18 @@ GameSnapshot SnapshotOf(const Game& game)
         QStringLiteral("credits %1").arg(s.vPoints),
         QStringLiteral("played %1, added %2, won %3").arg(s.vAmtPlayed).arg(s.vAmtAdded).arg(s.vAmtWon),
         QStringLiteral("hands played %1, won %2").arg(s.vHandsPlayed).arg(s.vHandsWon),
-        QStringLiteral("state %1, coins %2").arg(s.iGameState).arg(s.iCoinsBet),
-        QStringLiteral("hands a round %1").arg(s.iHandsPerRound),
-        QStringLiteral("counts %1").arg(CountsText(s.udtHandCount, CurrentGameType(game))),
+        QStringLiteral("state %1, coins %2").arg(s.round.iGameState).arg(s.round.iCoinsBet),
+        QStringLiteral("hands a round %1").arg(s.round.iHandsPerRound),
+        QStringLiteral("counts %1").arg(CountsText(s.udtHandCount, CurrentGameType(game.state.round))),
         QStringLiteral("CREDITS %1, PAID %2").arg(CreditsShown(t), PaidShown(t)),
         QStringLiteral("score %1 decisions, %2 mistakes")
             .arg(game.trainer.score.decisions)
             .arg(game.trainer.score.mistakes),
     };
-    if (s.iGameState == kDrawPending) {
+    if (s.round.iGameState == kDrawPending) {
         QStringList cards;
         for (int i = 1; i <= 5; ++i)
-            cards << QStringLiteral("%1%2").arg(s.iHand(i)).arg(s.bHeld(i) ? QStringLiteral("H") : QString());
+            cards << QStringLiteral("%1%2").arg(s.round.iHand(i)).arg(s.round.bHeld(i) ? QStringLiteral("H") : QString());
         // Between rounds COINS shows the last round's bet, which is no bet any more.
         lines << QStringLiteral("hand %1, COINS %2").arg(cards.join(QLatin1Char(' '))).arg(t.Coins.picture - pic::DigitZero);
     }
@@ -111,16 +110,16 @@ std::optional<QString> MeterFault(const Game& game)
     const QString credits = CreditsShown(game.table);
     if (credits.toLongLong() != s.vPoints)
         return QStringLiteral("CREDITS shows %1 where the credits are %2").arg(credits).arg(s.vPoints);
-    if (s.iGameState == kDrawPending && game.table.Coins.picture - pic::DigitZero != s.iCoinsBet)
-        return QStringLiteral("COINS shows %1 where %2 are bet").arg(game.table.Coins.picture - pic::DigitZero).arg(s.iCoinsBet);
+    if (s.round.iGameState == kDrawPending && game.table.Coins.picture - pic::DigitZero != s.round.iCoinsBet)
+        return QStringLiteral("COINS shows %1 where %2 are bet").arg(game.table.Coins.picture - pic::DigitZero).arg(s.round.iCoinsBet);
     return std::nullopt;
 }
 
 std::optional<QString> PaidMeterFault(const Game& game)
 {
     const QString paid = PaidShown(game.table);
-    if (paid.toLongLong() != game.state.vAmtPaid)
-        return QStringLiteral("PAID shows %1 where %2 was paid").arg(paid).arg(game.state.vAmtPaid);
+    if (paid.toLongLong() != game.state.round.vAmtPaid)
+        return QStringLiteral("PAID shows %1 where %2 was paid").arg(paid).arg(game.state.round.vAmtPaid);
     return std::nullopt;
 }
 
@@ -145,7 +144,7 @@ std::optional<QString> ConservationFault(Game& game, RandomPlayModel& model, con
         return QStringLiteral("%1 credits were counted as added while the meter grew by %2")
             .arg(added).arg(s.vPoints - before.points);
     // The coins of a round are counted as played, and its win as won, when the round ends.
-    const int64_t betNotDealt = model.roundOpen ? int64_t{s.iCoinsBet} * model.hands : 0;
+    const int64_t betNotDealt = model.roundOpen ? int64_t{s.round.iCoinsBet} * model.hands : 0;
     const int64_t balance = s.vAmtAdded + s.vAmtWon - s.vAmtPlayed - model.leftGame - betNotDealt;
     if (balance != s.vPoints)
         return QStringLiteral("added %1 + won %2 - played %3 - cashed out %4 - bet %5 is %6, but the credits are %7")
@@ -160,17 +159,19 @@ std::optional<QString> DrawFault(const Game& game, RandomPlayModel& model)
         return QStringLiteral("a draw with no deal seen");
     const GameType type = *model.dealtOn;
     const int coins = model.roundCoins;
-    if (static_cast<int>(s.extraHands.size()) != model.hands - 1)
-        return QStringLiteral("%1 hands were drawn in a round of %2").arg(s.extraHands.size() + 1).arg(model.hands);
-    std::vector<FiveCards> hands{HandOnTable(s).cards};
-    for (const PlayedHand& h : s.extraHands)
+    if (static_cast<int>(s.round.hands.size()) != model.hands)
+        return QStringLiteral("%1 hands were drawn in a round of %2").arg(s.round.hands.size()).arg(model.hands);
+    if (s.round.hands.front().hand.cards != HandOnTable(s.round).cards)
+        return QStringLiteral("the round's first hand is not the hand on the table");
+    std::vector<FiveCards> hands{HandOnTable(s.round).cards};
+    for (const PlayedHand& h : ExtraHandsOf(s.round))
         hands.push_back(h.hand.cards);
     int64_t expected = 0;
     for (const FiveCards& cards : hands)
         if (const auto row = PayRowFor(type, EvaluateHand(cards, type->family->rules).rank))
             expected += WinAmount(PayTableFor(type), row->category, coins);
-    if (s.vAmtPaid != expected)
-        return QStringLiteral("the draw paid %1 where the pays of %2 say %3").arg(s.vAmtPaid).arg(GameTypeId(type)).arg(expected);
+    if (s.round.vAmtPaid != expected)
+        return QStringLiteral("the draw paid %1 where the pays of %2 say %3").arg(s.round.vAmtPaid).arg(GameTypeId(type)).arg(expected);
     model.roundPaid = expected;
     return std::nullopt;
 }
@@ -182,12 +183,12 @@ std::optional<QString> RoundEndFault(const Game& game, const RandomPlayModel& mo
         return QStringLiteral("a round of %1 coins on %2 hands cost %3 credits")
             .arg(model.roundCoins).arg(model.hands).arg(s.vAmtPlayed - model.roundPlayedStart);
     int64_t doubled = model.roundPaid;
-    while (doubled > 0 && doubled < s.vAmtPaid)
+    while (doubled > 0 && doubled < s.round.vAmtPaid)
         doubled *= 2;
-    if (s.vAmtPaid != 0 && s.vAmtPaid != doubled)
-        return QStringLiteral("a win of %1 ended as %2").arg(model.roundPaid).arg(s.vAmtPaid);
-    if (s.vAmtWon - model.roundWonStart != s.vAmtPaid)
-        return QStringLiteral("the round paid %1 but %2 was counted as won").arg(s.vAmtPaid).arg(s.vAmtWon - model.roundWonStart);
+    if (s.round.vAmtPaid != 0 && s.round.vAmtPaid != doubled)
+        return QStringLiteral("a win of %1 ended as %2").arg(model.roundPaid).arg(s.round.vAmtPaid);
+    if (s.vAmtWon - model.roundWonStart != s.round.vAmtPaid)
+        return QStringLiteral("the round paid %1 but %2 was counted as won").arg(s.round.vAmtPaid).arg(s.vAmtWon - model.roundWonStart);
     return PaidMeterFault(game);
 }
 

@@ -137,7 +137,7 @@ TEST(GameVariants, MenusOrdersSettingsAndFilesFindEveryGame)
 
         ChooseGame(restarted.game, type == all.front() ? all.back() : all.front());
         ChooseGame(restarted.game, type);
-        EXPECT_EQ(restarted.game.state.udtPayTable, type->pays);
+        EXPECT_EQ(restarted.game.state.round.udtPayTable, type->pays);
         EXPECT_EQ(restarted.game.table.GridLabel.picture, type->layout.payTablePicture);
     }
 }

@@ -1,7 +1,7 @@
 // Every hand evaluates to the right hand-rank code in each game, and every possible deal of each
 // game is classified with the published category counts.
 
-#include "play/TableHandScore.h"
+#include "play/Round.h"
 #include "rules/GameVariants.h"
 #include "rules/HandEvaluator.h"
 #include "support/TestGame.h"
@@ -98,13 +98,12 @@ TEST(HandEvaluator, TableHandLeavesWorkValuesInTheState)
     UseGame(t.game, QStringLiteral("dw"));
     const FiveCards cards = Hand("Kh 2c 5d 2h 9s");
     for (int i = 1; i <= 5; ++i)
-        t.state.iHand(i) = cards[static_cast<std::size_t>(i - 1)];
-    EXPECT_EQ(ScoreTableHand(t.game), 3);
-    EXPECT_EQ(t.state.iWildCount, 2);
-    EXPECT_EQ(t.state.iCardValue(0), 2);
-    EXPECT_EQ(t.state.iScoreHand(1), 0);
-    EXPECT_EQ(t.state.iScoreHand(2), 0);
-    EXPECT_EQ(t.state.iScoreHand(5), 13);
+        t.state.round.iHand(i) = cards[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(ScoreTableHand(t.state.round), 3);
+    EXPECT_EQ(t.state.round.iWildCount, 2);
+    EXPECT_EQ(t.state.round.iScoreHand(1), 0);
+    EXPECT_EQ(t.state.round.iScoreHand(2), 0);
+    EXPECT_EQ(t.state.round.iScoreHand(5), 13);
 }
 
 // Published counts of five-card deals by category. Jacks or Better: the standard 52-card table

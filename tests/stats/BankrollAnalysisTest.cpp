@@ -75,7 +75,7 @@ TEST(BankrollQuestion, ABadAmountGivesAMessageAndStartsNothing)
 TEST(BankrollQuestion, WaitsForTheFiguresThenWorksItOutInTheBackground)
 {
     BankrollGame t;
-    t.state.iCoinsBet = 3;
+    t.state.round.iCoinsBet = 3;
     t.question->Ask(QStringLiteral(" 10,000 "), QStringLiteral("200"));
     EXPECT_EQ(t.shown.back().message, QStringLiteral("Waiting for the perfect-play figures\u2026"));
     t.work.Step();  // the perfect-play figures arrive

@@ -16,7 +16,7 @@ TEST(GameAnalysis, ShowsTheDeviationOfAHandOnceTheFiguresArrive)
     SteppedWork work;
     t.game.trainer.background = &work;
     t.game.trainer.analyser = [](GameType, int coins) { return PerfectPlay{0.99, {}, 4.0 + coins / 8.0}; };
-    t.state.iCoinsBet = 2;
+    t.state.round.iCoinsBet = 2;
     EXPECT_EQ(AnalyseChosenGame(t.game)->deviationLine, QStringLiteral("Standard deviation of a hand: \u2026"));
     work.RunAll();
     EXPECT_EQ(AnalyseChosenGame(t.game)->deviationLine, QStringLiteral("Standard deviation of a hand: 4.2500 bets"));

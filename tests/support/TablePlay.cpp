@@ -38,7 +38,7 @@ void PlayTable::QueueCards(const QString& cards)
         const auto code = ParseCard(name);
         if (!code)
             throw std::invalid_argument("bad card name");
-        host.QueueCard(*code, state.bJokerPoker);
+        host.QueueCard(*code, RoundRules(state.round).joker());
     }
 }
 
@@ -58,8 +58,8 @@ void PlayTable::WinWithMaxBet(const QString& dealt)
 
 void PlayTable::ExpectBetweenHands() const
 {
-    EXPECT_EQ(state.iGameState, kNoHandInProgress);
-    EXPECT_EQ(state.iCoinsBet, 0);
+    EXPECT_EQ(state.round.iGameState, kNoHandInProgress);
+    EXPECT_EQ(state.round.iCoinsBet, 0);
     EXPECT_FALSE(state.bDoubleUpPlay);
     EXPECT_FALSE(state.bDoubleUpOffer);
     EXPECT_FALSE(table.busy);

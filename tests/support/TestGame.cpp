@@ -1,6 +1,6 @@
 #include "support/TestGame.h"
 
-#include "play/CurrentGame.h"
+#include "play/Round.h"
 #include "play/SetGame.h"
 #include "rules/GameError.h"
 #include "rules/GameVariants.h"

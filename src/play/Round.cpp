@@ -1,0 +1,118 @@
+#include "play/Round.h"
+
+#include "rules/Cards.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace qn {
+
+GameType CurrentGameType(const Round& round)
+{
+    // Before any game is installed (a round fresh from its constructor) the start-up game stands in.
+    return round.gamePlayed.value_or(StartUpGameOrder().front());
+}
+
+Deck DeckOf(const Round& round)
+{
+    return Deck(*CurrentGameType(round)->family);
+}
+
+Hand HandOnTable(const Round& round)
+{
+    Hand hand;
+    for (int i = 1; i <= 5; ++i) {
+        hand.cards[static_cast<std::size_t>(i - 1)] = round.iHand(i);
+        hand.Hold(i, round.bHeld(i));
+    }
+    return hand;
+}
+
+std::optional<FiveCards> CardsOnTable(const Round& round)
+{
+    const Hand hand = HandOnTable(round);
+    if (!std::all_of(hand.cards.begin(), hand.cards.end(), [](int16_t code) { return IsCardCode(code); }))
+        return std::nullopt;
+    return hand.cards;
+}
+
+int16_t ScoreTableHand(Round& round)
+{
+    const Evaluation e = EvaluateHand(HandOnTable(round).cards, RoundRules(round));
+    round.iWildCount = e.wildCount;
+    for (int i = 1; i <= 5; ++i)
+        round.iScoreHand(i) = e.scoreHand[static_cast<std::size_t>(i - 1)];
+    return e.rank;
+}
+
+PlayedHand ScoreRoundHand(const Round& round, const Hand& hand)
+{
+    PlayedHand played{hand, 0, std::nullopt, 0};
+    played.rankCode = EvaluateHand(hand.cards, RoundRules(round)).rank;
+    played.row = PayRowFor(CurrentGameType(round), played.rankCode);
+    if (played.row)
+        played.win = WinAmount(round.udtPayTable, played.row->category, round.iCoinsBet);
+    return played;
+}
+
+Hand DrawExtraHand(const Hand& dealt, const Deck& deck, const std::function<int(int)>& randomBelow)
+{
+    Hand drawn = dealt;
+    std::vector<int16_t> out(dealt.cards.begin(), dealt.cards.end());
+    for (int i = 1; i <= 5; ++i) {
+        if (dealt.IsHeld(i))
+            continue;
+        const int16_t card = deck.Draw(randomBelow, out);
+        drawn.cards[static_cast<std::size_t>(i - 1)] = card;
+        out.push_back(card);
+    }
+    return drawn;
+}
+
+std::optional<PayRow> ScoreDealtHand(Round& round)
+{
+    const std::optional<PayRow> row = PayRowFor(CurrentGameType(round), ScoreTableHand(round));
+    round.vAmtPaid = row ? WinAmount(round.udtPayTable, row->category, round.iCoinsBet) : 0;
+    return row;
+}
+
+void ScoreDrawnRound(Round& round, const Hand& dealt, const std::function<int(int)>& randomBelow)
+{
+    round.vAmtPaid = 0;
+    round.hands.clear();
+    ScoreTableHand(round);
+    round.hands.assign(1, ScoreRoundHand(round, HandOnTable(round)));
+    const Deck deck = DeckOf(round);
+    for (int n = 1; n < round.iHandsPerRound; ++n)
+        round.hands.push_back(ScoreRoundHand(round, DrawExtraHand(dealt, deck, randomBelow)));
+    round.vAmtPaid = HandsWin(round);
+}
+
+std::span<const PlayedHand> ExtraHandsOf(const Round& round)
+{
+    if (round.hands.size() < 2)
+        return {};
+    return std::span<const PlayedHand>(round.hands).subspan(1);
+}
+
+int64_t HandsWin(const Round& round)
+{
+    return std::accumulate(round.hands.begin(), round.hands.end(), int64_t{0},
+                           [](int64_t sum, const PlayedHand& h) { return sum + h.win; });
+}
+
+int WinningHands(const Round& round)
+{
+    return static_cast<int>(std::count_if(round.hands.begin(), round.hands.end(), [](const PlayedHand& h) { return h.win > 0; }));
+}
+
+std::optional<PayRow> BestRowOfRound(const Round& round)
+{
+    std::optional<PayRow> best;
+    for (const PlayedHand& h : round.hands)
+        if (h.row && h.win > 0 && (!best || h.row->top < best->top))
+            best = h.row;
+    return best;
+}
+
+}  // namespace qn
