@@ -217,7 +217,7 @@ bool CheckForChange(Game& game)
         default: return false;
         }
     } catch (const GameError& e) {
-        ReportError(game, e, QStringLiteral("Game Change"));
+        ReportError(game.host, e, QStringLiteral("Game Change"));
         return false;
     }
 }
@@ -251,7 +251,7 @@ void OpenGame(Game& game)
         }
         OpenUnlistedFile(game, *path);
     } catch (const GameError& e) {
-        ReportError(game, e, QStringLiteral("Game Menu"));
+        ReportError(game.host, e, QStringLiteral("Game Menu"));
     }
 }
 
@@ -270,7 +270,7 @@ void SaveGame(Game& game)
         }
         SaveUnderNewName(game);
     } catch (const GameError& e) {
-        ReportError(game, e, QStringLiteral("Game Menu"));
+        ReportError(game.host, e, QStringLiteral("Game Menu"));
     }
 }
 
@@ -281,7 +281,7 @@ void SaveGameAs(Game& game)
     try {
         SaveUnderNewName(game);
     } catch (const GameError& e) {
-        ReportError(game, e, QStringLiteral("Game Menu"));
+        ReportError(game.host, e, QStringLiteral("Game Menu"));
     }
 }
 

@@ -85,7 +85,7 @@ QString WebItemUrl(Game& game, int index)
 void OpenWebItem(Game& game, int index)
 {
     const WebItem& item = WebItemAt(index);
-    RunStep(game, QLatin1String(item.errorTitle), [&] {
+    RunStep(game.host, QLatin1String(item.errorTitle), [&] {
         const QUrl url(WebItemUrl(game, index), QUrl::StrictMode);
         // Only web pages: a stored address must not start a local program.
         if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))

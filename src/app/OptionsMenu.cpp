@@ -64,7 +64,7 @@ void ChooseHands(Game& game, int hands)
     ShowRoundOptionChecks(game.menus, s);
     EnableDoubleUpMenus(game.menus, true);
     s.round.hands.clear();
-    LayExtraHands(game);
+    LayExtraHands(game.table, game.state);
     Table& t = game.table;
     const bool canBet = CreditsCoverACoin(s);
     ShowButton(t.Bet1, canBet ? pic::Bet1Normal : pic::Bet1Disabled, canBet);

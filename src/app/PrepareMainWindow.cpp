@@ -92,19 +92,19 @@ void PrepareMainWindow(Game& game)
     // The first-run steps belong to the start only: a New Game must not repeat them when the store
     // could not record that they ran.
     if (!s.bNewGame)
-        RunStep(game, kPrepareTitle, [&] { s.bFirstTime = StoredFirstTime(game); });
+        RunStep(game.host, kPrepareTitle, [&] { s.bFirstTime = StoredFirstTime(game); });
     if (s.bFirstTime) {
-        RunStep(game, kPrepareTitle, [&] { AppendUninstallLog(game); });
-        RunStep(game, kPrepareTitle, [&] { RegisterFileType(game); });
+        RunStep(game.host, kPrepareTitle, [&] { AppendUninstallLog(game); });
+        RunStep(game.host, kPrepareTitle, [&] { RegisterFileType(game); });
         // A store that cannot be written is no reason to stop the start.
-        RunStep(game, kPrepareTitle, [&] {
+        RunStep(game.host, kPrepareTitle, [&] {
             game.host.Settings().Write(kMainWindow, QStringLiteral("FirstTime"), BooleanText(false));
         });
     }
     std::optional<BusyPointer> busy(std::in_place, t);
     t.caption = s.sAppTitle + QStringLiteral(" - [untitled]");
 
-    RunStep(game, kPrepareTitle, [&] {
+    RunStep(game.host, kPrepareTitle, [&] {
         ResetTableControls(t, s.iDeckBase);
         for (int i = 1; i <= 5; ++i)
             s.round.bHeld(i) = false;
@@ -114,14 +114,14 @@ void PrepareMainWindow(Game& game)
         EnableDoubleUpMenus(game.menus, true);
     });
     if (!s.bNewGame)
-        RunStep(game, kPrepareTitle, [&] { PlaceWindow(game); });
+        RunStep(game.host, kPrepareTitle, [&] { PlaceWindow(game); });
     t.dialogFolder = InitialDialogFolder(game);
     // New Game keeps the game being played; start-up plays the one the settings store names.
     std::optional<GameType> gameToPlay = s.round.gamePlayed;
     if (!s.bNewGame) {
         // The settings may name a saved pay table as the game, so the tables come first.
         LoadPayTableLibrary(game, ThePayTableLibrary());
-        RunStep(game, kPrepareTitle, [&] { SaveGetRegEntries(game, kLoadSettings); });
+        RunStep(game.host, kPrepareTitle, [&] { SaveGetRegEntries(game, kLoadSettings); });
         gameToPlay = CheckedGameType(game.menus, StartUpGameOrder());
     }
 
@@ -129,7 +129,7 @@ void PrepareMainWindow(Game& game)
     s.bDoubleUp = game.menus.OptionsMenu_DoubleUp.checked;
     s.iDeckBase = game.menus.OptionsMenu_SelectDeck_RedDeck.checked ? kRedDeck : kBlueDeck;
 
-    RunStep(game, kPrepareTitle, [&] {
+    RunStep(game.host, kPrepareTitle, [&] {
         for (int i = 1; i <= 5; ++i) {
             ShowCardPicture(t.HandPos(i), s.iDeckBase);
             t.HandPos(i).enabled = false;
@@ -137,7 +137,7 @@ void PrepareMainWindow(Game& game)
         }
     });
     s.vPoints = 0;
-    RunStep(game, kPrepareTitle, [&] {
+    RunStep(game.host, kPrepareTitle, [&] {
         UpdateNumbers(game, QStringLiteral("Credits"), 0);
         UpdateNumbers(game, QStringLiteral("Paid"), 0);
         UpdateNumbers(game, QStringLiteral("Coins"), 0);
@@ -161,7 +161,7 @@ void PrepareMainWindow(Game& game)
     s.vHandsWon = 0;
     s.vAmtWon = 0;
     s.round.vAmtPaid = 0;
-    RunStep(game, kPrepareTitle, [&] {
+    RunStep(game.host, kPrepareTitle, [&] {
         ShowPicture(t.CashOut, pic::CashOutDisabled);
         t.CashOut.enabled = false;
     });
@@ -169,13 +169,13 @@ void PrepareMainWindow(Game& game)
     game.trainer.score = StrategyScore{};
     game.trainer.mistakes.clear();
     t.statusText.clear();
-    StartNewSession(game);
+    StartNewSession(game.session, game.trainer);
     s.bChange = false;
     if (s.bSoundEffects)
-        PlayWave(game, sound::StartUp, true);
-    RunStep(game, kPrepareTitle, [&] { ShowRecentFiles(game); });
+        PlayWave(game.host, sound::StartUp, true);
+    RunStep(game.host, kPrepareTitle, [&] { ShowRecentFiles(game); });
     if (!s.bNewGame)
-        RunStep(game, kPrepareTitle, [&] { OpenAtStartup(game, game.host.CommandLine()); });
+        RunStep(game.host, kPrepareTitle, [&] { OpenAtStartup(game, game.host.CommandLine()); });
 }
 
 QString GettingStartedText()

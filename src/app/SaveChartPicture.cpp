@@ -40,7 +40,7 @@ void SaveChartPicture(Game& game, const QImage& picture)
     const int error = path ? WritePicture(*path, picture) : 0;
     game.table.busy = false;
     if (error != 0)
-        ReportError(game, GameError(error), QStringLiteral("Game Statistics"));
+        ReportError(game.host, GameError(error), QStringLiteral("Game Statistics"));
 }
 
 }  // namespace qn

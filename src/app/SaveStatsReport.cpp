@@ -50,7 +50,7 @@ void SaveStatsReport(Game& game, const GameStats& stats)
             return;
         WriteReportLines(*path, StatsReportLines(stats));
     } catch (const GameError& e) {
-        ReportError(game, e, QStringLiteral("Game Menu"));
+        ReportError(game.host, e, QStringLiteral("Game Menu"));
     }
 }
 

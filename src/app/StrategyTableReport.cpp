@@ -45,7 +45,7 @@ void SaveStrategyCardPdf(Game& game, const StrategyCard& card, const PdfWriter& 
             return;
         writePdf(*path, StrategyCardPaperHtml(card));
     } catch (const GameError& e) {
-        ReportError(game, e, kTitle);
+        ReportError(game.host, e, kTitle);
     }
 }
 
@@ -59,7 +59,7 @@ void SaveStrategyCardText(Game& game, const StrategyCard& card)
             return;
         WriteReportLines(*path, StrategyCardText(card), TextEncoding::Utf8);
     } catch (const GameError& e) {
-        ReportError(game, e, kTitle);
+        ReportError(game.host, e, kTitle);
     }
 }
 

@@ -140,7 +140,7 @@ void DescribeHandGroups(const Game& game, AccessibleItems& items)
         if (hands == 1 || n >= hands)
             continue;
         item.visible = true;
-        item.name = SpokenRoundHand(game, n + 1);
+        item.name = SpokenRoundHand(game.state.round, n + 1);
         if (n == 0) {
             std::array<int, 5> cards{};
             for (int i = 1; i <= 5; ++i)

@@ -72,7 +72,7 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
     game.trainer.score = r.score;
     game.trainer.mistakes = r.mistakes;
     game.table.statusText.clear();
-    StartNewSession(game);
+    StartNewSession(game.session, game.trainer);
 
     // The coins on the table were paid for the file's hands a round; Double Up is offered at one.
     s.round.iHandsPerRound = r.handsPerRound;
@@ -117,9 +117,9 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
     }
     // The other hands of a round are drawn only at the draw: before it they show the holds.
     s.round.hands.clear();
-    LayExtraHands(game);
+    LayExtraHands(game.table, game.state);
     if (s.round.iGameState == kDrawPending)
-        ShowHoldsInExtraHands(game);
+        ShowHoldsInExtraHands(game.table, game.state);
     game.host.ProcessEvents();
 
     t.GameOver.visible = false;
@@ -143,7 +143,7 @@ bool WriteGameFile(Game& game, const QString& path)
         return true;
     }
     const int number = ErrorNumberForFileError(file.error());
-    ReportError(game, GameError(number == 0 ? err::PathFileAccessError : number), kErrorTitle);
+    ReportError(game.host, GameError(number == 0 ? err::PathFileAccessError : number), kErrorTitle);
     // Nothing was saved, so the game still differs from its file and the caller's save is off.
     game.state.bChange = true;
     game.state.iDlgError = err::Cancelled;
@@ -155,7 +155,7 @@ bool ReadGameFilePath(Game& game, const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const int number = game.host.FileExists(path) ? ErrorNumberForFileError(file.error()) : err::FileNotFound;
-        ReportError(game, GameError(number), kErrorTitle);
+        ReportError(game.host, GameError(number), kErrorTitle);
         return false;
     }
     return ReadGameFrom(game, file);
@@ -171,7 +171,7 @@ bool ReadGameFrom(Game& game, QIODevice& content)
         ApplyGameFile(game, ParseGameFile(lines));
         return true;
     } catch (const GameError& e) {
-        ReportError(game, e, kErrorTitle);
+        ReportError(game.host, e, kErrorTitle);
         return false;
     }
 }

@@ -102,7 +102,7 @@ void Load(Game& game)
         game.state.sRecentFile(n) = store.Read(kRecent, FileKey(n)).value_or(QStringLiteral("-"));
     }
     KeepOneGameAndDeckChecked(game.menus);
-    LoadHintTable(game);
+    LoadHintTable(game.menus, game.host);
 }
 
 void Save(Game& game)

@@ -78,13 +78,13 @@ void AddDefault(Game& game)
         return CreditsAtMaximum(game);
     try {
         if (s.bSoundEffects)
-            PlayWave(game, sound::Credits, true);
+            PlayWave(game.host, sound::Credits, true);
         s.vPoints = std::min(s.vPoints + s.iDefaultPoints, kMaxGameCredits);
         UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
         s.vAmtAdded += s.iDefaultPoints;
         SetReadyToBet(game);
     } catch (const GameError& e) {
-        ReportError(game, e, QStringLiteral("Add Credits"));
+        ReportError(game.host, e, QStringLiteral("Add Credits"));
     }
 }
 
@@ -109,13 +109,13 @@ void AddFromBank(Game& game)
     // The bank pays out only once its new balance is safely stored, so a failing store neither
     // creates nor loses credits.
     if (!WriteBankBalance(game, form.lBankBalance - *amount)) {
-        ReportError(game, GameError(err::PathFileAccessError), kBankTitle);
+        ReportError(game.host, GameError(err::PathFileAccessError), kBankTitle);
         return;
     }
     s.vPoints += *amount;
     UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
     if (s.bSoundEffects)
-        PlayWave(game, sound::Credits, true);
+        PlayWave(game.host, sound::Credits, true);
     s.vAmtAdded += *amount;
     SetReadyToBet(game);
 }

@@ -2,7 +2,7 @@
 
 #include "play/Round.h"
 #include "play/ExtraHands.h"
-#include "play/Game.h"
+#include "table/TableModel.h"
 #include "rules/Cards.h"
 #include "rules/TextNumbers.h"
 #include "table/PayTableText.h"
@@ -12,9 +12,9 @@
 namespace qn {
 namespace {
 
-void Queue(Game& game, QString sentence)
+void Queue(Table& t, QString sentence)
 {
-    game.table.announcements.push_back(std::move(sentence));
+    t.announcements.push_back(std::move(sentence));
 }
 
 QString PaidText(int64_t amount)
@@ -36,53 +36,51 @@ QString SpokenHandName(const PayRow& row)
     return words.join(QLatin1Char(' '));
 }
 
-void AnnounceHand(Game& game, bool drawn)
+void AnnounceHand(Table& t, const Round& round, bool drawn)
 {
     QStringList cards;
     for (int i = 1; i <= 5; ++i)
-        cards << SpokenCardName(game.state.round.iHand(i));
-    Queue(game, (drawn ? QStringLiteral("Drew: ") : QStringLiteral("Dealt: ")) + cards.join(QStringLiteral(", ")));
+        cards << SpokenCardName(round.iHand(i));
+    Queue(t, (drawn ? QStringLiteral("Drew: ") : QStringLiteral("Dealt: ")) + cards.join(QStringLiteral(", ")));
 }
 
-void AnnounceStatusLine(Game& game)
+void AnnounceStatusLine(Table& t)
 {
-    if (!game.table.statusText.isEmpty())
-        Queue(game, game.table.statusText);
+    if (!t.statusText.isEmpty())
+        Queue(t, t.statusText);
 }
 
-void AnnounceResult(Game& game, const std::optional<PayRow>& row)
+void AnnounceResult(Table& t, const Round& round, const std::optional<PayRow>& row)
 {
-    const int64_t paid = game.state.round.vAmtPaid;
+    const int64_t paid = round.vAmtPaid;
     if (!row || paid <= 0)
-        Queue(game, QStringLiteral("No win"));
+        Queue(t, QStringLiteral("No win"));
     else
-        Queue(game, SpokenHandName(*row) + QStringLiteral(", ") + PaidText(paid));
+        Queue(t, SpokenHandName(*row) + QStringLiteral(", ") + PaidText(paid));
 }
 
-void AnnounceRound(Game& game)
+void AnnounceRound(Table& t, const Round& round)
 {
-    const GameState& s = game.state;
-    const int wins = WinningHands(s.round);
-    Queue(game, QStringLiteral("%1 hands: %2, %3")
-                    .arg(s.round.iHandsPerRound)
+    const int wins = WinningHands(round);
+    Queue(t, QStringLiteral("%1 hands: %2, %3")
+                    .arg(round.iHandsPerRound)
                     .arg(wins == 1 ? QStringLiteral("1 win") : QStringLiteral("%1 wins").arg(wins))
-                    .arg(PaidText(s.round.vAmtPaid)));
+                    .arg(PaidText(round.vAmtPaid)));
 }
 
-QString SpokenRoundHand(const Game& game, int number)
+QString SpokenRoundHand(const Round& round, int number)
 {
-    const GameState& s = game.state;
-    const QString which = QStringLiteral("Hand %1 of %2").arg(number).arg(s.round.iHandsPerRound);
-    const auto drawn = static_cast<int>(s.round.hands.size());
+    const QString which = QStringLiteral("Hand %1 of %2").arg(number).arg(round.iHandsPerRound);
+    const auto drawn = static_cast<int>(round.hands.size());
     if (number < 1 || number > drawn || drawn < 2)
         return which;  // not drawn yet
-    const PlayedHand& hand = s.round.hands[static_cast<std::size_t>(number - 1)];
+    const PlayedHand& hand = round.hands[static_cast<std::size_t>(number - 1)];
     const std::optional<PayRow> row = hand.row;
     int64_t win = hand.win;
     if (number == 1) {
         // The player's share of PAID is what the others did not win.
-        win = s.round.vAmtPaid;
-        for (const PlayedHand& h : ExtraHandsOf(s.round))
+        win = round.vAmtPaid;
+        for (const PlayedHand& h : ExtraHandsOf(round))
             win -= h.win;
     }
     if (!row || win <= 0)
@@ -90,27 +88,27 @@ QString SpokenRoundHand(const Game& game, int number)
     return which + QStringLiteral(": ") + SpokenHandName(*row) + QStringLiteral(", ") + PaidText(win);
 }
 
-void AnnounceDoubleUpOffer(Game& game)
+void AnnounceDoubleUpOffer(Table& t, const Round& round)
 {
-    Queue(game, QStringLiteral("Double Up your win of %1? Yes or No").arg(FormatThousands(game.state.round.vAmtPaid)));
+    Queue(t, QStringLiteral("Double Up your win of %1? Yes or No").arg(FormatThousands(round.vAmtPaid)));
 }
 
-void AnnounceDealerCard(Game& game)
+void AnnounceDealerCard(Table& t, const Round& round)
 {
-    Queue(game, QStringLiteral("Dealer: %1. Pick your card").arg(SpokenCardName(game.state.round.iHand(1))));
+    Queue(t, QStringLiteral("Dealer: %1. Pick your card").arg(SpokenCardName(round.iHand(1))));
 }
 
-void AnnouncePick(Game& game, int position)
+void AnnouncePick(Table& t, const Round& round, int position)
 {
-    Queue(game, QStringLiteral("Picked: %1").arg(SpokenCardName(game.state.round.iHand(position))));
+    Queue(t, QStringLiteral("Picked: %1").arg(SpokenCardName(round.iHand(position))));
 }
 
-void AnnounceDoubleUpResult(Game& game, int dealerValue, int playerValue)
+void AnnounceDoubleUpResult(Table& t, const Round& round, int dealerValue, int playerValue)
 {
     const QString outcome = dealerValue < playerValue   ? QStringLiteral("Double Up won")
                             : playerValue < dealerValue ? QStringLiteral("Double Up lost")
                                                         : QStringLiteral("Double Up tie");
-    Queue(game, outcome + QStringLiteral(", ") + PaidText(game.state.round.vAmtPaid));
+    Queue(t, outcome + QStringLiteral(", ") + PaidText(round.vAmtPaid));
 }
 
 QString JoinAnnouncements(const std::vector<QString>& sentences)

@@ -66,20 +66,20 @@ void BetOne(Game& game)
     const QString title = QStringLiteral("Bet 1");
     GameState& s = game.state;
     s.bChange = true;
-    RunStep(game, title, [&] {
+    RunStep(game.host, title, [&] {
         // A coin is bet on every hand of the round.
         if (s.round.iCoinsBet < kMaxCoins && CreditsCoverACoin(s)) {
             ++s.round.iCoinsBet;
-            s.vPoints -= CoinCost(s);
+            s.vPoints -= CoinCost(s.round);
             UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
         }
     });
-    RunStep(game, title, [&] { ShowBet(game); });
-    RunStep(game, title, [&] {
+    RunStep(game.host, title, [&] { ShowBet(game); });
+    RunStep(game.host, title, [&] {
         ShowButton(game.table.Deal, pic::DealNormal, true);
         game.host.ProcessEvents();
     });
-    RunStep(game, title, [&] { LockCashOut(game); });
+    RunStep(game.host, title, [&] { LockCashOut(game); });
     game.table.GameOver.visible = false;
     if (!CreditsCoverACoin(s) || s.round.iCoinsBet == kMaxCoins)
         DealOrDraw(game);
@@ -90,15 +90,15 @@ void PlayMax(Game& game)
     const QString title = QStringLiteral("Bet Maximum");
     GameState& s = game.state;
     if (s.round.iCoinsBet < kMaxCoins) {
-        const int64_t more = std::min<int64_t>(kMaxCoins - s.round.iCoinsBet, s.vPoints / CoinCost(s));
-        s.vPoints -= more * CoinCost(s);
+        const int64_t more = std::min<int64_t>(kMaxCoins - s.round.iCoinsBet, s.vPoints / CoinCost(s.round));
+        s.vPoints -= more * CoinCost(s.round);
         s.round.iCoinsBet = static_cast<int16_t>(s.round.iCoinsBet + more);
-        RunStep(game, title, [&] {
+        RunStep(game.host, title, [&] {
             UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
             ShowBet(game);
         });
     }
-    RunStep(game, title, [&] { LockCashOut(game); });
+    RunStep(game.host, title, [&] { LockCashOut(game); });
     game.table.GameOver.visible = false;
     DealOrDraw(game);
 }

@@ -26,7 +26,7 @@ void CashOut(Game& game)
     }
     // The credits leave the game only once the bank has stored them.
     if (!WriteBankBalance(game, total)) {
-        ReportError(game, GameError(err::PathFileAccessError), QStringLiteral("Cashing Out"));
+        ReportError(game.host, GameError(err::PathFileAccessError), QStringLiteral("Cashing Out"));
         return;
     }
     s.vPoints = 0;

@@ -1,19 +1,16 @@
 #include "play/DealToAnalyse.h"
 
 #include "play/Round.h"
-#include "play/Game.h"
-
-#include <algorithm>
+#include "play/SessionRecording.h"
 
 namespace qn {
 
-std::optional<DrawnDeal> DealToAnalyse(const Game& game)
+std::optional<DrawnDeal> DealToAnalyse(const Round& round, const SessionRecording& session)
 {
-    const GameState& s = game.state;
-    if (s.round.iGameState == kDrawPending)
-        if (const auto cards = CardsOnTable(s.round))
-            return DrawnDeal{CurrentGameType(game.state.round), std::clamp<int>(s.round.iCoinsBet, 1, kMaxCoins), *cards};
-    return game.session.lastDeal;
+    if (round.iGameState == kDrawPending)
+        if (const auto deal = DealOnTable(round))
+            return DrawnDeal{deal->type, deal->coins, deal->cards};
+    return session.lastDeal;
 }
 
 }  // namespace qn

@@ -8,9 +8,10 @@
 
 namespace qn {
 
-struct Game;
+struct Round;
+struct SessionRecording;
 
 // Nothing before the first deal.
-std::optional<DrawnDeal> DealToAnalyse(const Game& game);
+std::optional<DrawnDeal> DealToAnalyse(const Round& round, const SessionRecording& session);
 
 }  // namespace qn

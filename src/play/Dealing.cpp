@@ -52,22 +52,22 @@ std::function<int(int)> RandomBelowOf(Game& game)
 
 }  // namespace
 
-void Pause(Game& game, int32_t amount, const QString& unit)
+void Pause(Host& host, int32_t amount, const QString& unit)
 {
     const int32_t ms = ToMilliseconds(amount, unit);
     if (ms <= 0)
         return;
     const uint32_t wanted = static_cast<uint32_t>(ms);
-    const uint32_t start = game.host.TickCount();
-    for (uint32_t elapsed = 0; elapsed < wanted; elapsed = game.host.TickCount() - start)
-        game.host.WaitMs(wanted - elapsed);
+    const uint32_t start = host.TickCount();
+    for (uint32_t elapsed = 0; elapsed < wanted; elapsed = host.TickCount() - start)
+        host.WaitMs(wanted - elapsed);
 }
 
-void PlayWave(Game& game, int16_t sound, bool async)
+void PlayWave(Host& host, int16_t sound, bool async)
 {
-    game.host.PlayWave(sound, !async);
+    host.PlayWave(sound, !async);
     if (async)
-        game.host.ProcessEvents();
+        host.ProcessEvents();
 }
 
 int16_t DrawRandomCode(Game& game)
@@ -97,6 +97,9 @@ void DealCards(Game& game)
 {
     GameState& s = game.state;
     Table& t = game.table;
+    const Deck deck = DeckOf(s.round);
+    const int32_t clearMs = PacedMs(s.speed, 100);
+    const int32_t showMs = PacedMs(s.speed, 50);
 
     const bool newDeal = s.round.iGameState == kNoHandInProgress;
     if (newDeal) {
@@ -105,11 +108,11 @@ void DealCards(Game& game)
             s.round.bHeld(i) = false;
         }
         s.round.hands.clear();
-        LayExtraHands(game);
+        LayExtraHands(game.table, game.state);
     }
     const bool instant = s.speed == PlaySpeed::Instant;
     if (instant && s.bSoundEffects)
-        PlayWave(game, sound::CardClick, true);  // one sound for the whole deal or draw
+        PlayWave(game.host, sound::CardClick, true);  // one sound for the whole deal or draw
 
     game.host.ProcessEvents();
     const OneBased<int16_t, 5> dealt = s.round.iHand;
@@ -120,12 +123,11 @@ void DealCards(Game& game)
         ShowCardPicture(t.HandPos(i), s.iDeckBase);
         s.round.iHand(i) = kNoCard;
         if (s.bSoundEffects && !instant)
-            PlayWave(game, sound::CardClick, true);
+            PlayWave(game.host, sound::CardClick, true);
         game.host.ProcessEvents();
-        Pause(game, PacedMs(s.speed, 100), QStringLiteral("Milliseconds"));
+        Pause(game.host, clearMs, QStringLiteral("Milliseconds"));
     }
 
-    const Deck deck = DeckOf(game.state.round);
     for (int i = 1; i <= 5; ++i) {
         if (!s.round.bHeld(i)) {
             const int16_t card = deck.Draw(RandomBelowOf(game), CardsOutOfTheDeck(newDeal, dealt, s.round.iHand));
@@ -133,7 +135,7 @@ void DealCards(Game& game)
             ShowCardAt(game, i, card);
         }
         game.host.ProcessEvents();
-        Pause(game, PacedMs(s.speed, 50), QStringLiteral("Milliseconds"));
+        Pause(game.host, showMs, QStringLiteral("Milliseconds"));
     }
 }
 

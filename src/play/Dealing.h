@@ -12,14 +12,15 @@
 namespace qn {
 
 struct Game;
+class Host;
 
 // Waits `amount` in the unit ("SECONDS", "MINUTES", "HOURS", "DAYS" in any case; anything else
 // is milliseconds) against the host's tick counter. An amount whose conversion would overflow
 // 32 bits is taken as milliseconds.
-void Pause(Game& game, int32_t amount, const QString& unit);
+void Pause(Host& host, int32_t amount, const QString& unit);
 
 // Plays a catalogue sound through the host; `async` returns at once and lets the window repaint.
-void PlayWave(Game& game, int16_t sound, bool async);
+void PlayWave(Host& host, int16_t sound, bool async);
 
 // One random card code of the current game: 1..52, or 0..52 in Joker Poker.
 int16_t DrawRandomCode(Game& game);

@@ -37,7 +37,7 @@ void DealDealerCard(Game& game)
     game.host.ProcessEvents();
 
     if (s.bSoundEffects)
-        PlayWave(game, sound::CardClick, true);
+        PlayWave(game.host, sound::CardClick, true);
     // Any card may come up for the dealer, one of the finished hand's included.
     s.round.iHand(1) = DrawRandomCode(game);
     ShowCardAt(game, 1, s.round.iHand(1));
@@ -46,7 +46,7 @@ void DealDealerCard(Game& game)
     ShowPicture(t.imgDoubleUp, pic::PickYourCard);
     t.imgDoubleUp.geometry.left = kPickPanelLeft;
     t.imgDoubleUp.geometry.top = kPickPanelTop;
-    AnnounceDealerCard(game);
+    AnnounceDealerCard(game.table, game.state.round);
     game.host.ProcessEvents();
 
     s.bDoubleUpOffer = false;
@@ -117,10 +117,10 @@ void PickDoubleUpCard(Game& game, int position)
         s.round.iHand(i) = card;
     }
     if (s.bSoundEffects)
-        PlayWave(game, sound::CardClick, true);
+        PlayWave(game.host, sound::CardClick, true);
     for (int i = 2; i <= 5; ++i)
         ShowCardAt(game, i, s.round.iHand(i));
-    AnnouncePick(game, position);
+    AnnouncePick(game.table, game.state.round, position);
     game.host.ProcessEvents();
 
     int dealerValue = FaceValue(dealer);
@@ -141,15 +141,15 @@ void SettleDoubleUp(Game& game, int dealerValue, int playerValue)
     }
     ++s.vHandsWon;
     UpdateNumbers(game, QStringLiteral("Paid"), s.round.vAmtPaid);
-    AnnounceDoubleUpResult(game, dealerValue, playerValue);
+    AnnounceDoubleUpResult(game.table, game.state.round, dealerValue, playerValue);
     if (!s.bSoundEffects)
         return;
     if (dealerValue < playerValue)
-        PlayWave(game, sound::DoubleUpWon, false);
+        PlayWave(game.host, sound::DoubleUpWon, false);
     else if (playerValue < dealerValue)
-        PlayWave(game, sound::DoubleUpLost, true);
+        PlayWave(game.host, sound::DoubleUpLost, true);
     else
-        PlayWave(game, sound::DoubleUpTie, false);
+        PlayWave(game.host, sound::DoubleUpTie, false);
 }
 
 }  // namespace qn

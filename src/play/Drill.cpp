@@ -1,7 +1,8 @@
 #include "play/Drill.h"
 
 #include "play/Round.h"
-#include "play/Game.h"
+#include "play/TrainerState.h"
+#include "ports/Host.h"
 #include "ports/BackgroundWork.h"
 
 #include <algorithm>
@@ -75,28 +76,28 @@ void AnswerDrill(Drill& drill, bool right)
         drill.waiting.push_back(item);
 }
 
-FiveCards RandomDeal(Game& game, GameType type)
+FiveCards RandomDeal(Host& host, GameType type)
 {
     std::vector<int16_t> deck = CardsLeft(type, {});
     FiveCards deal{};
     for (int16_t& card : deal)
-        card = TakeRandomCard(game, deck);
+        card = TakeRandomCard(host, deck);
     return deal;
 }
 
-void StartDrill(Game& game, std::function<void(Drill)> ready)
+void StartDrill(TrainerState& trainer, Host& host, const Round& round, std::function<void(Drill)> ready)
 {
-    const GameType type = CurrentGameType(game.state.round);
-    const int coins = game.state.round.iCoinsBet >= 1 && game.state.round.iCoinsBet <= kMaxCoins ? game.state.round.iCoinsBet : kMaxCoins;
+    const GameType type = CurrentGameType(round);
+    const int coins = round.iCoinsBet >= 1 && round.iCoinsBet <= kMaxCoins ? round.iCoinsBet : kMaxCoins;
     std::vector<PracticeDeal> mistakes;
-    for (const TrainerMistake& m : MistakesOfGame(game.trainer.mistakes, type)) {
+    for (const TrainerMistake& m : MistakesOfGame(trainer.mistakes, type)) {
         if (mistakes.size() >= kDrillMistakes)
             break;
         const bool seen = std::any_of(mistakes.begin(), mistakes.end(), [&m](const PracticeDeal& d) { return d.deal == m.deal; });
         if (!seen)
             mistakes.push_back(PracticeOf(m));
     }
-    const HoldAdvisor advisor = game.trainer.advisor;
+    const HoldAdvisor advisor = trainer.advisor;
     if (!advisor) {
         ready(Alternate(mistakes, {}));
         return;
@@ -104,19 +105,19 @@ void StartDrill(Game& game, std::function<void(Drill)> ready)
     // The random deals come from the game's source on this thread; only their values are worked out away from it.
     std::vector<FiveCards> deals;
     for (int i = 0; i < kCloseCallDealsSearched; ++i)
-        deals.push_back(RandomDeal(game, type));
+        deals.push_back(RandomDeal(host, type));
     const std::size_t most = kDrillDeals - mistakes.size();
     auto closeCalls = std::make_shared<std::vector<PracticeDeal>>();
     auto work = [advisor, type, coins, deals = std::move(deals), most, closeCalls] {
         *closeCalls = CloseCallsAmong(advisor, type, coins, deals, most);
     };
     auto done = [mistakes, closeCalls, ready = std::move(ready)] { ready(Alternate(mistakes, *closeCalls)); };
-    if (!game.trainer.background) {
+    if (!trainer.background) {
         work();
         done();
         return;
     }
-    game.trainer.background->Run(std::move(work), std::move(done), true);
+    trainer.background->Run(std::move(work), std::move(done), true);
 }
 
 }  // namespace qn

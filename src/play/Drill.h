@@ -13,7 +13,9 @@
 
 namespace qn {
 
-struct Game;
+class Host;
+struct Round;
+struct TrainerState;
 
 inline constexpr int kRightInARowToPass = 2;
 inline constexpr std::size_t kDrillDeals = 10;
@@ -47,9 +49,9 @@ void AnswerDrill(Drill& drill, bool right);
 // mistakes, and close calls found among random deals, alternating. Made on the background work
 // when the game has one (valuing hundreds of deals takes a while); `ready` gets the drill, which
 // is empty when neither mistakes nor close calls were found.
-void StartDrill(Game& game, std::function<void(Drill)> ready);
+void StartDrill(TrainerState& trainer, Host& host, const Round& round, std::function<void(Drill)> ready);
 
 // Five different cards of the game's deck from the game's random source.
-FiveCards RandomDeal(Game& game, GameType type);
+FiveCards RandomDeal(Host& host, GameType type);
 
 }  // namespace qn

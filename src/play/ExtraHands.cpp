@@ -2,7 +2,8 @@
 
 #include "play/Round.h"
 #include "play/Dealing.h"
-#include "play/Game.h"
+#include "play/GameState.h"
+#include "ports/Host.h"
 #include "rules/Cards.h"
 #include "table/ExtraHandsLayout.h"
 
@@ -20,9 +21,9 @@ int CardPictureOf(const GameState& s, int code)
     return CardPicture(code, s.iDeckBase, WildPictureOffset(s.round));
 }
 
-void CountPayRows(Game& game)
+void CountPayRows(Table& t, const Round& round)
 {
-    std::vector<PayRowHands>& counts = game.table.payRowHands;
+    std::vector<PayRowHands>& counts = t.payRowHands;
     counts.clear();
     const auto add = [&counts](const std::optional<PayRow>& row) {
         if (!row)
@@ -33,26 +34,24 @@ void CountPayRows(Game& game)
         else
             ++it->hands;
     };
-    for (const PlayedHand& h : game.state.round.hands)
+    for (const PlayedHand& h : round.hands)
         add(h.row);
 }
 
 }  // namespace
 
-void LayExtraHands(Game& game)
+void LayExtraHands(Table& t, const GameState& s)
 {
-    const GameState& s = game.state;
-    std::vector<ExtraHandPanel>& panels = game.table.extraHands;
+    std::vector<ExtraHandPanel>& panels = t.extraHands;
     panels.assign(static_cast<std::size_t>(std::max(0, s.round.iHandsPerRound - 1)), ExtraHandPanel{});
     for (ExtraHandPanel& panel : panels)
         panel.cards.fill(s.iDeckBase);
-    game.table.payRowHands.clear();
+    t.payRowHands.clear();
 }
 
-void ShowHoldsInExtraHands(Game& game)
+void ShowHoldsInExtraHands(Table& t, const GameState& s)
 {
-    const GameState& s = game.state;
-    for (ExtraHandPanel& panel : game.table.extraHands) {
+    for (ExtraHandPanel& panel : t.extraHands) {
         panel = ExtraHandPanel{};
         for (int i = 1; i <= 5; ++i)
             panel.cards[static_cast<std::size_t>(i - 1)] =
@@ -60,10 +59,9 @@ void ShowHoldsInExtraHands(Game& game)
     }
 }
 
-void RevealExtraHands(Game& game)
+void RevealExtraHands(Table& t, Host& host, const GameState& s)
 {
-    GameState& s = game.state;
-    std::vector<ExtraHandPanel>& panels = game.table.extraHands;
+    std::vector<ExtraHandPanel>& panels = t.extraHands;
     const std::span<const PlayedHand> extraHands = ExtraHandsOf(s.round);
     const std::size_t count = std::min(panels.size(), extraHands.size());
     if (count == 0)
@@ -77,10 +75,10 @@ void RevealExtraHands(Game& game)
         panel.win = played.win;
         panel.shortName = played.row && played.win > 0 ? ShortCategoryName(played.row->category) : QString();
         panel.drawn = true;
-        game.host.ProcessEvents();
-        Pause(game, eachMs, QStringLiteral("Milliseconds"));
+        host.ProcessEvents();
+        Pause(host, eachMs, QStringLiteral("Milliseconds"));
     }
-    CountPayRows(game);
+    CountPayRows(t, s.round);
 }
 
 }  // namespace qn

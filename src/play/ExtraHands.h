@@ -7,17 +7,18 @@
 
 namespace qn {
 
-struct Game;
+class Host;
 struct GameState;
+struct Table;
 
 // Panels for the round's extra hands, every card a back; none at one hand. A new deal and a change
 // of the number of hands lay them.
-void LayExtraHands(Game& game);
+void LayExtraHands(Table& t, const GameState& s);
 // The held cards of the player's hand face up in every extra hand, the others backs.
-void ShowHoldsInExtraHands(Game& game);
+void ShowHoldsInExtraHands(Table& t, const GameState& s);
 
 // Shows the drawn extra hands one after another at the game's speed, and the hands each pay row
 // took beside the pay table.
-void RevealExtraHands(Game& game);
+void RevealExtraHands(Table& t, Host& host, const GameState& s);
 
 }  // namespace qn

@@ -45,19 +45,19 @@ void EnableCards(Table& t, bool enabled)
 void FinishFirstDeal(Game& game, const std::optional<PayRow>& row)
 {
     Table& t = game.table;
-    RunStep(game, kDealOrDraw, [&] {
+    RunStep(game.host, kDealOrDraw, [&] {
         if (row)
             LightWinRow(t, *row);
     });
     game.host.ProcessEvents();
     EnableCards(t, true);
-    RunStep(game, kDealOrDraw, [&] {
+    RunStep(game.host, kDealOrDraw, [&] {
         ShowButton(t.Deal, pic::DrawNormal, true);
         ShowButton(t.Bet1, pic::Bet1Disabled, false);
         ShowButton(t.MaxBet, pic::MaxBetDisabled, false);
     });
     game.state.round.iGameState = kDrawPending;
-    AnnounceHand(game, false);
+    AnnounceHand(game.table, game.state.round, false);
     game.host.ProcessEvents();
     TableAdvice(game);  // analysed while the player looks, so Hint and Draw need not wait
 }
@@ -68,31 +68,29 @@ void FinishDraw(Game& game)
     GameState& s = game.state;
     const std::optional<PayRow> row = s.round.hands.empty() ? std::nullopt : s.round.hands.front().row;
     s.vHandsPlayed += s.round.iHandsPerRound;
-    AnnounceHand(game, true);
+    AnnounceHand(game.table, game.state.round, true);
     if (s.round.iHandsPerRound > 1) {
-        RevealExtraHands(game);
-        AnnounceRound(game);
+        RevealExtraHands(game.table, game.host, game.state);
+        AnnounceRound(game.table, game.state.round);
     } else {
-        AnnounceResult(game, row);
+        AnnounceResult(game.table, game.state.round, row);
     }
-    if (s.round.vAmtPaid <= 0) {
+    const bool won = s.round.vAmtPaid > 0;
+    if (won)
+        RunStep(game.host, kDealOrDraw, [&] {
+            if (row)
+                LightWinRow(game.table, *row);
+            UpdateNumbers(game, QStringLiteral("Paid"), s.round.vAmtPaid);
+            const std::optional<PayRow> best = BestRowOfRound(s.round);
+            if (s.bSoundEffects && best)
+                PlayWave(game.host, best->sound, false);
+        });
+    if (!won || !s.bDoubleUp || s.round.iHandsPerRound > 1) {
         DoFinishUp(game);
         return;
     }
-    RunStep(game, kDealOrDraw, [&] {
-        if (row)
-            LightWinRow(game.table, *row);
-        UpdateNumbers(game, QStringLiteral("Paid"), s.round.vAmtPaid);
-        const std::optional<PayRow> best = BestRowOfRound(s.round);
-        if (s.bSoundEffects && best)
-            PlayWave(game, best->sound, false);
-    });
-    if (!s.bDoubleUp || s.round.iHandsPerRound > 1) {
-        DoFinishUp(game);
-        return;
-    }
-    RunStep(game, kDealOrDraw, [&] { OfferDoubleUp(game); });
-    AnnounceDoubleUpOffer(game);
+    RunStep(game.host, kDealOrDraw, [&] { OfferDoubleUp(game); });
+    AnnounceDoubleUpOffer(game.table, game.state.round);
 }
 
 }  // namespace
@@ -101,28 +99,30 @@ void DealOrDraw(Game& game)
 {
     GameState& s = game.state;
     Table& t = game.table;
-    if (s.round.iGameState == kDrawPending && !TrainerAllowsDraw(game))
+    const bool draw = s.round.iGameState == kDrawPending;
+    const std::optional<TableDeal> deal = draw ? DealOnTable(s.round) : std::nullopt;
+    if (draw && !TrainerAllowsDraw(game, deal))
         return;
-    if (s.round.iGameState == kNoHandInProgress)
+    if (!draw)
         t.statusText.clear();  // the advice was for the last hand
     const BusyPointer busy(t);
     s.bChange = true;
     s.bDoubleUpPlay = false;
     t.WinHighlight.visible = false;
     s.round.iWildCount = 0;
-    if (s.round.iGameState == kDrawPending)
-        NoteDealDrawn(game);
+    if (draw)
+        NoteDealDrawn(game.session, deal, deal ? AdviceFor(game, *deal) : nullptr);
 
     const Hand dealt = HandOnTable(s.round);
-    RunStep(game, kDealOrDraw, [&] { DealCards(game); });
+    RunStep(game.host, kDealOrDraw, [&] { DealCards(game); });
 
-    if (s.round.iGameState == kNoHandInProgress) {
+    if (!draw) {
         std::optional<PayRow> row;
-        RunStep(game, kDealOrDraw, [&] { row = ScoreDealtHand(s.round); });
+        RunStep(game.host, kDealOrDraw, [&] { row = ScoreDealtHand(s.round); });
         FinishFirstDeal(game, row);
         return;
     }
-    RunStep(game, kDealOrDraw, [&] {
+    RunStep(game.host, kDealOrDraw, [&] {
         ScoreDrawnRound(s.round, dealt, [&game](int bound) { return game.host.RandomBelow(bound); });
         for (const PlayedHand& h : s.round.hands)
             if (h.row)
@@ -141,7 +141,7 @@ void ToggleHold(Game& game, int position)
     const bool held = !s.round.bHeld(position);
     ShowPicture(game.table.Hold(position), held ? pic::IndicatorHeld : pic::IndicatorUnlit);
     s.round.bHeld(position) = held;
-    ShowHoldsInExtraHands(game);
+    ShowHoldsInExtraHands(game.table, game.state);
     game.host.ProcessEvents();
 }
 
@@ -172,11 +172,13 @@ void DoFinishUp(Game& game, int& dealer, int& player, int pick)
             s.vHandsWon += WinningHands(s.round);
         }
         if (s.bSoundEffects && s.round.vAmtPaid > 0)
-            PlayWave(game, sound::Credits, true);
+            PlayWave(game.host, sound::Credits, true);
         s.vPoints += s.round.vAmtPaid;
         UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
-        s.vAmtPlayed += s.round.iCoinsBet * CoinCost(s);
-        RecordFinishedHand(game);
+        const int64_t coinCost = CoinCost(s.round);
+        s.vAmtPlayed += s.round.iCoinsBet * coinCost;
+        const bool canBet = s.vPoints >= coinCost;
+        RecordFinishedHand(game.session, s);
 
         // Held cards keep their HELD sign on the finished hand; after a pick the chosen card
         // keeps its PICK sign beside the dealer's card; after No the signs stay as they were.
@@ -196,17 +198,14 @@ void DoFinishUp(Game& game, int& dealer, int& player, int pick)
             }
         }
         game.host.ProcessEvents();
-        EnableDoubleUpMenus(game.menus, true);
-
         ShowButton(t.Deal, pic::DealDisabled, false);
         game.host.ProcessEvents();
         t.imgDoubleUp.visible = false;
         t.GridLabel.visible = true;
-
-        const bool canBet = CreditsCoverACoin(s);
         ShowButton(t.Bet1, canBet ? pic::Bet1Normal : pic::Bet1Disabled, canBet);
         ShowButton(t.MaxBet, canBet ? pic::MaxBetNormal : pic::MaxBetDisabled, canBet);
         game.host.ProcessEvents();
+        EnableDoubleUpMenus(game.menus, true);
 
         s.bDoubleUpPlay = false;
         s.bDoubleUpOffer = false;  // a declined offer must not stay answerable
@@ -214,7 +213,7 @@ void DoFinishUp(Game& game, int& dealer, int& player, int pick)
         s.round.iGameState = kNoHandInProgress;
         t.GameOver.visible = true;
     } catch (const GameError& e) {
-        ReportError(game, e, QStringLiteral("Finishing up Hand"));
+        ReportError(game.host, e, QStringLiteral("Finishing up Hand"));
     }
 }
 

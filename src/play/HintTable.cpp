@@ -1,6 +1,7 @@
 #include "play/HintTable.h"
 
-#include "play/Game.h"
+#include "ports/Host.h"
+#include "table/TableModel.h"
 #include "play/StrategyTables.h"
 #include "ports/SettingsStore.h"
 
@@ -26,22 +27,22 @@ int HintTableSize(const Menus& menus)
     return kStandardTableSize;
 }
 
-void ChooseHintTable(Game& game, int size)
+void ChooseHintTable(Menus& menus, Host& host, int size)
 {
     if (size < 0 || size >= kTableSizeCount)
         return;
-    CheckSize(game.menus, size);
-    game.host.Settings().Write(kSection, kKey, QLatin1String(kTableSizeNames[static_cast<std::size_t>(size)]));
+    CheckSize(menus, size);
+    host.Settings().Write(kSection, kKey, QLatin1String(kTableSizeNames[static_cast<std::size_t>(size)]));
 }
 
-void LoadHintTable(Game& game)
+void LoadHintTable(Menus& menus, Host& host)
 {
-    const auto stored = game.host.Settings().Read(kSection, kKey);
+    const auto stored = host.Settings().Read(kSection, kKey);
     int size = kStandardTableSize;
     for (int i = 0; stored && i < kTableSizeCount; ++i)
         if (stored->trimmed().compare(QLatin1String(kTableSizeNames[static_cast<std::size_t>(i)]), Qt::CaseInsensitive) == 0)
             size = i;
-    CheckSize(game.menus, size);
+    CheckSize(menus, size);
 }
 
 }  // namespace qn

@@ -5,14 +5,14 @@
 
 namespace qn {
 
-struct Game;
+class Host;
 struct Menus;
 
 // The checked size (an index into kTableSizeNames).
 int HintTableSize(const Menus& menus);
 // Checks `size` (0..2) and stores it; any other number changes nothing.
-void ChooseHintTable(Game& game, int size);
+void ChooseHintTable(Menus& menus, Host& host, int size);
 // Checks the stored size.
-void LoadHintTable(Game& game);
+void LoadHintTable(Menus& menus, Host& host);
 
 }  // namespace qn

@@ -102,7 +102,7 @@ void KeyPress(Game& game, char16_t character)
             if (command.available(game) && Matches(command.characters, character))
                 command.run(game);
         } catch (const GameError& e) {
-            ReportError(game, e, QStringLiteral("Keyboard handler"));
+            ReportError(game.host, e, QStringLiteral("Keyboard handler"));
         }
     }
 }

@@ -8,7 +8,9 @@
 
 namespace qn {
 
-struct Game;
+struct Menus;
+struct Round;
+struct TrainerState;
 
 struct MistakeRow {
     QString deal;  // "A♥ K♥ Q♥ J♥ 2♣"
@@ -19,9 +21,9 @@ struct MistakeRow {
 };
 
 // The mistakes of the game on the table, newest first.
-std::vector<TrainerMistake> MistakesToReview(const Game& game);
+std::vector<TrainerMistake> MistakesToReview(const TrainerState& trainer, const Round& round);
 
 // Their rows. Asking for the lines starts the making of the tables.
-std::vector<MistakeRow> MistakeRows(Game& game, const std::vector<TrainerMistake>& mistakes);
+std::vector<MistakeRow> MistakeRows(const TrainerState& trainer, const Menus& menus, const std::vector<TrainerMistake>& mistakes);
 
 }  // namespace qn

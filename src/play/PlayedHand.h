@@ -3,6 +3,8 @@
 
 #include "rules/GameVariants.h"
 #include "rules/Hand.h"
+#include "rules/HandEvaluator.h"
+#include "rules/HandTable.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,5 +17,16 @@ struct PlayedHand {
     std::optional<PayRow> row;   // the pay row it made, none when it pays nothing
     int64_t win = 0;             // credits, at the round's coins a hand
 };
+
+// `hand` evaluated by the rules of `type` and paid by `pays` at `coins` a hand.
+inline PlayedHand ScoreHand(GameType type, const HandTable& pays, int coins, const Hand& hand)
+{
+    PlayedHand played{hand, 0, std::nullopt, 0};
+    played.rankCode = EvaluateHand(hand.cards, type->family->rules).rank;
+    played.row = PayRowFor(type, played.rankCode);
+    if (played.row)
+        played.win = WinAmount(pays, played.row->category, coins);
+    return played;
+}
 
 }  // namespace qn

@@ -19,7 +19,7 @@ namespace {
 void RunGated(Game& game, const std::function<void()>& command)
 {
     game.gate.Run([&] {
-        ReportFailures(game, game.state.sAppTitle, [&] {
+        ReportFailures(game.host, game.state.sAppTitle, [&] {
             SwitchToReplacedTable(game);
             command();
         });

@@ -1,6 +1,7 @@
 #include "play/PracticeHand.h"
 
-#include "play/Game.h"
+#include "play/TrainerState.h"
+#include "ports/Host.h"
 #include "play/Trainer.h"
 #include "ports/BackgroundWork.h"
 #include "rules/Cards.h"
@@ -47,9 +48,8 @@ PracticeVerdict JudgeHold(const PracticeDeal& deal, const HoldAdvice& advice, un
     return verdict;
 }
 
-void AdviseOnPractice(Game& game, const PracticeDeal& deal, std::function<void(HoldAdvice)> done)
+void AdviseOnPractice(const TrainerState& trainer, const PracticeDeal& deal, std::function<void(HoldAdvice)> done)
 {
-    const TrainerState& trainer = game.trainer;
     if (!trainer.advisor) {
         done({});
         return;
@@ -72,21 +72,21 @@ std::vector<int16_t> CardsLeft(GameType type, const std::vector<int16_t>& dealt)
     return left;
 }
 
-int16_t TakeRandomCard(Game& game, std::vector<int16_t>& cards)
+int16_t TakeRandomCard(Host& host, std::vector<int16_t>& cards)
 {
-    const auto pick = cards.begin() + game.host.RandomBelow(static_cast<int>(cards.size()));
+    const auto pick = cards.begin() + host.RandomBelow(static_cast<int>(cards.size()));
     const int16_t card = *pick;
     cards.erase(pick);
     return card;
 }
 
-PracticeDraw DrawPractice(Game& game, const PracticeDeal& deal, unsigned held)
+PracticeDraw DrawPractice(Host& host, const PracticeDeal& deal, unsigned held)
 {
     std::vector<int16_t> rest = CardsLeft(deal.type, {deal.deal.begin(), deal.deal.end()});
     PracticeDraw draw{deal.deal, {}};
     for (std::size_t i = 0; i < draw.cards.size(); ++i)
         if (((held >> i) & 1u) == 0)
-            draw.cards[i] = TakeRandomCard(game, rest);
+            draw.cards[i] = TakeRandomCard(host, rest);
     const auto row = PayRowFor(deal.type, EvaluateHand(draw.cards, deal.type->family->rules).rank);
     const int64_t win = row ? WinAmount(PayTableFor(deal.type), row->category, deal.coins) : 0;
     draw.result = row && win > 0 ? QStringLiteral("%1: would pay %2")

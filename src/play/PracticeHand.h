@@ -13,7 +13,8 @@
 
 namespace qn {
 
-struct Game;
+class Host;
+struct TrainerState;
 
 struct PracticeDeal {
     GameType type{0};
@@ -35,7 +36,7 @@ PracticeVerdict JudgeHold(const PracticeDeal& deal, const HoldAdvice& advice, un
 // The advice on a practice deal: in the call when the analyser answers the game at once, else
 // made on the game's background work and handed to `done` later. `done` gets empty advice when
 // there is no analyser or it cannot value the deal.
-void AdviseOnPractice(Game& game, const PracticeDeal& deal, std::function<void(HoldAdvice)> done);
+void AdviseOnPractice(const TrainerState& trainer, const PracticeDeal& deal, std::function<void(HoldAdvice)> done);
 
 struct PracticeDraw {
     FiveCards cards{};
@@ -45,10 +46,10 @@ struct PracticeDraw {
 // The cards of the game's deck that `dealt` lacks (all of them for no cards).
 std::vector<int16_t> CardsLeft(GameType type, const std::vector<int16_t>& dealt);
 // Takes a card picked with the game's random source out of `cards`; `cards` must not be empty.
-int16_t TakeRandomCard(Game& game, std::vector<int16_t>& cards);
+int16_t TakeRandomCard(Host& host, std::vector<int16_t>& cards);
 
 // Draws the cards not held from the rest of the deck with the game's random source, and names
 // the hand it makes and what it would pay at the deal's coins.
-PracticeDraw DrawPractice(Game& game, const PracticeDeal& deal, unsigned held);
+PracticeDraw DrawPractice(Host& host, const PracticeDeal& deal, unsigned held);
 
 }  // namespace qn

@@ -1,19 +1,19 @@
 #include "play/ReportError.h"
 
-#include "play/Game.h"
+#include "ports/Host.h"
 
 namespace qn {
 
-void ReportError(Game& game, const GameError& error, const QString& title)
+void ReportError(Host& host, const GameError& error, const QString& title)
 {
-    game.host.MessageBox(QStringLiteral("%1: %2").arg(error.number()).arg(error.description()),
+    host.MessageBox(QStringLiteral("%1: %2").arg(error.number()).arg(error.description()),
                          MsgIcon::Warning, MsgButtons::Ok, title);
 }
 
-void ReportUnexpectedFailure(Game& game, const QString& what, const QString& title)
+void ReportUnexpectedFailure(Host& host, const QString& what, const QString& title)
 {
     const QString reason = what.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(what);
-    game.host.MessageBox(QStringLiteral("Quintaro could not finish this command%1. The game goes on as it was.")
+    host.MessageBox(QStringLiteral("Quintaro could not finish this command%1. The game goes on as it was.")
                              .arg(reason),
                          MsgIcon::Warning, MsgButtons::Ok, title);
 }

@@ -10,43 +10,43 @@
 
 namespace qn {
 
-struct Game;
+class Host;
 
 // Shows a warning box "N: text" with the given title. Neither ends the program nor clears anything.
-void ReportError(Game& game, const GameError& error, const QString& title);
+void ReportError(Host& host, const GameError& error, const QString& title);
 
 // Runs one step of a command. A GameError the step raises is reported under `title` and the
 // command goes on with its next step. Returns false when the step failed.
 template <typename Step>
-bool RunStep(Game& game, const QString& title, Step&& step)
+bool RunStep(Host& host, const QString& title, Step&& step)
 {
     try {
         step();
         return true;
     } catch (const GameError& e) {
-        ReportError(game, e, title);
+        ReportError(host, e, title);
         return false;
     }
 }
 
 // Reports a failure that is no GameError (a library's exception: `what` its text) in words.
-void ReportUnexpectedFailure(Game& game, const QString& what, const QString& title);
+void ReportUnexpectedFailure(Host& host, const QString& what, const QString& title);
 
 // Runs work that an event of the window starts (a click, a key, a menu item, a dialog's button):
 // whatever it raises is reported under `title` and the game goes on, since no exception may
 // unwind through the window system. Returns false when the work failed.
 template <typename Work>
-bool ReportFailures(Game& game, const QString& title, Work&& work)
+bool ReportFailures(Host& host, const QString& title, Work&& work)
 {
     try {
         work();
         return true;
     } catch (const GameError& e) {
-        ReportError(game, e, title);
+        ReportError(host, e, title);
     } catch (const std::exception& e) {
-        ReportUnexpectedFailure(game, QString::fromLocal8Bit(e.what()), title);
+        ReportUnexpectedFailure(host, QString::fromLocal8Bit(e.what()), title);
     } catch (...) {
-        ReportUnexpectedFailure(game, QString(), title);
+        ReportUnexpectedFailure(host, QString(), title);
     }
     return false;
 }

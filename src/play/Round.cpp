@@ -36,6 +36,15 @@ std::optional<FiveCards> CardsOnTable(const Round& round)
     return hand.cards;
 }
 
+std::optional<TableDeal> DealOnTable(const Round& round)
+{
+    const Hand hand = HandOnTable(round);
+    if (!std::all_of(hand.cards.begin(), hand.cards.end(), [](int16_t code) { return IsCardCode(code); }))
+        return std::nullopt;
+    return TableDeal{CurrentGameType(round), std::clamp<int>(round.iCoinsBet, 1, kMaxCoins), hand.cards, hand.held,
+                     round.iHandsPerRound};
+}
+
 int16_t ScoreTableHand(Round& round)
 {
     const Evaluation e = EvaluateHand(HandOnTable(round).cards, RoundRules(round));
@@ -47,12 +56,7 @@ int16_t ScoreTableHand(Round& round)
 
 PlayedHand ScoreRoundHand(const Round& round, const Hand& hand)
 {
-    PlayedHand played{hand, 0, std::nullopt, 0};
-    played.rankCode = EvaluateHand(hand.cards, RoundRules(round)).rank;
-    played.row = PayRowFor(CurrentGameType(round), played.rankCode);
-    if (played.row)
-        played.win = WinAmount(round.udtPayTable, played.row->category, round.iCoinsBet);
-    return played;
+    return ScoreHand(CurrentGameType(round), round.udtPayTable, round.iCoinsBet, hand);
 }
 
 Hand DrawExtraHand(const Hand& dealt, const Deck& deck, const std::function<int(int)>& randomBelow)
@@ -71,9 +75,10 @@ Hand DrawExtraHand(const Hand& dealt, const Deck& deck, const std::function<int(
 
 std::optional<PayRow> ScoreDealtHand(Round& round)
 {
-    const std::optional<PayRow> row = PayRowFor(CurrentGameType(round), ScoreTableHand(round));
-    round.vAmtPaid = row ? WinAmount(round.udtPayTable, row->category, round.iCoinsBet) : 0;
-    return row;
+    ScoreTableHand(round);
+    const PlayedHand dealt = ScoreRoundHand(round, HandOnTable(round));
+    round.vAmtPaid = dealt.win;
+    return dealt.row;
 }
 
 void ScoreDrawnRound(Round& round, const Hand& dealt, const std::function<int(int)>& randomBelow)
@@ -81,11 +86,15 @@ void ScoreDrawnRound(Round& round, const Hand& dealt, const std::function<int(in
     round.vAmtPaid = 0;
     round.hands.clear();
     ScoreTableHand(round);
-    round.hands.assign(1, ScoreRoundHand(round, HandOnTable(round)));
-    const Deck deck = DeckOf(round);
+    const GameType type = CurrentGameType(round);
+    const Deck deck(*type->family);
+    std::vector<Hand> drawn{HandOnTable(round)};
     for (int n = 1; n < round.iHandsPerRound; ++n)
-        round.hands.push_back(ScoreRoundHand(round, DrawExtraHand(dealt, deck, randomBelow)));
-    round.vAmtPaid = HandsWin(round);
+        drawn.push_back(DrawExtraHand(dealt, deck, randomBelow));
+    for (const Hand& hand : drawn) {
+        round.hands.push_back(ScoreHand(type, round.udtPayTable, round.iCoinsBet, hand));
+        round.vAmtPaid += round.hands.back().win;
+    }
 }
 
 std::span<const PlayedHand> ExtraHandsOf(const Round& round)

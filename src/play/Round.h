@@ -45,6 +45,9 @@ struct Round {
     int64_t vAmtPaid = 0;  // the round's pay, doubled or lost by a Double Up
 };
 
+// The credits a coin bet on every hand of the round costs.
+inline int64_t CoinCost(const Round& round) { return round.iHandsPerRound > 1 ? round.iHandsPerRound : 1; }
+
 // The game being played (the start-up game before one is installed): what the payout, the
 // advice, the statistics, the files and the menus' check mark all read.
 GameType CurrentGameType(const Round& round);
@@ -57,6 +60,18 @@ inline int16_t WildPictureOffset(const Round& round) { return RoundRules(round).
 Hand HandOnTable(const Round& round);
 // The five cards on the table, or nothing while a position shows no card.
 std::optional<FiveCards> CardsOnTable(const Round& round);
+
+// The deal on the table as the trainer and the session see it: the game, the bet (1 to kMaxCoins
+// coins), the five cards, the player's holds and the hands the round plays.
+struct TableDeal {
+    GameType type;
+    int coins = kMaxCoins;
+    FiveCards cards{};
+    unsigned held = 0;
+    int hands = 1;
+};
+// Nothing while a position shows no card.
+std::optional<TableDeal> DealOnTable(const Round& round);
 
 // Evaluates the hand on the table into iScoreHand and iWildCount; answers the evaluator's rank code.
 int16_t ScoreTableHand(Round& round);

@@ -37,14 +37,9 @@ int32_t PacedMs(PlaySpeed speed, int32_t ms)
     return 0;
 }
 
-int64_t CoinCost(const GameState& s)
-{
-    return std::max<int64_t>(1, s.round.iHandsPerRound);
-}
-
 bool CreditsCoverACoin(const GameState& s)
 {
-    return s.vPoints >= CoinCost(s);
+    return s.vPoints >= CoinCost(s.round);
 }
 
 void ShowRoundOptionChecks(Menus& menus, const GameState& s)

@@ -23,8 +23,6 @@ QString SpeedText(PlaySpeed speed);
 // A pause of the specified pacing at `speed`: a quarter when Fast, none when Instant.
 int32_t PacedMs(PlaySpeed speed, int32_t ms);
 
-// The credits a coin bet on every hand of the round costs.
-int64_t CoinCost(const GameState& s);
 // The credits cover one more coin on every hand: Bet 1 and Play Max are offered.
 bool CreditsCoverACoin(const GameState& s);
 

@@ -1,29 +1,26 @@
 #include "play/SessionRecording.h"
 
 #include "play/Round.h"
-#include "play/Game.h"
-#include "play/Trainer.h"
+#include "play/GameState.h"
+#include "play/TrainerState.h"
 
 #include <algorithm>
 
 namespace qn {
 
-void NoteDealDrawn(Game& game)
+void NoteDealDrawn(SessionRecording& r, const std::optional<TableDeal>& deal, const HoldAdvice* advice)
 {
-    SessionRecording& r = game.session;
     r.drawnDealValue.reset();
     // The trainer has analysed the deal already; without an analyser the win stands in.
-    if (const HoldAdvice* advice = TableAdvice(game))
+    if (advice)
         r.drawnDealValue = advice->Best().Credits();
-    if (const auto cards = CardsOnTable(game.state.round))
-        r.lastDeal = DrawnDeal{CurrentGameType(game.state.round), std::clamp<int>(game.state.round.iCoinsBet, 1, kMaxCoins), *cards};
+    if (deal)
+        r.lastDeal = DrawnDeal{deal->type, deal->coins, deal->cards};
 }
 
-void RecordFinishedHand(Game& game)
+void RecordFinishedHand(SessionRecording& r, const GameState& s)
 {
-    SessionRecording& r = game.session;
-    const GameState& s = game.state;
-    const GameType type = CurrentGameType(game.state.round);
+    const GameType type = CurrentGameType(s.round);
     // The extra hands of a round of several; the player's hand won the rest of the round's pay,
     // as a Double Up settled it.
     const std::span<const PlayedHand> extraHands = ExtraHandsOf(s.round);
@@ -46,11 +43,11 @@ void RecordFinishedHand(Game& game)
     r.drawnDealValue.reset();
 }
 
-void StartNewSession(Game& game)
+void StartNewSession(SessionRecording& r, TrainerState& trainer)
 {
-    game.session.history.Clear();
-    game.session.drawnDealValue.reset();
-    game.trainer.awaitedAdvice.clear();  // advice for the old session's hands
+    r.history.Clear();
+    r.drawnDealValue.reset();
+    trainer.awaitedAdvice.clear();  // advice for the old session's hands
 }
 
 }  // namespace qn

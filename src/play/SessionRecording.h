@@ -11,7 +11,10 @@
 
 namespace qn {
 
-struct Game;
+struct GameState;
+struct TrainerState;
+struct HoldAdvice;
+struct TableDeal;
 
 // A deal as it was dealt, before the draw replaced any card.
 struct DrawnDeal {
@@ -27,10 +30,11 @@ struct SessionRecording {
 };
 
 // Draw, before any card is replaced: values the dealt hand on the table and keeps it as the last deal.
-void NoteDealDrawn(Game& game);
+// `advice` is the trainer's on the deal, if it has any.
+void NoteDealDrawn(SessionRecording& r, const std::optional<TableDeal>& deal, const HoldAdvice* advice);
 // The end of a hand, after the win (after any Double Up) is paid into the credits.
-void RecordFinishedHand(Game& game);
+void RecordFinishedHand(SessionRecording& r, const GameState& s);
 // New Game and opening a game start a new session.
-void StartNewSession(Game& game);
+void StartNewSession(SessionRecording& r, TrainerState& trainer);
 
 }  // namespace qn

@@ -90,7 +90,7 @@ void SetGame(Game& game, GameType type)
     // The last win leaves the meter with the old game, and so leaves the next save.
     s.round.vAmtPaid = 0;
     s.round.hands.clear();
-    LayExtraHands(game);
+    LayExtraHands(game.table, game.state);
     // The hint quotes the game's strategy tables: they are made from now on, not when first asked for.
     if (game.trainer.tables)
         game.trainer.tables->Prepare(type);

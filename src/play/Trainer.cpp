@@ -22,11 +22,6 @@ namespace {
 
 const QString kTrainerTitle = QStringLiteral("Trainer");
 
-unsigned HeldMask(const GameState& s)
-{
-    return HandOnTable(s.round).held;
-}
-
 void HoldMask(Game& game, unsigned mask)
 {
     for (int i = 1; i <= 5; ++i) {
@@ -34,7 +29,7 @@ void HoldMask(Game& game, unsigned mask)
         game.state.round.bHeld(i) = held;
         ShowPicture(game.table.Hold(i), held ? pic::IndicatorHeld : pic::IndicatorUnlit);
     }
-    ShowHoldsInExtraHands(game);
+    ShowHoldsInExtraHands(game.table, game.state);
     game.host.ProcessEvents();
 }
 
@@ -52,13 +47,13 @@ QString BestHoldLine(const FiveCards& hand, const HoldAdvice& advice, const Advi
 // "Hold a high pair — line 9 of the Standard table", and what the line keeps where that
 // is worth less than the best hold. Empty without tables, or while the table is being made (asking
 // starts it).
-QString QuotedLineText(Game& game, const FiveCards& hand, const HoldAdvice& advice)
+QString QuotedLineText(Game& game, GameType type, const FiveCards& hand, const HoldAdvice& advice)
 {
     const auto& tables = game.trainer.tables;
     if (!tables)
         return {};
     const int size = HintTableSize(game.menus);
-    const auto line = tables->LineFor(CurrentGameType(game.state.round), size, hand);
+    const auto line = tables->LineFor(type, size, hand);
     if (!line)
         return {};
     const QString words = LineSentence(line->text);
@@ -76,7 +71,7 @@ QString QuotedLineText(Game& game, const FiveCards& hand, const HoldAdvice& advi
 void ShowAdvice(Game& game, const QString& line)
 {
     game.table.statusText = line;
-    AnnounceStatusLine(game);
+    AnnounceStatusLine(game.table);
 }
 
 // One decision however many hands it is played on; a mistake costs on every one of them.
@@ -149,6 +144,32 @@ void AwaitAdvice(Game& game, GameType type, int coins, const FiveCards& hand)
 
 }  // namespace
 
+const HoldAdvice* AdviceFor(Game& game, const TableDeal& deal)
+{
+    TrainerState& trainer = game.trainer;
+    if (!trainer.advisor)
+        return nullptr;
+    auto& cached = trainer.dealAdvice;
+    if (!cached || cached->type != deal.type || cached->coins != deal.coins || cached->hand != deal.cards) {
+        cached.reset();
+        // The first deal of a game whose tables are not built yet must not hold up the window.
+        if (trainer.background && trainer.adviceReady && !trainer.adviceReady(deal.type)) {
+            AwaitAdvice(game, deal.type, deal.coins, deal.cards);
+            return nullptr;
+        }
+        HoldAdvice advice;
+        try {
+            advice = trainer.advisor(deal.type, deal.coins, deal.cards);
+        } catch (const std::exception&) {
+            return nullptr;  // an analyser that cannot value this hand gives no advice; play goes on
+        }
+        if (advice.holds.empty())
+            return nullptr;
+        cached = TrainerState::DealAdvice{deal.type, deal.coins, deal.cards, std::move(advice)};
+    }
+    return &cached->advice;
+}
+
 // "92.77", "4,000": two decimals unless the value shows as whole.
 QString CreditsText(double value)
 {
@@ -167,31 +188,10 @@ QString CreditsWithUnit(double value)
 
 const HoldAdvice* TableAdvice(Game& game)
 {
-    TrainerState& trainer = game.trainer;
-    const auto hand = CardsOnTable(game.state.round);
-    if (!trainer.advisor || !hand || game.state.round.iGameState != kDrawPending)
+    const std::optional<TableDeal> deal = DealOnTable(game.state.round);
+    if (!deal || game.state.round.iGameState != kDrawPending)
         return nullptr;
-    const GameType type = CurrentGameType(game.state.round);
-    const int coins = std::clamp<int>(game.state.round.iCoinsBet, 1, kMaxCoins);
-    auto& cached = trainer.dealAdvice;
-    if (!cached || cached->type != type || cached->coins != coins || cached->hand != *hand) {
-        cached.reset();
-        // The first deal of a game whose tables are not built yet must not hold up the window.
-        if (trainer.background && trainer.adviceReady && !trainer.adviceReady(type)) {
-            AwaitAdvice(game, type, coins, *hand);
-            return nullptr;
-        }
-        HoldAdvice advice;
-        try {
-            advice = trainer.advisor(type, coins, *hand);
-        } catch (const std::exception&) {
-            return nullptr;  // an analyser that cannot value this hand gives no advice; play goes on
-        }
-        if (advice.holds.empty())
-            return nullptr;
-        cached = TrainerState::DealAdvice{type, coins, *hand, std::move(advice)};
-    }
-    return &cached->advice;
+    return AdviceFor(game, *deal);
 }
 
 bool HintAvailable(const Game& game)
@@ -210,41 +210,42 @@ void ShowHint(Game& game)
         ShowAdvice(game, QStringLiteral("No hint for this hand."));
         return;
     }
-    const AdvisedHold yours = advice->Of(HeldMask(game.state));
-    const FiveCards hand = *CardsOnTable(game.state.round);
+    const TableDeal deal = *DealOnTable(game.state.round);
+    const AdvisedHold yours = advice->Of(deal.held);
+    const FiveCards& hand = deal.cards;
     QString line = BestHoldLine(hand, *advice, yours);
     // The table's line on a line of its own: the status line shows both whole.
-    if (const QString quoted = QuotedLineText(game, hand, *advice); !quoted.isEmpty())
+    if (const QString quoted = QuotedLineText(game, deal.type, hand, *advice); !quoted.isEmpty())
         line += QLatin1Char('\n') + quoted;
     ShowAdvice(game, line);
     HoldMask(game, advice->Best().mask);
 }
 
-bool TrainerAllowsDraw(Game& game)
+bool TrainerAllowsDraw(Game& game, const std::optional<TableDeal>& deal)
 {
-    const HoldAdvice* advice = TableAdvice(game);
+    if (!deal)
+        return true;
+    const HoldAdvice* advice = AdviceFor(game, *deal);
     if (!advice) {
         // The advice is still being made: the draw goes ahead unasked and is scored on arrival.
-        const auto hand = CardsOnTable(game.state.round);
-        const int coins = std::clamp<int>(game.state.round.iCoinsBet, 1, 5);
-        auto* awaited = hand ? AwaitedFor(game.trainer, CurrentGameType(game.state.round), coins, *hand) : nullptr;
+        auto* awaited = AwaitedFor(game.trainer, deal->type, deal->coins, deal->cards);
         if (awaited && !awaited->drawnHold) {
-            awaited->drawnHold = HeldMask(game.state);
+            awaited->drawnHold = deal->held;
             awaited->handNumber = game.session.history.handsFinished() + 1;
-            awaited->hands = game.state.round.iHandsPerRound;
+            awaited->hands = deal->hands;
         }
         return true;
     }
-    const AdvisedHold chosen = advice->Of(HeldMask(game.state));
+    const AdvisedHold chosen = advice->Of(deal->held);
     const AdvisedHold& best = advice->Best();
     if (game.menus.StrategyMenu_Trainer.checked && WorthLess(chosen, best)) {
-        const FiveCards hand = *CardsOnTable(game.state.round);
+        const FiveCards& hand = deal->cards;
         const QString br = QStringLiteral("\r\n");
         QString question =
             QStringLiteral("Your hold: %1 \u2014 worth %2.").arg(HoldText(hand, chosen.mask), CreditsWithUnit(chosen.Credits())) +
             br + QStringLiteral("Best hold: %1 \u2014 worth %2.").arg(HoldText(hand, best.mask), CreditsWithUnit(best.Credits())) +
             br + QStringLiteral("Your hold costs %1.").arg(CreditsWithUnit(CostOf(chosen, best))) + br;
-        if (const QString quoted = QuotedLineText(game, hand, *advice); !quoted.isEmpty())
+        if (const QString quoted = QuotedLineText(game, deal->type, hand, *advice); !quoted.isEmpty())
             question += quoted + QStringLiteral(".") + br;
         question += br + QStringLiteral("Draw anyway?");
         if (game.host.MessageBox(question, MsgIcon::Question, MsgButtons::YesNo, kTrainerTitle) != MsgAnswer::Yes) {
@@ -254,7 +255,7 @@ bool TrainerAllowsDraw(Game& game)
         }
     }
     const TrainerState::DealAdvice& dealt = *game.trainer.dealAdvice;
-    ScoreDecision(game, dealt.type, dealt.coins, dealt.hand, *advice, chosen, game.state.round.iHandsPerRound);
+    ScoreDecision(game, dealt.type, dealt.coins, dealt.hand, *advice, chosen, deal->hands);
     return true;
 }
 
@@ -267,7 +268,7 @@ void ToggleTrainer(Game& game)
 void RefreshStrategyMenu(Game& game)
 {
     game.menus.StrategyMenu_Hint.enabled = HintAvailable(game);
-    game.menus.StrategyMenu_AnalyseThisDeal.enabled = DealToAnalyse(game).has_value();
+    game.menus.StrategyMenu_AnalyseThisDeal.enabled = DealToAnalyse(game.state.round, game.session).has_value();
 }
 
 QString HoldText(const FiveCards& hand, unsigned mask)

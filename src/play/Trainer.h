@@ -6,16 +6,20 @@
 #include "rules/HandEvaluator.h"
 
 #include <QString>
+#include <optional>
 
 namespace qn {
 
 struct Game;
 struct HoldAdvice;
+struct TableDeal;
 
 // The analysis of the hand on the table (iGameState 1), made once per deal and kept until the
 // next one. Nothing without an analyser, without five cards on the table, or when the analyser
 // fails on the hand (whatever it throws stays here).
 const HoldAdvice* TableAdvice(Game& game);
+// The analysis of `deal`, made once per deal and kept until the next one.
+const HoldAdvice* AdviceFor(Game& game, const TableDeal& deal);
 
 // A dealt hand waits for the draw and no Double Up is under way.
 bool HintAvailable(const Game& game);
@@ -26,7 +30,7 @@ void ShowHint(Game& game);
 // Called by Draw before anything is drawn. With the Trainer on and a hold worth less than the
 // best, asks "Draw anyway?"; No holds the best hold instead and answers false (no draw). When the
 // draw goes ahead, scores the decision and answers true.
-bool TrainerAllowsDraw(Game& game);
+bool TrainerAllowsDraw(Game& game, const std::optional<TableDeal>& deal);
 
 // Strategy > Trainer: toggles the option's check mark.
 void ToggleTrainer(Game& game);

@@ -10,7 +10,7 @@
 
 namespace qn {
 
-struct Game;
+class Host;
 
 // Calls `handler` with the signal's arguments when it takes them, otherwise with none.
 template <typename Handler, typename... Args>
@@ -23,11 +23,11 @@ void CallWithWhatItTakes(const Handler& handler, const Args&... args)
 }
 
 template <typename Handler>
-auto Guarded(Game& game, const QString& title, Handler handler)
+auto Guarded(Host& host, const QString& title, Handler handler)
 {
     // The return type is spelt out, so Qt can ask how many arguments it takes without the body.
-    return [&game, title, handler](const auto&... args) -> void {
-        ReportFailures(game, title, [&] { CallWithWhatItTakes(handler, args...); });
+    return [&host, title, handler](const auto&... args) -> void {
+        ReportFailures(host, title, [&] { CallWithWhatItTakes(handler, args...); });
     };
 }
 

@@ -95,14 +95,14 @@ void PracticePanel::Draw()
         return;
     drawn_ = true;
     draw_->setEnabled(false);
-    const PracticeDraw draw = DrawPractice(game_, deal_, held_);
+    const PracticeDraw draw = DrawPractice(game_.host, deal_, held_);
     ShowCards(draw.cards);
     result_->setText(QStringLiteral("Dealt %1 \u2014 drawn: %2").arg(HoldText(deal_.deal, 0b11111), draw.result));
     verdict_->setText(QStringLiteral("Working out the best hold\u2026"));
     QPointer<PracticePanel> alive(this);
     const PracticeDeal deal = deal_;
     const unsigned held = held_;
-    AdviseOnPractice(game_, deal, [alive, deal, held](HoldAdvice advice) {
+    AdviseOnPractice(game_.trainer, deal, [alive, deal, held](HoldAdvice advice) {
         if (!alive)
             return;
         if (advice.holds.empty()) {

@@ -13,6 +13,8 @@ class QToolButton;
 
 namespace qn {
 
+struct Game;
+
 class PracticePanel : public QWidget {
     Q_OBJECT
 public:

@@ -166,7 +166,7 @@ void QtMenus::BuildStrategyMenu(QMenuBar* bar)
     bindings_.push_back({[&m]() -> MenuItem& { return m.StrategyMenu_HintTable; }, sizes->menuAction(), false});
     for (std::size_t i = 0; i < m.StrategyMenu_HintTables.size(); ++i)
         Add(sizes, [&m, i]() -> MenuItem& { return m.StrategyMenu_HintTables[i]; },
-            [i](Game& g) { ChooseHintTable(g, static_cast<int>(i)); }, true);
+            [i](Game& g) { ChooseHintTable(g.menus, g.host, static_cast<int>(i)); }, true);
     menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_ReviewMistakes; },
         [this](Game& g) { ShowReviewMistakes(g, window_); });

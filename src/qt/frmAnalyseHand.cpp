@@ -127,7 +127,7 @@ frmAnalyseHand::frmAnalyseHand(Game& game, QWidget* parent) : QDialog(parent), g
     for (QAbstractButton* button : buttons->buttons())
         if (auto* push = qobject_cast<QPushButton*>(button))
             push->setAutoDefault(false);
-    connect(copy_, &QPushButton::clicked, this, Guarded(game_, windowTitle(), [this] { Copy(); }));
+    connect(copy_, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] { Copy(); }));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     layout->addWidget(buttons);
 
@@ -135,7 +135,7 @@ frmAnalyseHand::frmAnalyseHand(Game& game, QWidget* parent) : QDialog(parent), g
     tablesPoll_->setInterval(kTablesPollMs);
     // The tables' progress has one listener, the dialog that shows them; this window asks again
     // while a table it quotes is still being made.
-    connect(tablesPoll_, &QTimer::timeout, this, Guarded(game_, windowTitle(), [this] { ShowTableLines(); }));
+    connect(tablesPoll_, &QTimer::timeout, this, Guarded(game_.host, windowTitle(), [this] { ShowTableLines(); }));
 
     FillGameLists();
     const int bet = game_.state.round.iCoinsBet;
@@ -186,14 +186,14 @@ void frmAnalyseHand::BuildInputs(QVBoxLayout* layout)
     layout->addWidget(pickLabel);
     layout->addWidget(picker_);
 
-    connect(gameBox_, &QComboBox::currentIndexChanged, this, Guarded(game_, windowTitle(), [this] {
+    connect(gameBox_, &QComboBox::currentIndexChanged, this, Guarded(game_.host, windowTitle(), [this] {
                 if (const auto type = ChosenGame())
                     picker_->SetJokersShown((*type)->family->rules.jokers);
                 CardsTyped();
             }));
-    connect(coins_, &QSpinBox::valueChanged, this, Guarded(game_, windowTitle(), [this] { Reanalyse(); }));
-    connect(cardsEdit_, &QLineEdit::textChanged, this, Guarded(game_, windowTitle(), [this] { CardsTyped(); }));
-    connect(picker_, &CardPicker::cardClicked, this, Guarded(game_, windowTitle(), [this](int16_t card) { CardClicked(card); }));
+    connect(coins_, &QSpinBox::valueChanged, this, Guarded(game_.host, windowTitle(), [this] { Reanalyse(); }));
+    connect(cardsEdit_, &QLineEdit::textChanged, this, Guarded(game_.host, windowTitle(), [this] { CardsTyped(); }));
+    connect(picker_, &CardPicker::cardClicked, this, Guarded(game_.host, windowTitle(), [this](int16_t card) { CardClicked(card); }));
 }
 
 void frmAnalyseHand::BuildResults(QVBoxLayout* layout)
@@ -284,15 +284,15 @@ void frmAnalyseHand::BuildResults(QVBoxLayout* layout)
     layout->addLayout(compareRow);
     layout->addWidget(compareVerdict_);
 
-    connect(higherSdFirst_, &QCheckBox::toggled, this, Guarded(game_, windowTitle(), [this] {
+    connect(higherSdFirst_, &QCheckBox::toggled, this, Guarded(game_.host, windowTitle(), [this] {
                 const int row = holds_->currentRow();
                 std::optional<unsigned> selected;
                 if (analysis_ && row >= 0 && row < static_cast<int>(shownOrder_.size()))
                     selected = analysis_->holds[static_cast<std::size_t>(shownOrder_[static_cast<std::size_t>(row)])].value.held;
                 ShowHolds(selected);
             }));
-    connect(holds_, &QTableWidget::currentCellChanged, this, Guarded(game_, windowTitle(), [this] { ShowEndings(); }));
-    connect(compareBox_, &QComboBox::currentIndexChanged, this, Guarded(game_, windowTitle(), [this] { Reanalyse(); }));
+    connect(holds_, &QTableWidget::currentCellChanged, this, Guarded(game_.host, windowTitle(), [this] { ShowEndings(); }));
+    connect(compareBox_, &QComboBox::currentIndexChanged, this, Guarded(game_.host, windowTitle(), [this] { Reanalyse(); }));
 }
 
 void frmAnalyseHand::FillGameLists()
@@ -431,7 +431,7 @@ void frmAnalyseHand::Arrived(int generation, const Figures& figures)
 {
     if (generation != generation_)
         return;  // the cards or the game changed meanwhile
-    ReportFailures(game_, windowTitle(), [&] {
+    ReportFailures(game_.host, windowTitle(), [&] {
         analysis_ = figures.analysis;
         compared_ = figures.compared;
         message_->setText(figures.problem.isEmpty()
@@ -567,7 +567,7 @@ frmAnalyseHand* ShowAnalyseHand(Game& game, QWidget* parent, const std::optional
 
 void AnalyseThisDeal(Game& game, QWidget* parent)
 {
-    ShowAnalyseHand(game, parent, DealToAnalyse(game));
+    ShowAnalyseHand(game, parent, DealToAnalyse(game.state.round, game.session));
 }
 
 }  // namespace qn

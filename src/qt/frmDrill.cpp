@@ -1,5 +1,6 @@
 #include "qt/frmDrill.h"
 
+#include "play/Game.h"
 #include "qt/PracticePanel.h"
 #include "qt/GuardedSlot.h"
 
@@ -31,13 +32,13 @@ frmDrill::frmDrill(Game& game, QWidget* parent) : QDialog(parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     next_ = buttons->addButton(QStringLiteral("&Next Deal"), QDialogButtonBox::ActionRole);
     next_->setEnabled(false);
-    connect(next_, &QPushButton::clicked, this, Guarded(game, windowTitle(), [this] { Next(); }));
+    connect(next_, &QPushButton::clicked, this, Guarded(game.host, windowTitle(), [this] { Next(); }));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(panel_, &PracticePanel::judged, this, &frmDrill::Answered);
     QPointer<frmDrill> alive(this);
-    StartDrill(game, [alive](Drill drill) {
+    StartDrill(game.trainer, game.host, game.state.round, [alive](Drill drill) {
         if (alive)
             alive->Begin(std::move(drill));
     });

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace qn {
 
+struct Game;
 class PracticePanel;
 
 class frmDrill : public QDialog {

@@ -95,7 +95,7 @@ QWidget* frmGameAnalysis::MakeBankrollPart(Game& game)
 
     bankroll_ = std::make_unique<BankrollQuestion>(game, [this](const BankrollView& view) { ShowBankroll(view); });
     connect(workOut, &QPushButton::clicked, this,
-            Guarded(game, windowTitle(), [this] { bankroll_->Ask(credits_->text(), hands_->text()); }));
+            Guarded(game.host, windowTitle(), [this] { bankroll_->Ask(credits_->text(), hands_->text()); }));
     return part;
 }
 

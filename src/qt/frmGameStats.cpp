@@ -94,8 +94,8 @@ frmGameStats::frmGameStats(Game& game, ReportPrinter& printer, QWidget* parent)
     QPushButton* print = AddButton(this, "btnPrint", QStringLiteral("&Print"), 1500);
     QPushButton* save = AddButton(this, "btnSave", QStringLiteral("&Save"), 2880);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(print, &QPushButton::clicked, this, Guarded(game_, windowTitle(), [this] { Print(); }));
-    connect(save, &QPushButton::clicked, this, Guarded(game_, windowTitle(), [this] { Save(); }));
+    connect(print, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] { Print(); }));
+    connect(save, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] { Save(); }));
 
     // The charts stand beside the figures; the dialog grows to hold them.
     charts_ = new QtStatsCharts(game, stats_, this);

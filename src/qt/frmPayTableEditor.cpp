@@ -119,16 +119,16 @@ frmPayTableEditor::frmPayTableEditor(Game& game, PayTableLibrary& library, QWidg
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // A failure is reported and the editor stays open with what the player typed.
-    connect(save_, &QPushButton::clicked, this, Guarded(game, kEditorTitle, [this] { Save(); }));
-    connect(rename_, &QPushButton::clicked, this, Guarded(game, kEditorTitle, [this] { Rename(); }));
-    connect(delete_, &QPushButton::clicked, this, Guarded(game, kEditorTitle, [this] { Delete(); }));
-    connect(name_, &QLineEdit::textChanged, this, Guarded(game, kEditorTitle, [this] { PaysChanged(); }));
+    connect(save_, &QPushButton::clicked, this, Guarded(game.host, kEditorTitle, [this] { Save(); }));
+    connect(rename_, &QPushButton::clicked, this, Guarded(game.host, kEditorTitle, [this] { Rename(); }));
+    connect(delete_, &QPushButton::clicked, this, Guarded(game.host, kEditorTitle, [this] { Delete(); }));
+    connect(name_, &QLineEdit::textChanged, this, Guarded(game.host, kEditorTitle, [this] { PaysChanged(); }));
 
     preview_ = std::make_unique<PayTablePreview>(game.trainer.background, [this] { ShowFigures(); });
     listener_ = std::make_unique<FiguresListener>(game.trainer.figures, [this] { ShowFigures(); });
     FillGames(start_);
     StartFrom(start_);
-    connect(gameBox_, &QComboBox::activated, this, Guarded(game, kEditorTitle, [this](int index) {
+    connect(gameBox_, &QComboBox::activated, this, Guarded(game.host, kEditorTitle, [this](int index) {
                 StartFrom(games_.at(static_cast<std::size_t>(index)));
             }));
 }
@@ -168,7 +168,7 @@ void frmPayTableEditor::StartFrom(GameType type)
         rowWidgets_.push_back(caption);
         rowWidgets_.push_back(box);
         payBoxes_.push_back(box);
-        connect(box, &QSpinBox::valueChanged, this, Guarded(game_, kEditorTitle, [this] { PaysChanged(); }));
+        connect(box, &QSpinBox::valueChanged, this, Guarded(game_.host, kEditorTitle, [this] { PaysChanged(); }));
         ++row;
     }
     // The pays are made after the name field; the keyboard goes through them first.

@@ -15,7 +15,7 @@
 namespace qn {
 
 frmReviewMistakes::frmReviewMistakes(Game& game, QWidget* parent)
-    : QDialog(parent), game_(game), mistakes_(MistakesToReview(game))
+    : QDialog(parent), game_(game), mistakes_(MistakesToReview(game.trainer, game.state.round))
 {
     setObjectName(QStringLiteral("frmReviewMistakes"));
     setWindowTitle(QStringLiteral("Review Mistakes"));
@@ -34,14 +34,14 @@ frmReviewMistakes::frmReviewMistakes(Game& game, QWidget* parent)
     list_->verticalHeader()->setVisible(false);
     list_->horizontalHeader()->setStretchLastSection(true);
     list_->setMinimumSize(860, 360);
-    connect(list_, &QTableWidget::cellDoubleClicked, this, Guarded(game_, windowTitle(), [this](int row, int) { Practise(row); }));
+    connect(list_, &QTableWidget::cellDoubleClicked, this, Guarded(game_.host, windowTitle(), [this](int row, int) { Practise(row); }));
     layout->addWidget(list_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* practise = buttons->addButton(QStringLiteral("&Practise"), QDialogButtonBox::ActionRole);
-    connect(practise, &QPushButton::clicked, this, Guarded(game_, windowTitle(), [this] { Practise(list_->currentRow()); }));
+    connect(practise, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] { Practise(list_->currentRow()); }));
     QPushButton* analyse = buttons->addButton(QStringLiteral("&Analyse"), QDialogButtonBox::ActionRole);
     analyse->setObjectName(QStringLiteral("cmdAnalyse"));
-    connect(analyse, &QPushButton::clicked, this, Guarded(game_, windowTitle(), [this] { Analyse(list_->currentRow()); }));
+    connect(analyse, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] { Analyse(list_->currentRow()); }));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     Fill();
@@ -57,7 +57,7 @@ frmReviewMistakes::~frmReviewMistakes()
 
 void frmReviewMistakes::Fill()
 {
-    const std::vector<MistakeRow> rows = MistakeRows(game_, mistakes_);
+    const std::vector<MistakeRow> rows = MistakeRows(game_.trainer, game_.menus, mistakes_);
     note_->setText(rows.empty() ? QStringLiteral("No mistakes in this game yet.")
                                 : QStringLiteral("%1, newest first. Double-click one to play its deal again for practice: "
                                                  "it bets nothing and counts in no statistics.")

@@ -16,6 +16,8 @@ class QTableWidget;
 
 namespace qn {
 
+struct Game;
+
 class frmReviewMistakes : public QDialog {
     Q_OBJECT
 public:

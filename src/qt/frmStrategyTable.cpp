@@ -64,7 +64,7 @@ frmStrategyTable::frmStrategyTable(Game& game, QWidget* parent)
         tabs_->addTab(view, name);
     }
     tabs_->setCurrentIndex(HintTableSize(game.menus));
-    connect(tabs_, &QTabWidget::currentChanged, this, Guarded(game_, windowTitle(), [this] { Refresh(); }));
+    connect(tabs_, &QTabWidget::currentChanged, this, Guarded(game_.host, windowTitle(), [this] { Refresh(); }));
     layout->addWidget(tabs_, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -76,21 +76,21 @@ frmStrategyTable::frmStrategyTable(Game& game, QWidget* parent)
     savePdf_->setObjectName(QStringLiteral("cmdSavePdf"));
     saveText_->setObjectName(QStringLiteral("cmdSaveText"));
     copy_->setObjectName(QStringLiteral("cmdCopy"));
-    connect(print_, &QPushButton::clicked, this, Guarded(game_, windowTitle(), [this] {
+    connect(print_, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] {
                 if (const auto& card = ShownCard())
                     PrintStrategyCard(game_, game_.host.Printer(), *card);
             }));
-    connect(savePdf_, &QPushButton::clicked, this, Guarded(game_, windowTitle(), [this] {
+    connect(savePdf_, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] {
                 if (const auto& card = ShownCard())
                     SaveStrategyCardPdf(game_, *card, [](const QString& path, const QStringList& layouts) {
                         WriteHtmlPdf(path, layouts, LocalPaper());
                     });
             }));
-    connect(saveText_, &QPushButton::clicked, this, Guarded(game_, windowTitle(), [this] {
+    connect(saveText_, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] {
                 if (const auto& card = ShownCard())
                     SaveStrategyCardText(game_, *card);
             }));
-    connect(copy_, &QPushButton::clicked, this, Guarded(game_, windowTitle(), [this] {
+    connect(copy_, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] {
                 if (const auto& card = ShownCard())
                     QApplication::clipboard()->setText(StrategyCardText(*card).join(QLatin1Char('\n')));
             }));

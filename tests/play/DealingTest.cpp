@@ -174,7 +174,7 @@ TEST(Pause, WaitsTheConvertedAmountOnTheFakeClock)
                           Case{1, "Hours", 3600000}, Case{0, "DAYS", 0},
                           Case{30, "days", 30}}) {  // 30 days overflows 32 bits: taken as ms
         TestGame t;
-        Pause(t.game, c.amount, QString::fromLatin1(c.unit));
+        Pause(t.game.host, c.amount, QString::fromLatin1(c.unit));
         EXPECT_EQ(t.host.totalWaited, c.waited) << c.amount << " " << c.unit;
     }
 }

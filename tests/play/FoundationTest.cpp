@@ -19,8 +19,8 @@ namespace {
 TEST(ReportError, ShowsNumberAndTextWithTheCallersTitle)
 {
     TestGame t;
-    ReportError(t.game, GameError(err::FileNotFound), QStringLiteral("Game Menu"));
-    ReportError(t.game, GameError(ErrorNumberForFileError(QFileDevice::PermissionsError)),
+    ReportError(t.game.host, GameError(err::FileNotFound), QStringLiteral("Game Menu"));
+    ReportError(t.game.host, GameError(ErrorNumberForFileError(QFileDevice::PermissionsError)),
                 QStringLiteral("Open or Save Game"));
     ASSERT_EQ(t.host.messages.size(), 2u);
     EXPECT_EQ(t.host.messages[0].text, QStringLiteral("53: File not found"));

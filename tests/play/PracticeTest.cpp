@@ -74,17 +74,17 @@ TEST(Practice, PracticeHandsAndDrillsChangeNoCreditsOrStatistics)
     ASSERT_EQ(t.game.trainer.mistakes.size(), 1u);
     const QString before = GameRecord(t);
 
-    const PracticeDeal deal = PracticeOf(MistakesToReview(t.game).front());
+    const PracticeDeal deal = PracticeOf(MistakesToReview(t.game.trainer, t.state.round).front());
     unsigned best = 32;
-    AdviseOnPractice(t.game, deal, [&](HoldAdvice advice) { best = JudgeHold(deal, advice, 0b00010).best.mask; });
+    AdviseOnPractice(t.game.trainer, deal, [&](HoldAdvice advice) { best = JudgeHold(deal, advice, 0b00010).best.mask; });
     EXPECT_EQ(best, 0b00001u);
-    const PracticeDraw draw = DrawPractice(t.game, deal, 0b00011);
+    const PracticeDraw draw = DrawPractice(t.game.host, deal, 0b00011);
     EXPECT_EQ(draw.cards[0], deal.deal[0]);
     EXPECT_EQ(draw.cards[1], deal.deal[1]);
     EXPECT_EQ(GameRecord(t), before);
 
     std::optional<Drill> drill;
-    StartDrill(t.game, [&](Drill d) { drill = std::move(d); });
+    StartDrill(t.game.trainer, t.game.host, t.state.round, [&](Drill d) { drill = std::move(d); });
     ASSERT_TRUE(drill);
     ASSERT_FALSE(drill->Finished());
     EXPECT_TRUE(drill->waiting.front().fromMistake);
@@ -93,8 +93,8 @@ TEST(Practice, PracticeHandsAndDrillsChangeNoCreditsOrStatistics)
     while (!drill->Finished() && asked < 200) {
         const PracticeDeal d = drill->waiting.front().deal;  // a right answer may take it off the queue
         const unsigned held = asked % 3 == 0 ? 0b00010u : 0b00001u;  // every third answer wrong
-        AdviseOnPractice(t.game, d, [&](HoldAdvice advice) { AnswerDrill(*drill, JudgeHold(d, advice, held).right); });
-        DrawPractice(t.game, d, held);
+        AdviseOnPractice(t.game.trainer, d, [&](HoldAdvice advice) { AnswerDrill(*drill, JudgeHold(d, advice, held).right); });
+        DrawPractice(t.game.host, d, held);
         ++asked;
     }
     EXPECT_TRUE(drill->Finished());

@@ -168,7 +168,7 @@ TEST(Hint, NamesTheLineOfTheChosenTableBesideTheValues)
         auto tables = std::make_shared<QuotingTables>();
         tables->line = c.line;
         t.game.trainer.tables = tables;
-        ChooseHintTable(t.game, c.size);
+        ChooseHintTable(t.game.menus, t.game.host, c.size);
         TypeCharacter(t.game, u'h');
         EXPECT_EQ(t.table.statusText, QString::fromUtf8("Best hold: 2\u2663 3\u2666 \u2014 worth 3 credits "
                                                         "(your hold: none, worth 0)") +
@@ -199,13 +199,13 @@ TEST(HintTable, TheStoredChoiceLoadsAndJunkMeansStandard)
     const std::pair<const char*, int> cases[] = {{"Expert", 2}, {"beginner", 0}, {"Standard", 1}, {"huge", 1}, {"", 1}};
     for (const auto& [stored, size] : cases) {
         PlayTable t("jb96");
-        ChooseHintTable(t.game, 0);
+        ChooseHintTable(t.game.menus, t.game.host, 0);
         t.host.Settings().Write(QStringLiteral("Strategy"), QStringLiteral("HintTable"), QLatin1String(stored));
-        LoadHintTable(t.game);
+        LoadHintTable(t.game.menus, t.game.host);
         EXPECT_EQ(HintTableSize(t.game.menus), size) << stored;
     }
     PlayTable t("jb96");
-    ChooseHintTable(t.game, 2);
+    ChooseHintTable(t.game.menus, t.game.host, 2);
     EXPECT_EQ(t.host.Settings().Read(QStringLiteral("Strategy"), QStringLiteral("HintTable")), QStringLiteral("Expert"));
 }
 
