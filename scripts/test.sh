@@ -121,17 +121,16 @@ run_two_at_a_time() {
 step "random play, the soaks and the fuzzers, two at a time"
 checks=(
     random_play
-    "ten_hand_soak dw"
+    "fuzz game_file_fuzzer tests/fuzz/corpus -max_len=8192 -dict=tests/fuzz/game-file.dict"
+    "fuzz pay_tables_file_fuzzer tests/fuzz/corpus-paytables -max_len=8192"
+    "fuzz settings_fuzzer tests/fuzz/corpus-settings -max_len=4096"
     "perfect_play_soak jb96" "perfect_play_soak jb85" "perfect_play_soak jp" "perfect_play_soak dw"
-    "ten_hand_soak jb96" "ten_hand_soak jp" "ten_hand_soak ddb96" "ten_hand_soak tob65"
     "soak jb85 100000" "soak jb96 100000" "soak dw 100000" "soak jp 100000"
     # A kicker game's rules, in fewer hands: its return is checked by the ten-hand soak.
     "soak ddb96 30000"
     # Two Jokers: a 54-card deck, its cards' chi-square and its own wild hands.
     "soak djp 30000"
-    "fuzz game_file_fuzzer tests/fuzz/corpus -max_len=8192 -dict=tests/fuzz/game-file.dict"
-    "fuzz pay_tables_file_fuzzer tests/fuzz/corpus-paytables -max_len=8192"
-    "fuzz settings_fuzzer tests/fuzz/corpus-settings -max_len=4096"
+    "ten_hand_soak jb96" "ten_hand_soak tob65" "ten_hand_soak ddb96" "ten_hand_soak dw" "ten_hand_soak jp"
 )
 run_two_at_a_time "${checks[@]}"
 
