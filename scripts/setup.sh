@@ -10,11 +10,11 @@ build_packages=(
     qt6-base-dev qt6-multimedia-dev qt6-charts-dev fonts-dejavu-core
     libqt6opengl6-dev  # Qt Charts' CMake package needs Qt6OpenGL's, which qt6-charts-dev does not pull in
 )
-# The sanitized suite, the clang fuzz target, the print and sound services the tests start, the
+# The sanitized suite (linked by lld), the clang fuzz target, the print and sound services the tests start, the
 # PDF readers the print tests use, the desktop tools the integration tests call, and the display,
 # buses and screen-reader library that read the table as assistive technology does.
 test_packages=(
-    libgtest-dev clang libclang-rt-14-dev
+    libgtest-dev clang libclang-rt-14-dev lld
     cups printer-driver-cups-pdf cups-ipp-utils poppler-utils
     pulseaudio pulseaudio-utils
     xdg-utils desktop-file-utils libfile-mimeinfo-perl shared-mime-info

@@ -20,9 +20,11 @@ bash scripts/setup.sh test
 step "the sanitized build"
 
 # Line tables are all a sanitizer report needs to name its lines, and cost far less to build than
-# full debug information; precompiled headers save the parsing that a clean build repeats most.
+# full debug information; precompiled headers save the parsing that a clean build repeats most;
+# lld links a sanitized test program in a fifth of the time the default linker takes.
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DQUINTARO_PCH=ON \
+    -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
     -DQUINTARO_SANITIZE=ON -DQUINTARO_FUZZ=ON -DQUINTARO_WERROR=ON > /dev/null
 cmake --build build-sanitize
 
@@ -47,53 +49,90 @@ export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
 bash scripts/services/cups.sh start "$print_queue" "$services/print"
 export PRINTER="$print_queue" LPDEST="$print_queue"
 
-step "the fuzzers"
+# The checks below are separate programs, each on one core (a fuzzer's budget is time, so it must
+# keep its core), so they run two at a time, the longest first: each writes a log of its own,
+# shown whole when it is done, in the order listed, with its time. A failed check fails the script
+# once every check has finished.
+#
 # Each fuzz target runs for half a minute on a copy of its seed corpus: the game file, the saved pay
 # tables file and the settings file. A crash, leak, sanitizer report or broken rule fails the script.
-fuzz() {  # fuzz TARGET CORPUS [OPTIONS...]
+fuzz() {  # fuzz TARGET SEEDS [OPTIONS...]
     local target=$1 seeds=$2
     shift 2
-    rm -rf "$corpus" && mkdir -p "$corpus" && cp "$seeds"/* "$corpus"/
+    local copy="$corpus/$target"
+    mkdir -p "$copy" && cp "$seeds"/* "$copy"/
     ./build-sanitize/"$target" -max_total_time=30 -print_final_stats=1 -artifact_prefix=build-sanitize/"$target"- \
-        "$@" "$corpus" 2> build-sanitize/"$target".log || { tail -n 60 build-sanitize/"$target".log; exit 1; }
+        "$@" "$copy" 2> build-sanitize/"$target".log || { tail -n 60 build-sanitize/"$target".log; return 1; }
     echo "$target:"
     grep -E "^(Done|stat::number_of_executed_units)" build-sanitize/"$target".log
 }
-fuzz game_file_fuzzer tests/fuzz/corpus -max_len=8192 -dict=tests/fuzz/game-file.dict
-fuzz pay_tables_file_fuzzer tests/fuzz/corpus-paytables -max_len=8192
-fuzz settings_fuzzer tests/fuzz/corpus-settings -max_len=4096
-
-# The soak plays 100,000 hands of each first game under the sanitizers; a broken rule names its hand and
-# seed. Then as many hands played perfectly: the deal is fair when the cards of new deals pass the
-# chi-square check and the return lies within 4 standard errors of the exact perfect-play return.
-step "random play"
 # Random play over every game with the model's checks after every step (tests/randomplay); a broken
 # rule prints the seed and step that replay it.
-./build-sanitize/random_play 50000 --seed 2026
-
-step "the soaks"
-for game in jb85 jb96 dw jp; do
-    ./build-sanitize/quintaro-analyze soak "$game" 100000 --seed 2026
-done
-# A kicker game's rules, in fewer hands: its return is checked by the ten-hand soak below.
-./build-sanitize/quintaro-analyze soak ddb96 30000 --seed 2026
-# Two Jokers: a 54-card deck, its cards' chi-square and its own wild hands.
-./build-sanitize/quintaro-analyze soak djp 30000 --seed 2026
-step "the perfect-play soaks"
-for game in jb85 jb96 dw jp; do
-    ./build-sanitize/quintaro-analyze soak "$game" 100000 --seed 2027 --perfect-play |
+random_play() { ./build-sanitize/random_play 50000 --seed 2026; }
+# The soak plays 100,000 hands of a game under the sanitizers; a broken rule names its hand and seed.
+soak() {  # soak GAME HANDS
+    ./build-sanitize/quintaro-analyze soak "$1" "$2" --seed 2026
+}
+# As many hands played perfectly: the deal is fair when the cards of new deals pass the chi-square
+# check and the return lies within 4 standard errors of the exact perfect-play return.
+perfect_play_soak() {  # perfect_play_soak GAME
+    ./build-sanitize/quintaro-analyze soak "$1" 100000 --seed 2027 --perfect-play |
         grep -E "^(game|observed return|cards chi-square|perfect-play return|standard errors from it|hands per second)"
-done
+}
 # Ten hands a round from one deal, played perfectly, one game of each family: every extra hand's
 # rules are checked after each round, and the return lies within 3 standard errors (over rounds).
-step "the ten-hand soaks"
-for game in jb96 tob65 ddb96 dw jp; do
-    ./build-sanitize/quintaro-analyze soak "$game" 30000 --hands 10 --seed 2028 --perfect-play |
+ten_hand_soak() {  # ten_hand_soak GAME
+    ./build-sanitize/quintaro-analyze soak "$1" 30000 --hands 10 --seed 2028 --perfect-play |
         grep -E "^(game|hands a round|observed return|perfect-play return|standard errors from it|hands per second)" |
-        awk '{ print | "cat 1>&2" }  # shown on stderr as it is, never reopening (and emptying) a log file
+        awk '{ print }
             /^standard errors from it:/ { found = 1; x = $NF < 0 ? -$NF : $NF; if (x > 3) bad = 1 }
-            END { close("cat 1>&2"); exit (found && !bad) ? 0 : 1 }'
-done
+            END { exit (found && !bad) ? 0 : 1 }'
+}
+# run_two_at_a_time CHECK...: each CHECK is a function and its arguments, as one string.
+run_two_at_a_time() {
+    local logs="$corpus/checks" i running=0 failed=0 status
+    local -a checks=("$@") pids=()
+    mkdir -p "$logs"
+    for i in "${!checks[@]}"; do
+        if [ "$running" -eq 2 ]; then
+            wait -n || true  # its status is read below, in order
+            running=$((running - 1))
+        fi
+        # shellcheck disable=SC2086  # the check's words
+        (
+            start=$SECONDS
+            trap 'echo "test.sh: ${checks[i]}: $((SECONDS - start)) s" >&2' EXIT
+            ${checks[i]}
+        ) > "$logs/$i.log" 2>&1 &
+        pids[i]=$!
+        running=$((running + 1))
+    done
+    for i in "${!checks[@]}"; do
+        status=0
+        wait "${pids[i]}" || status=$?
+        cat "$logs/$i.log"
+        if [ "$status" -ne 0 ]; then
+            echo "test.sh: failed (status $status): ${checks[i]}" >&2
+            failed=1
+        fi
+    done
+    return "$failed"
+}
+step "random play, the soaks and the fuzzers, two at a time"
+checks=(
+    random_play
+    "fuzz game_file_fuzzer tests/fuzz/corpus -max_len=8192 -dict=tests/fuzz/game-file.dict"
+    "fuzz pay_tables_file_fuzzer tests/fuzz/corpus-paytables -max_len=8192"
+    "fuzz settings_fuzzer tests/fuzz/corpus-settings -max_len=4096"
+    "perfect_play_soak jb96" "perfect_play_soak jb85" "perfect_play_soak jp" "perfect_play_soak dw"
+    "soak jb85 100000" "soak jb96 100000" "soak dw 100000" "soak jp 100000"
+    # A kicker game's rules, in fewer hands: its return is checked by the ten-hand soak.
+    "soak ddb96 30000"
+    # Two Jokers: a 54-card deck, its cards' chi-square and its own wild hands.
+    "soak djp 30000"
+    "ten_hand_soak jb96" "ten_hand_soak tob65" "ten_hand_soak ddb96" "ten_hand_soak dw" "ten_hand_soak jp"
+)
+run_two_at_a_time "${checks[@]}"
 
 # ctest's summary closes the run. The sound, print, desktop-file and screen-reader tests skip only
 # when the machine lacks what they need; this command provides it, so such a skip means a service
