@@ -131,7 +131,8 @@ void QtMenus::BuildOptionsMenu(QMenuBar* bar)
     bindings_.push_back({[&m]() -> MenuItem& { return m.OptionsMenu_Speed; }, speeds->menuAction(), false});
     for (int i = 1; i <= static_cast<int>(kSpeedNames.size()); ++i) {
         const auto speed = static_cast<PlaySpeed>(i - 1);
-        Add(speeds, [&m, i]() -> MenuItem& { return m.mnuSpeed(i); }, [speed](Game& g) { ChooseSpeed(g.state, g.menus, speed); }, true);
+        Add(speeds, [&m, i]() -> MenuItem& { return m.mnuSpeed(i); },
+            [speed](Game& g) { ChooseSpeed(g.state, g.menus, speed); }, true);
     }
     menu->addSeparator();
     QMenu* sizes = menu->addMenu(m.OptionsMenu_TableSize.caption);

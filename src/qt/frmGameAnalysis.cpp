@@ -93,7 +93,8 @@ QWidget* frmGameAnalysis::MakeBankrollPart(Game& game)
     bankrollLines_->setWordWrap(true);
     form->addRow(bankrollLines_);
 
-    bankroll_ = std::make_unique<BankrollQuestion>(game.state.round, game.trainer, [this](const BankrollView& view) { ShowBankroll(view); });
+    bankroll_ = std::make_unique<BankrollQuestion>(game.state.round, game.trainer,
+                                                   [this](const BankrollView& view) { ShowBankroll(view); });
     connect(workOut, &QPushButton::clicked, this,
             Guarded(game, windowTitle(), [this] { bankroll_->Ask(credits_->text(), hands_->text()); }));
     return part;

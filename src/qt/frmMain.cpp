@@ -182,7 +182,8 @@ void frmMain::resizeEvent(QResizeEvent* event)
         return;
     const int percent = qRound(table_->Transform().zoom() * 100);
     if (percent != game_.table.zoomPercent && percent != appliedZoom_ && percent != fittedPercent_) {
-        ReportFailures(game_, game_.state.sAppTitle, [this, percent] { ChooseTableSize(game_.table, game_.menus, percent); });
+        ReportFailures(game_, game_.state.sAppTitle,
+                       [this, percent] { ChooseTableSize(game_.table, game_.menus, percent); });
         appliedZoom_ = percent;
         menus_->Sync();
     }
