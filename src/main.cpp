@@ -54,7 +54,7 @@ int main(int argc, char** argv)
         return 1;  // the fatal message has been shown
     window.ApplyPlacement();
     // The strategy's tables and figures of the chosen game are made in the background from now on.
-    qn::InstallStrategy(game, &background);
+    qn::InstallStrategy(game.trainer, game.state.round, &background);
 
     qn::frmSplash splash;
     splash.show();

@@ -1,7 +1,7 @@
 #include "app/AboutBox.h"
 
-#include "play/Game.h"
 #include "ports/DesktopIntegration.h"
+#include "ports/Host.h"
 
 namespace qn {
 
@@ -24,15 +24,15 @@ QString AboutDisclaimer()
                           "mean success at real gambling.");
 }
 
-void StartSysInfo(Game& game)
+void StartSysInfo(Host& host, const QString& appTitle)
 {
     // Desktop system-information programs, best known first.
     for (const char* name : {"hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor"}) {
-        const QString program = game.host.Desktop().FindProgram(QLatin1String(name));
-        if (!program.isEmpty() && game.host.Desktop().StartProgram(program))
+        const QString program = host.Desktop().FindProgram(QLatin1String(name));
+        if (!program.isEmpty() && host.Desktop().StartProgram(program))
             return;
     }
-    game.host.MessageBox(QLatin1String(kSysInfoUnavailable), MsgIcon::None, MsgButtons::Ok, game.state.sAppTitle);
+    host.MessageBox(QLatin1String(kSysInfoUnavailable), MsgIcon::None, MsgButtons::Ok, appTitle);
 }
 
 }  // namespace qn

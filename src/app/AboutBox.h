@@ -5,7 +5,7 @@
 
 namespace qn {
 
-struct Game;
+class Host;
 
 QString AboutCaption(const QString& appTitle);
 // "Quintaro Version 2.0.1", an empty line, the legal lines.
@@ -14,6 +14,6 @@ QString AboutDisclaimer();
 
 inline constexpr char kSysInfoUnavailable[] = "System Information Is Unavailable At This Time";
 // Starts the first system-information program found on the PATH, or says none is available.
-void StartSysInfo(Game& game);
+void StartSysInfo(Host& host, const QString& appTitle);
 
 }  // namespace qn

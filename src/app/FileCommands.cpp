@@ -115,7 +115,7 @@ bool ReadCheckedFile(Game& game, const QString& path)
                         .arg(table));
         return false;
     }
-    if (!IsValidGameFile(game, path)) {
+    if (!IsValidGameFile(game.table, path)) {
         NotValidMessage(game, path);
         return false;
     }
@@ -171,10 +171,10 @@ void SaveUnderNewName(Game& game)
 
 }  // namespace
 
-QString InitialDialogFolder(Game& game)
+QString InitialDialogFolder(Host& host)
 {
-    const QString program = game.host.ProgramFolder();
-    if (game.host.IsWritableFolder(program))
+    const QString program = host.ProgramFolder();
+    if (host.IsWritableFolder(program))
         return program;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
@@ -376,7 +376,7 @@ void OpenAtStartup(Game& game, const QString& commandLine)
         if (const int n = RecentIndexOf(s, path)) {
             s.bChange = false;
             OpenRecentFile(game, n);
-        } else if (IsValidGameFile(game, path)) {
+        } else if (IsValidGameFile(game.table, path)) {
             if (!OpenOrSaveFile(game, path, kReadGameFile))
                 return;
             Retitle(game, NameOfPath(path));

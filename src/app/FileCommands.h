@@ -6,6 +6,7 @@
 
 namespace qn {
 
+class Host;
 struct Game;
 
 // The unsaved-changes question before the action in iChangeAction (1 New Game, 2 open a game,
@@ -31,7 +32,7 @@ void OpenAtStartup(Game& game, const QString& commandLine);
 
 // Where the game-file dialog starts: the program's folder where the player may write there, else
 // the documents folder. Save Statistics starts there too.
-QString InitialDialogFolder(Game& game);
+QString InitialDialogFolder(Host& host);
 
 // The path up to and including its last separator, and the part after it (empty without one).
 QString FolderOfPath(const QString& path);

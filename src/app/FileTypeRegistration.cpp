@@ -3,7 +3,7 @@
 #include "app/DesktopEntry.h"
 #include "art/IconDesign.h"
 #include "art/PicturePainter.h"
-#include "play/Game.h"
+#include "ports/Host.h"
 #include "ports/DesktopIntegration.h"
 
 #include <QBuffer>
@@ -95,13 +95,12 @@ QString FileTypeWarning(const QString& appTitle)
            appTitle;
 }
 
-void RegisterFileType(Game& game)
+void RegisterFileType(Host& host, const QString& appTitle)
 {
-    DesktopIntegration& desktop = game.host.Desktop();
+    DesktopIntegration& desktop = host.Desktop();
     if (WriteRegistrationFiles(desktop.DataFolder(), desktop.ProgramPath()) && RefreshDatabases(desktop))
         return;
-    game.host.MessageBox(FileTypeWarning(game.state.sAppTitle), MsgIcon::Warning, MsgButtons::Ok,
-                         game.state.sAppTitle);
+    host.MessageBox(FileTypeWarning(appTitle), MsgIcon::Warning, MsgButtons::Ok, appTitle);
 }
 
 }  // namespace qn

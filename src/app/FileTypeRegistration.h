@@ -9,7 +9,7 @@
 
 namespace qn {
 
-struct Game;
+class Host;
 
 // Where the registration puts its files, under the data folder `data`.
 QString MimePackagePath(const QString& data);
@@ -28,6 +28,6 @@ QString FileTypeWarning(const QString& appTitle);
 
 // Writes the files and runs the database tools; a missing tool is no failure, anything else that
 // fails shows the warning and stops the registration.
-void RegisterFileType(Game& game);
+void RegisterFileType(Host& host, const QString& appTitle);
 
 }  // namespace qn

@@ -1,7 +1,7 @@
 #include "app/GameChoiceList.h"
 
 #include "play/Round.h"
-#include "play/Game.h"
+#include "play/TrainerState.h"
 #include "table/GameMenus.h"
 
 #include <algorithm>
@@ -35,14 +35,14 @@ std::vector<GameType> GamesInMenuOrder()
     return types;
 }
 
-std::vector<GameChoice> GameChoices(Game& game)
+std::vector<GameChoice> GameChoices(TrainerState& trainer)
 {
     const std::vector<GameType> types = GamesInMenuOrder();
     const QString stillComputing = QStringLiteral("\u2026");
     std::vector<GameChoice> choices;
     for (GameType type : types) {
         const std::optional<PerfectPlay> play =
-            game.trainer.analyser ? FindPerfectPlay(game.trainer, type, kChoiceCoins) : std::nullopt;
+            trainer.analyser ? FindPerfectPlay(trainer, type, kChoiceCoins) : std::nullopt;
         choices.push_back({type, QString::fromUtf8(type->family->menuGroup), GameTitle(type), PaysPerCoin(type),
                            play ? QString::number(100.0 * play->returnRate, 'f', 4) + QStringLiteral(" %") : stillComputing,
                            play ? QString::number(play->deviation, 'f', 4) : stillComputing});
@@ -50,9 +50,9 @@ std::vector<GameChoice> GameChoices(Game& game)
     return choices;
 }
 
-std::size_t PlayedChoice(const Game& game, const std::vector<GameChoice>& choices)
+std::size_t PlayedChoice(const Round& round, const std::vector<GameChoice>& choices)
 {
-    const GameType played = CurrentGameType(game.state.round);
+    const GameType played = CurrentGameType(round);
     for (std::size_t i = 0; i < choices.size(); ++i)
         if (choices[i].type == played)
             return i;

@@ -9,7 +9,8 @@
 
 namespace qn {
 
-struct Game;
+struct Round;
+struct TrainerState;
 
 struct GameChoice {
     GameType type;
@@ -27,8 +28,8 @@ inline constexpr int kChoiceCoins = 5;
 std::vector<GameType> GamesInMenuOrder();
 
 // Asks for the figures still missing (they arrive through the trainer's figures listeners).
-std::vector<GameChoice> GameChoices(Game& game);
+std::vector<GameChoice> GameChoices(TrainerState& trainer);
 // The row of the game being played.
-std::size_t PlayedChoice(const Game& game, const std::vector<GameChoice>& choices);
+std::size_t PlayedChoice(const Round& round, const std::vector<GameChoice>& choices);
 
 }  // namespace qn

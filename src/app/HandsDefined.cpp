@@ -1,7 +1,7 @@
 #include "app/HandsDefined.h"
 
 #include "play/Round.h"
-#include "play/Game.h"
+#include "ports/Host.h"
 #include "rules/GameVariants.h"
 
 #include <QStringList>
@@ -25,10 +25,10 @@ QString HandsDefinedText(GameType type)
     return lines.join(br) + note;
 }
 
-void ShowHandsDefined(Game& game)
+void ShowHandsDefined(Host& host, const Round& round)
 {
-    const GameType played = CurrentGameType(game.state.round);
-    game.host.MessageBox(HandsDefinedText(played), MsgIcon::Information, MsgButtons::Ok, HandsDefinedTitle(played));
+    const GameType played = CurrentGameType(round);
+    host.MessageBox(HandsDefinedText(played), MsgIcon::Information, MsgButtons::Ok, HandsDefinedTitle(played));
 }
 
 }  // namespace qn

@@ -8,12 +8,13 @@
 
 namespace qn {
 
-struct Game;
+class Host;
+struct Round;
 
 // "Hands Defined - " and the game's hands name ("Jacks Or Better").
 QString HandsDefinedTitle(GameType type);
 // The lines joined by CR LF.
 QString HandsDefinedText(GameType type);
-void ShowHandsDefined(Game& game);
+void ShowHandsDefined(Host& host, const Round& round);
 
 }  // namespace qn

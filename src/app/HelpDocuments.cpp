@@ -19,17 +19,17 @@ constexpr WebItem kWebItems[kWebItemCount] = {
     {"PartnerPage", "https://www.example.net/", "Error accessing Card Games Partner Page."},
 };
 
-void Warn(Game& game, const QString& text)
+void Warn(Host& host, const QString& appTitle, const QString& text)
 {
-    game.host.MessageBox(text, MsgIcon::Warning, MsgButtons::Ok, game.state.sAppTitle);
+    host.MessageBox(text, MsgIcon::Warning, MsgButtons::Ok, appTitle);
 }
 
 // The desktop answers only "opened" or "not opened": no program for the document is all a failure
 // can be told apart as.
-void OpenWithDesktop(Game& game, const QUrl& url)
+void OpenWithDesktop(Host& host, const QString& appTitle, const QUrl& url)
 {
-    if (!game.host.Desktop().OpenUrl(url))
-        Warn(game, QLatin1String(kNoAssociationText));
+    if (!host.Desktop().OpenUrl(url))
+        Warn(host, appTitle, QLatin1String(kNoAssociationText));
 }
 
 }  // namespace
@@ -43,29 +43,29 @@ QString FindProgramFile(const QString& programFolder, const QString& name)
     return {};
 }
 
-void ShowHelpTopics(Game& game)
+void ShowHelpTopics(Host& host, const QString& appTitle)
 {
-    const QString path = FindProgramFile(game.host.ProgramFolder(), QLatin1String(kHelpFileName));
+    const QString path = FindProgramFile(host.ProgramFolder(), QLatin1String(kHelpFileName));
     if (path.isEmpty()) {
-        Warn(game, QStringLiteral("The help file %1 could not be found.").arg(QLatin1String(kHelpFileName)));
+        Warn(host, appTitle, QStringLiteral("The help file %1 could not be found.").arg(QLatin1String(kHelpFileName)));
         return;
     }
-    game.host.Desktop().ShowHelp(path);
+    host.Desktop().ShowHelp(path);
 }
 
-void OpenReadme(Game& game)
+void OpenReadme(Host& host, const QString& appTitle)
 {
-    const QString path = FindProgramFile(game.host.ProgramFolder(), QLatin1String(kReadmeFileName));
+    const QString path = FindProgramFile(host.ProgramFolder(), QLatin1String(kReadmeFileName));
     if (path.isEmpty()) {
-        Warn(game, QLatin1String(kReadmeMissingText));
+        Warn(host, appTitle, QLatin1String(kReadmeMissingText));
         return;
     }
     // The desktop cannot say why it failed, so a file we may not read is told apart first.
     if (QFile readme(path); !readme.open(QIODevice::ReadOnly)) {
-        Warn(game, QLatin1String(kAccessDeniedText));
+        Warn(host, appTitle, QLatin1String(kAccessDeniedText));
         return;
     }
-    OpenWithDesktop(game, QUrl::fromLocalFile(path));
+    OpenWithDesktop(host, appTitle, QUrl::fromLocalFile(path));
 }
 
 const WebItem& WebItemAt(int index)
@@ -75,10 +75,10 @@ const WebItem& WebItemAt(int index)
     return kWebItems[index];
 }
 
-QString WebItemUrl(Game& game, int index)
+QString WebItemUrl(Host& host, int index)
 {
     const WebItem& item = WebItemAt(index);
-    const auto stored = game.host.Settings().Read(QLatin1String(kWebSection), QLatin1String(item.settingKey));
+    const auto stored = host.Settings().Read(QLatin1String(kWebSection), QLatin1String(item.settingKey));
     return stored && !stored->trimmed().isEmpty() ? stored->trimmed() : QLatin1String(item.defaultUrl);
 }
 
@@ -86,11 +86,11 @@ void OpenWebItem(Game& game, int index)
 {
     const WebItem& item = WebItemAt(index);
     RunStep(game.host, QLatin1String(item.errorTitle), [&] {
-        const QUrl url(WebItemUrl(game, index), QUrl::StrictMode);
+        const QUrl url(WebItemUrl(game.host, index), QUrl::StrictMode);
         // Only web pages: a stored address must not start a local program.
         if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
             throw GameError(err::InvalidProcedureCall);
-        OpenWithDesktop(game, url);
+        OpenWithDesktop(game.host, game.state.sAppTitle, url);
     });
 }
 

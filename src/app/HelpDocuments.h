@@ -8,6 +8,7 @@
 
 namespace qn {
 
+class Host;
 struct Game;
 
 inline constexpr char kHelpFileName[] = "quintaro.html";
@@ -16,8 +17,8 @@ inline constexpr char kReadmeFileName[] = "readme.txt";
 // The file `name` beside the program or in its installed data folder; empty when in neither.
 QString FindProgramFile(const QString& programFolder, const QString& name);
 
-void ShowHelpTopics(Game& game);
-void OpenReadme(Game& game);
+void ShowHelpTopics(Host& host, const QString& appTitle);
+void OpenReadme(Host& host, const QString& appTitle);
 
 // The web items 0..3 of the Help menu's web submenu.
 struct WebItem {
@@ -29,7 +30,7 @@ inline constexpr int kWebItemCount = 4;
 const WebItem& WebItemAt(int index);
 inline constexpr char kWebSection[] = "Web";
 // The stored address of item `index`, or its default.
-QString WebItemUrl(Game& game, int index);
+QString WebItemUrl(Host& host, int index);
 void OpenWebItem(Game& game, int index);
 
 inline constexpr char kNoAssociationText[] = "A program association for text files could not be found.";

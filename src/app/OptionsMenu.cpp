@@ -8,12 +8,12 @@
 #include "rules/Cards.h"
 
 namespace qn {
-void ToggleDoubleUp(Game& game)
+void ToggleDoubleUp(Menus& menus, GameState& state)
 {
-    MenuItem& item = game.menus.OptionsMenu_DoubleUp;
+    MenuItem& item = menus.OptionsMenu_DoubleUp;
     item.checked = !item.checked;
-    game.state.bDoubleUp = item.checked;
-    game.state.bChange = true;
+    state.bDoubleUp = item.checked;
+    state.bChange = true;
 }
 
 void ChooseDeck(Game& game, bool blue)
@@ -71,10 +71,10 @@ void ChooseHands(Game& game, int hands)
     ShowButton(t.MaxBet, canBet ? pic::MaxBetNormal : pic::MaxBetDisabled, canBet);
 }
 
-void ChooseSpeed(Game& game, PlaySpeed speed)
+void ChooseSpeed(GameState& state, Menus& menus, PlaySpeed speed)
 {
-    game.state.speed = speed;
-    ShowRoundOptionChecks(game.menus, game.state);
+    state.speed = speed;
+    ShowRoundOptionChecks(menus, state);
 }
 
 }  // namespace qn

@@ -7,8 +7,10 @@
 namespace qn {
 
 struct Game;
+struct GameState;
+struct Menus;
 
-void ToggleDoubleUp(Game& game);
+void ToggleDoubleUp(Menus& menus, GameState& state);
 // A deck item: asks, then starts a new game with the chosen deck.
 void ChooseDeck(Game& game, bool blue);
 void ToggleSoundEffects(Game& game);
@@ -16,6 +18,6 @@ void ToggleSoundEffects(Game& game);
 // game is; Double Up is offered again only at one hand.
 void ChooseHands(Game& game, int hands);
 // Options > Speed.
-void ChooseSpeed(Game& game, PlaySpeed speed);
+void ChooseSpeed(GameState& state, Menus& menus, PlaySpeed speed);
 
 }  // namespace qn

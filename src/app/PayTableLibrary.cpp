@@ -61,18 +61,18 @@ QString DefaultPayTableLibraryPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/paytables.txt");
 }
 
-void LoadPayTableLibrary(Game& game, PayTableLibrary& library)
+void LoadPayTableLibrary(Menus& menus, Host& host, PayTableLibrary& library)
 {
     SavedTablesText loaded = LoadSavedPayTables(library.path);
     library.keptLines = loaded.keptLines;
     library.laterLines = loaded.laterLines;
-    AddGameItems(game.menus);
+    AddGameItems(menus);
     if (loaded.problems.isEmpty())
         return;
-    game.host.MessageBox(QStringLiteral("Some saved pay tables are not played:\n\n%1\n\n"
-                                        "They stay in %2 unchanged; the other tables are ready to play.")
-                             .arg(loaded.problems.join(QLatin1Char('\n')), library.path),
-                         MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Saved Pay Tables"));
+    host.MessageBox(QStringLiteral("Some saved pay tables are not played:\n\n%1\n\n"
+                                   "They stay in %2 unchanged; the other tables are ready to play.")
+                        .arg(loaded.problems.join(QLatin1Char('\n')), library.path),
+                    MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Saved Pay Tables"));
 }
 
 LibraryChange SavePayTable(Game& game, PayTableLibrary& library, const QString& name, GameType base,

@@ -11,7 +11,9 @@
 
 namespace qn {
 
+class Host;
 struct Game;
+struct Menus;
 
 struct PayTableLibrary {
     QString path;            // the file of saved tables
@@ -26,7 +28,7 @@ QString DefaultPayTableLibraryPath();
 
 // Reads `library.path` into the game records and gives their menu items; problems are shown in
 // one message box.
-void LoadPayTableLibrary(Game& game, PayTableLibrary& library);
+void LoadPayTableLibrary(Menus& menus, Host& host, PayTableLibrary& library);
 
 // The outcome of an editor command: the record it made or kept, or the reason it did nothing
 // (already shown to the player).

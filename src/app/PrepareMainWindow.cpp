@@ -57,7 +57,7 @@ void PlaceWindow(Game& game)
     Table& t = game.table;
     const QSize screen = game.host.ScreenSize();
     // The table size first: the window is centred at that size.
-    ChooseTableSize(game, StoredZoom(game).value_or(game.state.bFirstTime ? FirstRunZoom(screen) : 100));
+    ChooseTableSize(t, game.menus, StoredZoom(game.host).value_or(game.state.bFirstTime ? FirstRunZoom(screen) : 100));
     const QSize table = TableSizeAt(t.zoomPercent);
     t.windowWidth = table.width() + kWindowExtraWidth;
     t.windowHeight = table.height() + kWindowExtraHeight;
@@ -94,8 +94,8 @@ void PrepareMainWindow(Game& game)
     if (!s.bNewGame)
         RunStep(game.host, kPrepareTitle, [&] { s.bFirstTime = StoredFirstTime(game); });
     if (s.bFirstTime) {
-        RunStep(game.host, kPrepareTitle, [&] { AppendUninstallLog(game); });
-        RunStep(game.host, kPrepareTitle, [&] { RegisterFileType(game); });
+        RunStep(game.host, kPrepareTitle, [&] { AppendUninstallLog(game.host, s.sAppTitle); });
+        RunStep(game.host, kPrepareTitle, [&] { RegisterFileType(game.host, s.sAppTitle); });
         // A store that cannot be written is no reason to stop the start.
         RunStep(game.host, kPrepareTitle, [&] {
             game.host.Settings().Write(kMainWindow, QStringLiteral("FirstTime"), BooleanText(false));
@@ -115,12 +115,12 @@ void PrepareMainWindow(Game& game)
     });
     if (!s.bNewGame)
         RunStep(game.host, kPrepareTitle, [&] { PlaceWindow(game); });
-    t.dialogFolder = InitialDialogFolder(game);
+    t.dialogFolder = InitialDialogFolder(game.host);
     // New Game keeps the game being played; start-up plays the one the settings store names.
     std::optional<GameType> gameToPlay = s.round.gamePlayed;
     if (!s.bNewGame) {
         // The settings may name a saved pay table as the game, so the tables come first.
-        LoadPayTableLibrary(game, ThePayTableLibrary());
+        LoadPayTableLibrary(game.menus, game.host, ThePayTableLibrary());
         RunStep(game.host, kPrepareTitle, [&] { SaveGetRegEntries(game, kLoadSettings); });
         gameToPlay = CheckedGameType(game.menus, StartUpGameOrder());
     }
@@ -201,10 +201,9 @@ QString GettingStartedText()
                           "Help Topics item.");
 }
 
-void ShowGettingStarted(Game& game)
+void ShowGettingStarted(Host& host)
 {
-    game.host.MessageBox(GettingStartedText(), MsgIcon::Information, MsgButtons::Ok,
-                         QStringLiteral("Getting Started"));
+    host.MessageBox(GettingStartedText(), MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Getting Started"));
 }
 
 void OnMainWindowActivated(Game& game)
@@ -214,7 +213,7 @@ void OnMainWindowActivated(Game& game)
     // Cleared before the box shows: its own activation must not show it again, and a store that
     // could not record the first run must not show it twice in one run.
     game.state.bFirstTime = false;
-    ShowGettingStarted(game);
+    ShowGettingStarted(game.host);
 }
 
 bool ExitCheck(Game& game)

@@ -6,6 +6,7 @@
 
 namespace qn {
 
+class Host;
 struct Game;
 
 inline constexpr int kWindowExtraWidth = 6;    // frame
@@ -23,6 +24,6 @@ void OnMainWindowActivated(Game& game);
 bool ExitCheck(Game& game);
 
 QString GettingStartedText();
-void ShowGettingStarted(Game& game);
+void ShowGettingStarted(Host& host);
 
 }  // namespace qn

@@ -1,7 +1,7 @@
 #include "app/PrintStatsReport.h"
 
 #include "play/BusyPointer.h"
-#include "play/Game.h"
+#include "ports/Host.h"
 #include "ports/ReportPrinter.h"
 #include "rules/GameError.h"
 #include "stats/GameStats.h"
@@ -21,14 +21,14 @@ QString PrintFailureText(int errorNumber)
                           "Correct the problem and try again.");
 }
 
-void PrintStatsReport(Game& game, ReportPrinter& printer, const GameStats& stats)
+void PrintStatsReport(Host& host, Table& table, ReportPrinter& printer, const GameStats& stats)
 {
     try {
-        const BusyPointer busy(game.table);
+        const BusyPointer busy(table);
         printer.Print(StatsReportLines(stats), stats.caption);
     } catch (const GameError& e) {
-        game.host.MessageBox(PrintFailureText(e.number()), MsgIcon::Warning, MsgButtons::Ok,
-                             QStringLiteral("Game Statistics - %1").arg(e.number()));
+        host.MessageBox(PrintFailureText(e.number()), MsgIcon::Warning, MsgButtons::Ok,
+                        QStringLiteral("Game Statistics - %1").arg(e.number()));
     }
 }
 

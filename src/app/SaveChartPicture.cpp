@@ -36,7 +36,7 @@ void SaveChartPicture(Game& game, const QImage& picture)
 {
     game.table.busy = true;
     const std::optional<QString> path = AskStatsSavePath(
-        game, QStringLiteral("Save Picture"), {QStringLiteral("PNG Images (*.png)"), QStringLiteral("All Files (*)")});
+        game.host, QStringLiteral("Save Picture"), {QStringLiteral("PNG Images (*.png)"), QStringLiteral("All Files (*)")});
     const int error = path ? WritePicture(*path, picture) : 0;
     game.table.busy = false;
     if (error != 0)

@@ -45,7 +45,7 @@ void SaveStatsReport(Game& game, const GameStats& stats)
         const BusyPointer busy(game.table);
         // "*" rather than "*.*": on Linux "*.*" would hide names without an extension.
         const std::optional<QString> path = AskStatsSavePath(
-            game, QStringLiteral("Save Statistics"), {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
+            game.host, QStringLiteral("Save Statistics"), {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
         if (!path)
             return;
         WriteReportLines(*path, StatsReportLines(stats));

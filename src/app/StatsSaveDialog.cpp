@@ -1,18 +1,18 @@
 #include "app/StatsSaveDialog.h"
 
 #include "app/FileCommands.h"
-#include "play/Game.h"
+#include "ports/Host.h"
 
 namespace qn {
 
-std::optional<QString> AskStatsSavePath(Game& game, const QString& title, const QStringList& filters)
+std::optional<QString> AskStatsSavePath(Host& host, const QString& title, const QStringList& filters)
 {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
     request.title = title;
     request.filters = filters;
-    request.initialFolder = InitialDialogFolder(game);  // where the game-file dialog starts
-    return game.host.FileDialog(request);
+    request.initialFolder = InitialDialogFolder(host);  // where the game-file dialog starts
+    return host.FileDialog(request);
 }
 
 }  // namespace qn

@@ -8,9 +8,9 @@
 
 namespace qn {
 
-struct Game;
+class Host;
 
 // The chosen path, or nothing on Cancel.
-std::optional<QString> AskStatsSavePath(Game& game, const QString& title, const QStringList& filters);
+std::optional<QString> AskStatsSavePath(Host& host, const QString& title, const QStringList& filters);
 
 }  // namespace qn

@@ -39,8 +39,9 @@ void SaveStrategyCardPdf(Game& game, const StrategyCard& card, const PdfWriter& 
 {
     try {
         const BusyPointer busy(game.table);
-        const std::optional<QString> path = AskStatsSavePath(game, QStringLiteral("Save Strategy Table as PDF"),
-                                                             {QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("All Files (*)")});
+        const std::optional<QString> path =
+            AskStatsSavePath(game.host, QStringLiteral("Save Strategy Table as PDF"),
+                             {QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("All Files (*)")});
         if (!path)
             return;
         writePdf(*path, StrategyCardPaperHtml(card));
@@ -53,8 +54,9 @@ void SaveStrategyCardText(Game& game, const StrategyCard& card)
 {
     try {
         const BusyPointer busy(game.table);
-        const std::optional<QString> path = AskStatsSavePath(game, QStringLiteral("Save Strategy Table as Text"),
-                                                             {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
+        const std::optional<QString> path =
+            AskStatsSavePath(game.host, QStringLiteral("Save Strategy Table as Text"),
+                             {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
         if (!path)
             return;
         WriteReportLines(*path, StrategyCardText(card), TextEncoding::Utf8);

@@ -1,7 +1,6 @@
 #include "app/TableZoom.h"
 
 #include "app/PrepareMainWindow.h"
-#include "play/Game.h"
 #include "table/TableLayout.h"
 
 #include <QtMath>
@@ -45,30 +44,30 @@ void ShowTableSizeChecks(Menus& menus, int percent)
         menus.mnuTableSize(i).checked = kTableSizes[static_cast<std::size_t>(i - 1)] == percent;
 }
 
-void ChooseTableSize(Game& game, int percent)
+void ChooseTableSize(Table& table, Menus& menus, int percent)
 {
-    game.table.zoomPercent = std::clamp(percent, kTableSizes.front(), kLargestTableZoom);
-    ShowTableSizeChecks(game.menus, game.table.zoomPercent);
+    table.zoomPercent = std::clamp(percent, kTableSizes.front(), kLargestTableZoom);
+    ShowTableSizeChecks(menus, table.zoomPercent);
 }
 
-void ZoomIn(Game& game)
+void ZoomIn(Table& table, Menus& menus)
 {
-    ChooseTableSize(game, ZoomStepUp(game.table.zoomPercent));
+    ChooseTableSize(table, menus, ZoomStepUp(table.zoomPercent));
 }
 
-void ZoomOut(Game& game)
+void ZoomOut(Table& table, Menus& menus)
 {
-    ChooseTableSize(game, ZoomStepDown(game.table.zoomPercent));
+    ChooseTableSize(table, menus, ZoomStepDown(table.zoomPercent));
 }
 
-void ActualSize(Game& game)
+void ActualSize(Table& table, Menus& menus)
 {
-    ChooseTableSize(game, kTableSizes.front());
+    ChooseTableSize(table, menus, kTableSizes.front());
 }
 
-void ShowWindowMaximised(Game& game, bool maximised)
+void ShowWindowMaximised(const Table& table, Menus& menus, bool maximised)
 {
-    ShowTableSizeChecks(game.menus, maximised ? 0 : game.table.zoomPercent);
+    ShowTableSizeChecks(menus, maximised ? 0 : table.zoomPercent);
 }
 
 }  // namespace qn

@@ -10,8 +10,6 @@
 
 namespace qn {
 
-struct Game;
-
 inline constexpr int kLargestFirstRunZoom = 200;
 
 // The next listed size above / below `percent` (which may be any size); the ends stay.
@@ -26,13 +24,13 @@ QSize TableSizeAt(int percent, int bandHeight = 0);
 // Options > Table Size commands. ChooseTableSize also takes a size the player made by resizing
 // the window: the zoom is kept within the smallest listed size and kLargestTableZoom, and no
 // listed size is checked unless it is one.
-void ChooseTableSize(Game& game, int percent);
-void ZoomIn(Game& game);
-void ZoomOut(Game& game);
-void ActualSize(Game& game);
+void ChooseTableSize(Table& table, Menus& menus, int percent);
+void ZoomIn(Table& table, Menus& menus);
+void ZoomOut(Table& table, Menus& menus);
+void ActualSize(Table& table, Menus& menus);
 // A maximised window shows the table at whatever size the screen gives, which is not the table
 // size: no listed size is checked until the window is normal again, when the zoom's mark returns.
-void ShowWindowMaximised(Game& game, bool maximised);
+void ShowWindowMaximised(const Table& table, Menus& menus, bool maximised);
 // Check mark on the listed size equal to `percent`, none otherwise.
 void ShowTableSizeChecks(Menus& menus, int percent);
 

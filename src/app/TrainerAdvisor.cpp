@@ -3,7 +3,7 @@
 #include "play/Round.h"
 
 #include "app/StrategyTableCache.h"
-#include "play/Game.h"
+#include "play/TrainerState.h"
 
 #include "strategy/DrawCounts.h"
 #include "strategy/GameReturn.h"
@@ -56,16 +56,15 @@ BankrollAnalyser StrategyBankroll()
     return analyser;
 }
 
-void InstallStrategy(Game& game, BackgroundWork* background)
+void InstallStrategy(TrainerState& trainer, const Round& round, BackgroundWork* background)
 {
-    TrainerState& trainer = game.trainer;
     trainer.advisor = StrategyHoldAdvisor();
     trainer.analyser = StrategyPerfectPlay();
     trainer.bankroll = StrategyBankroll();
     trainer.adviceReady = DrawCounts::IsBuilt;
     trainer.background = background;
     trainer.tables = std::make_shared<StrategyTableCache>(background);
-    const GameType type = CurrentGameType(game.state.round);
+    const GameType type = CurrentGameType(round);
     for (int coins = 5; coins >= 1; --coins)
         FindPerfectPlay(trainer, type, coins);
     // The game was chosen before the tables could be: the hint needs them without the Strategy

@@ -7,7 +7,8 @@
 namespace qn {
 
 class BackgroundWork;
-struct Game;
+struct Round;
+struct TrainerState;
 
 // Values every hold of a deal with the game's own pay table, best first.
 HoldAdvisor StrategyHoldAdvisor();
@@ -24,6 +25,6 @@ BankrollAnalyser StrategyBankroll();
 // Plugs the strategy engine into the game's trainer with its slow work on `background`, and starts
 // the chosen game's figures at every bet there, so the statistics rarely need to wait for them,
 // and its strategy tables, so the hint can quote them.
-void InstallStrategy(Game& game, BackgroundWork* background);
+void InstallStrategy(TrainerState& trainer, const Round& round, BackgroundWork* background);
 
 }  // namespace qn

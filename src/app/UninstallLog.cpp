@@ -2,7 +2,7 @@
 
 #include "app/DesktopEntry.h"
 #include "app/FileTypeRegistration.h"
-#include "play/Game.h"
+#include "ports/Host.h"
 #include "ports/DesktopIntegration.h"
 #include "ports/SettingsStore.h"
 
@@ -100,13 +100,13 @@ QString UninstallLogWarning()
                           "you may need to do it manually. The Readme.txt file has instructions.");
 }
 
-void AppendUninstallLog(Game& game)
+void AppendUninstallLog(Host& host, const QString& appTitle)
 {
-    DesktopIntegration& desktop = game.host.Desktop();
+    DesktopIntegration& desktop = host.Desktop();
     const QString data = desktop.DataFolder();
     const QString path = UninstallLogPath(data);
     QByteArray text;
-    for (const QString& line : UninstallLogLines(game.host.Settings().FilePath(), data))
+    for (const QString& line : UninstallLogLines(host.Settings().FilePath(), data))
         text += line.toUtf8() + "\r\n";
     // No installer provides the record here: the program starts it when it is missing.
     QFile file(path);
@@ -114,7 +114,7 @@ void AppendUninstallLog(Game& game)
                          file.open(QIODevice::WriteOnly | QIODevice::Append) &&
                          file.write(text) == text.size() && file.flush();
     if (!written)
-        game.host.MessageBox(UninstallLogWarning(), MsgIcon::Warning, MsgButtons::Ok, game.state.sAppTitle);
+        host.MessageBox(UninstallLogWarning(), MsgIcon::Warning, MsgButtons::Ok, appTitle);
 }
 
 }  // namespace qn

@@ -13,7 +13,7 @@
 
 namespace qn {
 
-struct Game;
+class Host;
 
 // The record in the program's folder of the user's data folder `data`.
 QString UninstallLogPath(const QString& data);
@@ -24,6 +24,6 @@ QStringList UninstallLogLines(const QString& settingsFile, const QString& data);
 QString UninstallLogWarning();
 
 // Appends the 37 lines; the warning when the record cannot be written.
-void AppendUninstallLog(Game& game);
+void AppendUninstallLog(Host& host, const QString& appTitle);
 
 }  // namespace qn

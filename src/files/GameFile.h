@@ -20,6 +20,7 @@
 namespace qn {
 
 struct Game;
+struct Table;
 
 // Mode 1 reads the file into the current game, whole or not at all; mode 2 writes the current
 // game through a temporary file, so a failed save leaves the old file intact. Any other mode
@@ -32,7 +33,7 @@ bool OpenOrSaveFile(Game& game, const QString& path, int16_t mode);
 
 // True when the file is a complete game file of this or the earlier version whose values the
 // reader can use. Shows no message.
-bool IsValidGameFile(Game& game, const QString& path);
+bool IsValidGameFile(Table& table, const QString& path);
 bool IsValidGameFileText(const QByteArray& content);
 // The name of the saved pay table a game file was played on when this program has no table of
 // that name (deleted, or another user's); empty otherwise.

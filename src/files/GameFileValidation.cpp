@@ -6,7 +6,7 @@
 #include "files/GameFileValues.h"
 #include "play/BusyPointer.h"
 #include "play/DefaultCredits.h"
-#include "play/Game.h"
+#include "table/TableModel.h"
 #include "rules/Cards.h"
 #include "rules/GameError.h"
 #include "rules/TextNumbers.h"
@@ -96,9 +96,9 @@ QString MissingPayTableOf(const QString& path)
     return name.mid(prefix.size()).toString();
 }
 
-bool IsValidGameFile(Game& game, const QString& path)
+bool IsValidGameFile(Table& table, const QString& path)
 {
-    const BusyPointer busy(game.table);
+    const BusyPointer busy(table);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;

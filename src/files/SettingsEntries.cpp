@@ -129,9 +129,9 @@ void Save(Game& game)
 
 }  // namespace
 
-std::optional<int> StoredZoom(Game& game)
+std::optional<int> StoredZoom(Host& host)
 {
-    const auto stored = game.host.Settings().Read(kMainWindow, kZoom);
+    const auto stored = host.Settings().Read(kMainWindow, kZoom);
     bool ok = false;
     const int percent = stored ? stored->trimmed().toInt(&ok) : 0;
     if (!ok || percent < kTableSizes.front() || percent > kLargestTableZoom)

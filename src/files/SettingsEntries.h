@@ -8,6 +8,7 @@
 
 namespace qn {
 
+class Host;
 struct Game;
 
 // Mode 1 saves the options, the recent files and (unless minimised) the window placement;
@@ -18,6 +19,6 @@ void SaveGetRegEntries(Game& game, int16_t mode);
 
 // The table size stored as "MainWindow"/"Zoom" (percent); nothing when none is stored or the
 // stored text is no size from 100 to 300. Mode 1 above saves it with the placement.
-std::optional<int> StoredZoom(Game& game);
+std::optional<int> StoredZoom(Host& host);
 
 }  // namespace qn

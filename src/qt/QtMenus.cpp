@@ -110,7 +110,8 @@ void QtMenus::BuildOptionsMenu(QMenuBar* bar)
     Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_PayTableEditor; },
         [this](Game& g) { ShowPayTableEditor(g, window_); });
     menu->addSeparator();
-    Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_DoubleUp; }, ToggleDoubleUp, true);
+    Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_DoubleUp; },
+        [](Game& g) { ToggleDoubleUp(g.menus, g.state); }, true);
     QMenu* decks = menu->addMenu(m.OptionsMenu_SelectDeck.caption);
     bindings_.push_back({[&m]() -> MenuItem& { return m.OptionsMenu_SelectDeck; }, decks->menuAction(), false});
     Add(decks, [&m]() -> MenuItem& { return m.OptionsMenu_SelectDeck_BlueDeck; },
@@ -130,7 +131,8 @@ void QtMenus::BuildOptionsMenu(QMenuBar* bar)
     bindings_.push_back({[&m]() -> MenuItem& { return m.OptionsMenu_Speed; }, speeds->menuAction(), false});
     for (int i = 1; i <= static_cast<int>(kSpeedNames.size()); ++i) {
         const auto speed = static_cast<PlaySpeed>(i - 1);
-        Add(speeds, [&m, i]() -> MenuItem& { return m.mnuSpeed(i); }, [speed](Game& g) { ChooseSpeed(g, speed); }, true);
+        Add(speeds, [&m, i]() -> MenuItem& { return m.mnuSpeed(i); },
+            [speed](Game& g) { ChooseSpeed(g.state, g.menus, speed); }, true);
     }
     menu->addSeparator();
     QMenu* sizes = menu->addMenu(m.OptionsMenu_TableSize.caption);
@@ -138,12 +140,13 @@ void QtMenus::BuildOptionsMenu(QMenuBar* bar)
     for (int i = 1; i <= static_cast<int>(kTableSizes.size()); ++i) {
         const int percent = kTableSizes[static_cast<std::size_t>(i - 1)];
         Add(sizes, [&m, i]() -> MenuItem& { return m.mnuTableSize(i); },
-            [percent](Game& g) { ChooseTableSize(g, percent); }, true);
+            [percent](Game& g) { ChooseTableSize(g.table, g.menus, percent); }, true);
     }
     sizes->addSeparator();
-    Add(sizes, [&m]() -> MenuItem& { return m.mnuTableSize_ZoomIn; }, ZoomIn);
-    Add(sizes, [&m]() -> MenuItem& { return m.mnuTableSize_ZoomOut; }, ZoomOut);
-    Add(sizes, [&m]() -> MenuItem& { return m.mnuTableSize_ActualSize; }, ActualSize);
+    Add(sizes, [&m]() -> MenuItem& { return m.mnuTableSize_ZoomIn; }, [](Game& g) { ZoomIn(g.table, g.menus); });
+    Add(sizes, [&m]() -> MenuItem& { return m.mnuTableSize_ZoomOut; }, [](Game& g) { ZoomOut(g.table, g.menus); });
+    Add(sizes, [&m]() -> MenuItem& { return m.mnuTableSize_ActualSize; },
+        [](Game& g) { ActualSize(g.table, g.menus); });
 }
 
 void QtMenus::BuildStrategyMenu(QMenuBar* bar)
@@ -177,13 +180,15 @@ void QtMenus::BuildHelpMenu(QMenuBar* bar)
 {
     Menus& m = game_.menus;
     QMenu* menu = AddMenu(bar, [&m]() -> MenuItem& { return m.HelpMenu; });
-    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_Contents; }, ShowHelpTopics);
+    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_Contents; },
+        [](Game& g) { ShowHelpTopics(g.host, g.state.sAppTitle); });
     Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_KeyShortcuts; },
         [this](Game&) { frmKeyShortcuts(window_).exec(); });
-    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_Readme; }, OpenReadme);
+    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_Readme; }, [](Game& g) { OpenReadme(g.host, g.state.sAppTitle); });
     menu->addSeparator();
-    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_GettingStarted; }, ShowGettingStarted);
-    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_Hands; }, ShowHandsDefined);
+    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_GettingStarted; }, [](Game& g) { ShowGettingStarted(g.host); });
+    Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_Hands; },
+        [](Game& g) { ShowHandsDefined(g.host, g.state.round); });
     menu->addSeparator();
     QMenu* web = menu->addMenu(m.HelpMenu_OnTheWeb.caption);
     bindings_.push_back({[&m]() -> MenuItem& { return m.HelpMenu_OnTheWeb; }, web->menuAction(), false});

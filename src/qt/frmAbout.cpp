@@ -63,7 +63,8 @@ frmAbout::frmAbout(Game& game, QWidget* parent) : QDialog(parent)
     QPushButton* sysInfo =
         AddButton(this, "cmdSysInfo", QStringLiteral("&System Info..."), QRect(4260, 3000, 1260, 345));
     sysInfo->setAutoDefault(false);
-    connect(sysInfo, &QPushButton::clicked, this, Guarded(game.host, windowTitle(), [&game] { StartSysInfo(game); }));
+    connect(sysInfo, &QPushButton::clicked, this,
+            Guarded(game.host, windowTitle(), [&game] { StartSysInfo(game.host, game.state.sAppTitle); }));
 }
 
 }  // namespace qn

@@ -44,7 +44,7 @@ frmChooseGame::frmChooseGame(Game& game, QWidget* parent) : QDialog(parent), gam
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(list_);
 
-    choices_ = GameChoices(game);
+    choices_ = GameChoices(game.trainer);
     for (const GameChoice& choice : choices_) {
         auto* item = new QTreeWidgetItem(list_, {choice.group, choice.name, choice.pays, choice.returnRate,
                                                  choice.deviation});
@@ -79,7 +79,7 @@ frmChooseGame::frmChooseGame(Game& game, QWidget* parent) : QDialog(parent), gam
     layout->addWidget(buttons);
 
     if (!choices_.empty()) {
-        QTreeWidgetItem* played = list_->topLevelItem(static_cast<int>(PlayedChoice(game, choices_)));
+        QTreeWidgetItem* played = list_->topLevelItem(static_cast<int>(PlayedChoice(game.state.round, choices_)));
         list_->setCurrentItem(played);
         list_->scrollToItem(played);
     }
@@ -97,7 +97,7 @@ std::optional<GameType> frmChooseGame::Picked() const
 
 void frmChooseGame::ShowFigures()
 {
-    const std::vector<GameChoice> now = GameChoices(game_);
+    const std::vector<GameChoice> now = GameChoices(game_.trainer);
     for (std::size_t i = 0; i < now.size() && i < choices_.size(); ++i) {
         QTreeWidgetItem* item = list_->topLevelItem(static_cast<int>(i));
         item->setText(kReturn, now[i].returnRate);

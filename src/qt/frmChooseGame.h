@@ -12,6 +12,8 @@ class QTreeWidget;
 
 namespace qn {
 
+struct Game;
+
 class frmChooseGame : public QDialog {
     Q_OBJECT
 public:

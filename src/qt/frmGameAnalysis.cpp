@@ -66,7 +66,7 @@ frmGameAnalysis::frmGameAnalysis(Game& game, const GameAnalysisView& view, QWidg
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Show(view);
     listener_ = std::make_unique<FiguresListener>(game.trainer.figures, [this, &game] {
-        if (const std::optional<GameAnalysisView> arrived = AnalyseChosenGame(game))
+        if (const std::optional<GameAnalysisView> arrived = AnalyseChosenGame(game.state.round, game.trainer))
             Show(*arrived);
         bankroll_->FiguresArrived();
     });
@@ -93,7 +93,8 @@ QWidget* frmGameAnalysis::MakeBankrollPart(Game& game)
     bankrollLines_->setWordWrap(true);
     form->addRow(bankrollLines_);
 
-    bankroll_ = std::make_unique<BankrollQuestion>(game, [this](const BankrollView& view) { ShowBankroll(view); });
+    bankroll_ = std::make_unique<BankrollQuestion>(game.state.round, game.trainer,
+                                                   [this](const BankrollView& view) { ShowBankroll(view); });
     connect(workOut, &QPushButton::clicked, this,
             Guarded(game.host, windowTitle(), [this] { bankroll_->Ask(credits_->text(), hands_->text()); }));
     return part;
@@ -114,7 +115,7 @@ void frmGameAnalysis::Show(const GameAnalysisView& view)
 
 void ShowGameAnalysis(Game& game, QWidget* parent)
 {
-    const std::optional<GameAnalysisView> view = AnalyseChosenGame(game);
+    const std::optional<GameAnalysisView> view = AnalyseChosenGame(game.state.round, game.trainer);
     if (!view)
         return;
     frmGameAnalysis(game, *view, parent).exec();

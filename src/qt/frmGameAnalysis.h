@@ -15,6 +15,8 @@ class QLineEdit;
 
 namespace qn {
 
+struct Game;
+
 class frmGameAnalysis : public QDialog {
     Q_OBJECT
 public:

@@ -54,7 +54,7 @@ QPushButton* AddButton(QWidget* dialog, const char* name, const QString& text, i
 }  // namespace
 
 frmGameStats::frmGameStats(Game& game, ReportPrinter& printer, QWidget* parent)
-    : QDialog(parent), game_(game), printer_(printer), stats_(TakeGameStats(game))
+    : QDialog(parent), game_(game), printer_(printer), stats_(TakeGameStats(game.state, game.table, game.trainer))
 {
     setObjectName(QStringLiteral("frmGameStats"));
     setWindowTitle(stats_.caption);
@@ -114,14 +114,14 @@ void frmGameStats::ShowStrategyValues()
 
 void frmGameStats::FiguresArrived()
 {
-    TakePerfectPlayReturn(game_, stats_);
+    TakePerfectPlayReturn(game_.trainer, stats_);
     ShowStrategyValues();
     charts_->Refresh();
 }
 
 void frmGameStats::Print()
 {
-    PrintStatsReport(game_, printer_, stats_);
+    PrintStatsReport(game_.host, game_.table, printer_, stats_);
 }
 
 void frmGameStats::Save()

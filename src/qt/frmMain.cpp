@@ -182,7 +182,8 @@ void frmMain::resizeEvent(QResizeEvent* event)
         return;
     const int percent = qRound(table_->Transform().zoom() * 100);
     if (percent != game_.table.zoomPercent && percent != appliedZoom_ && percent != fittedPercent_) {
-        ReportFailures(game_.host, game_.state.sAppTitle, [this, percent] { ChooseTableSize(game_, percent); });
+        ReportFailures(game_.host, game_.state.sAppTitle,
+                       [this, percent] { ChooseTableSize(game_.table, game_.menus, percent); });
         appliedZoom_ = percent;
         menus_->Sync();
     }
@@ -223,7 +224,7 @@ void frmMain::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange && isVisible()) {
         table_->SettleNextResize();
         RecordPlacement();
-        ShowWindowMaximised(game_, isMaximized() || isFullScreen());
+        ShowWindowMaximised(game_.table, game_.menus, isMaximized() || isFullScreen());
         menus_->Sync();
     } else if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {

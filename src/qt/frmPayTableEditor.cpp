@@ -138,7 +138,7 @@ void frmPayTableEditor::FillGames(GameType selected)
     const QSignalBlocker quiet(gameBox_);
     gameBox_->clear();
     games_.clear();
-    for (const GameChoice& choice : GameChoices(game_)) {
+    for (const GameChoice& choice : GameChoices(game_.trainer)) {
         games_.push_back(choice.type);
         gameBox_->addItem(PickerText(choice));
         if (choice.type == selected)

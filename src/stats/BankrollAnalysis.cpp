@@ -1,7 +1,7 @@
 #include "stats/BankrollAnalysis.h"
 
 #include "play/Round.h"
-#include "play/Game.h"
+#include "play/TrainerState.h"
 #include "ports/BackgroundWork.h"
 #include "rules/TextNumbers.h"
 #include "stats/GameStats.h"
@@ -52,8 +52,9 @@ BankrollView FiguresView(const BankrollFigures& figures)
 
 }  // namespace
 
-BankrollQuestion::BankrollQuestion(Game& game, std::function<void(const BankrollView&)> show)
-    : game_(game), shared_(std::make_shared<Shared>())
+BankrollQuestion::BankrollQuestion(const Round& round, TrainerState& trainer,
+                                   std::function<void(const BankrollView&)> show)
+    : round_(round), trainer_(trainer), shared_(std::make_shared<Shared>())
 {
     shared_->show = std::move(show);
 }
@@ -68,13 +69,13 @@ void BankrollQuestion::Ask(const QString& creditsText, const QString& handsText)
     ++shared_->asked;
     working_.request_stop();
     waiting_.reset();
-    const std::optional<GameType> type = CurrentGameType(game_.state.round);
-    const BankrollAnalyser& analyser = game_.trainer.bankroll;
+    const std::optional<GameType> type = CurrentGameType(round_);
+    const BankrollAnalyser& analyser = trainer_.bankroll;
     if (!type || !analyser.figures) {
         shared_->show(Message(QStringLiteral("No bankroll figures for this game.")));
         return;
     }
-    const int coins = PerfectPlayCoins(game_.state.round.iCoinsBet);
+    const int coins = PerfectPlayCoins(round_.iCoinsBet);
     const std::optional<int64_t> credits = TypedCount(creditsText, coins, INT64_MAX);
     if (!credits) {
         shared_->show(Message(QStringLiteral("Type the starting credits as a whole number of at least %1.").arg(coins)));
@@ -99,7 +100,7 @@ void BankrollQuestion::FiguresArrived()
 
 void BankrollQuestion::WorkOut(const Typed& typed)
 {
-    const std::optional<PerfectPlay> play = FindPerfectPlay(game_.trainer, typed.type, typed.coins);
+    const std::optional<PerfectPlay> play = FindPerfectPlay(trainer_, typed.type, typed.coins);
     if (!play) {
         waiting_ = typed;
         shared_->show(Message(QStringLiteral("Waiting for the perfect-play figures\u2026")));
@@ -110,7 +111,7 @@ void BankrollQuestion::WorkOut(const Typed& typed)
     const int asked = shared_->asked;
     const std::weak_ptr<Shared> weak = shared_;
     working_ = std::stop_source();
-    const auto work = [answer, typed, play = *play, figures = game_.trainer.bankroll.figures](std::stop_token stop) {
+    const auto work = [answer, typed, play = *play, figures = trainer_.bankroll.figures](std::stop_token stop) {
         try {
             const std::optional<BankrollFigures> made =
                 figures(typed.type, typed.coins, play, typed.credits, typed.hands, std::move(stop));
@@ -124,7 +125,7 @@ void BankrollQuestion::WorkOut(const Typed& typed)
         if (shared && shared->asked == asked)
             shared->show(*answer);
     };
-    if (BackgroundWork* background = game_.trainer.background) {
+    if (BackgroundWork* background = trainer_.background) {
         background->RunLong(working_.get_token(), work, done);
     } else {
         work(working_.get_token());

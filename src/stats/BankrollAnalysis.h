@@ -16,7 +16,8 @@
 
 namespace qn {
 
-struct Game;
+struct Round;
+struct TrainerState;
 
 struct BankrollView {
     QString message;             // why there are no figures (yet); empty with figures
@@ -26,7 +27,7 @@ struct BankrollView {
 class BankrollQuestion {
 public:
     // `show` is called on the window's thread with every change of what the part shows.
-    BankrollQuestion(Game& game, std::function<void(const BankrollView&)> show);
+    BankrollQuestion(const Round& round, TrainerState& trainer, std::function<void(const BankrollView&)> show);
     ~BankrollQuestion();
     BankrollQuestion(const BankrollQuestion&) = delete;
     BankrollQuestion& operator=(const BankrollQuestion&) = delete;
@@ -46,7 +47,8 @@ private:
     void WorkOut(const Typed& typed);
 
     struct Shared;  // owned here alone: an answer arriving after the question is gone finds none
-    Game& game_;
+    const Round& round_;
+    TrainerState& trainer_;
     std::shared_ptr<Shared> shared_;
     std::optional<Typed> waiting_;  // asked before the perfect-play figures were known
     std::stop_source working_;      // of the question being worked out

@@ -1,19 +1,19 @@
 #include "stats/GameAnalysis.h"
 
 #include "play/Round.h"
-#include "play/Game.h"
+#include "play/TrainerState.h"
 #include "rules/TextNumbers.h"
 #include "stats/GameStats.h"
 
 namespace qn {
 
-std::optional<GameAnalysisView> AnalyseChosenGame(Game& game)
+std::optional<GameAnalysisView> AnalyseChosenGame(const Round& round, TrainerState& trainer)
 {
-    const std::optional<GameType> type = CurrentGameType(game.state.round);
-    if (!type || !game.trainer.analyser)
+    const std::optional<GameType> type = CurrentGameType(round);
+    if (!type || !trainer.analyser)
         return std::nullopt;
-    const int coins = PerfectPlayCoins(game.state.round.iCoinsBet);
-    const std::optional<PerfectPlay> play = FindPerfectPlay(game.trainer, *type, coins);
+    const int coins = PerfectPlayCoins(round.iCoinsBet);
+    const std::optional<PerfectPlay> play = FindPerfectPlay(trainer, *type, coins);
     const QString stillComputing = QStringLiteral("\u2026");
 
     GameAnalysisView view;

@@ -11,7 +11,8 @@
 
 namespace qn {
 
-struct Game;
+struct Round;
+struct TrainerState;
 
 struct AnalysisRow {
     QString label;   // "Royal Flush", ...
@@ -28,6 +29,6 @@ struct GameAnalysisView {
 
 // Nothing without an analyser or a chosen game. Never waits: while the figures are computed the
 // return and the chances read "…".
-std::optional<GameAnalysisView> AnalyseChosenGame(Game& game);
+std::optional<GameAnalysisView> AnalyseChosenGame(const Round& round, TrainerState& trainer);
 
 }  // namespace qn

@@ -1,7 +1,8 @@
 #include "stats/GameStats.h"
 
 #include "play/Round.h"
-#include "play/Game.h"
+#include "play/GameState.h"
+#include "table/TableModel.h"
 #include "rules/TextNumbers.h"
 
 namespace qn {
@@ -23,25 +24,24 @@ std::span<const StatsRow> CategoryRowsOf(std::optional<GameType> type)
     return (*type)->statsRows;
 }
 
-void TakePerfectPlayReturn(Game& game, GameStats& stats)
+void TakePerfectPlayReturn(TrainerState& trainer, GameStats& stats)
 {
     stats.perfectPlayReturn.reset();
     stats.perfectPlayPending = false;
-    if (!game.trainer.analyser || !stats.gameType)
+    if (!trainer.analyser || !stats.gameType)
         return;
-    const auto figures = FindPerfectPlay(game.trainer, *stats.gameType, stats.perfectPlayCoins);
+    const auto figures = FindPerfectPlay(trainer, *stats.gameType, stats.perfectPlayCoins);
     if (figures)
         stats.perfectPlayReturn = figures->returnRate;
     stats.perfectPlayPending = !figures;
 }
 
-GameStats TakeGameStats(Game& game)
+GameStats TakeGameStats(const GameState& s, const Table& table, TrainerState& trainer)
 {
-    const GameState& s = game.state;
     GameStats stats;
-    stats.sGameTitle = GameTitleFromCaption(game.table.caption, s.sAppTitle);
+    stats.sGameTitle = GameTitleFromCaption(table.caption, s.sAppTitle);
     stats.caption = QStringLiteral("Game Statistics for ") + stats.sGameTitle;
-    stats.gameType = CurrentGameType(game.state.round);
+    stats.gameType = CurrentGameType(s.round);
     stats.sGameName = GameNameOf(stats.gameType);
 
     stats.vHandsPlayed = s.vHandsPlayed;
@@ -57,9 +57,9 @@ GameStats TakeGameStats(Game& game)
     if (stats.vHandsWon > 0)
         stats.iOddsOne = 1;
 
-    stats.score = game.trainer.score;
+    stats.score = trainer.score;
     stats.perfectPlayCoins = PerfectPlayCoins(s.round.iCoinsBet);
-    TakePerfectPlayReturn(game, stats);
+    TakePerfectPlayReturn(trainer, stats);
     return stats;
 }
 

@@ -17,7 +17,8 @@
 
 namespace qn {
 
-struct Game;
+struct GameState;
+struct Table;
 struct Menus;
 
 struct GameStats {
@@ -43,9 +44,9 @@ struct GameStats {
 };
 
 // Never waits for the perfect-play return: while it is computed the snapshot says so.
-GameStats TakeGameStats(Game& game);
+GameStats TakeGameStats(const GameState& state, const Table& table, TrainerState& trainer);
 // Takes the perfect-play return into the snapshot if it has arrived since.
-void TakePerfectPlayReturn(Game& game, GameStats& stats);
+void TakePerfectPlayReturn(TrainerState& trainer, GameStats& stats);
 
 // The text after "<application title> - " in the main window's caption.
 QString GameTitleFromCaption(const QString& caption, const QString& appTitle);

@@ -55,7 +55,7 @@ public:
         ChooseHands(game_, options_.handsPerRound);
         figures_.deckSize = Deck(*options_.type->family).size();
         if (!game_.state.bDoubleUp)
-            ToggleDoubleUp(game_);
+            ToggleDoubleUp(game_.menus, game_.state);
         return Messages();
     }
 

@@ -127,7 +127,7 @@ int main(int argc, char** argv)
     StallMonitor monitor;
     // As the program's start does: the chosen game's strategy is prepared while the splash shows.
     std::vector<Step> steps;
-    steps.push_back({"start-up strategy work", [&] { qn::InstallStrategy(game, &background); }});
+    steps.push_back({"start-up strategy work", [&] { qn::InstallStrategy(game.trainer, game.state.round, &background); }});
     QAction* statistics = window.menus()->ActionFor(game.menus.GameMenu_Stats);
     QAction* analysis = window.menus()->ActionFor(game.menus.StrategyMenu_GameAnalysis);
     steps.push_back({"statistics during the start-up work", [&] { OpenDialogFor(statistics); }});

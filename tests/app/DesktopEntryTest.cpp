@@ -163,7 +163,7 @@ struct RealTools : ::testing::Test {
         t.host.desktop.runTool = [](const QString& program, const QStringList& arguments) {
             return RunToolProcess(program, arguments);
         };
-        RegisterFileType(t.game);
+        RegisterFileType(t.host, t.state.sAppTitle);
     }
 };
 

@@ -183,7 +183,7 @@ TEST_F(FirstRun, AFailingDatabaseToolWarnsAMissingOneDoesNot)
         TestGame t;
         t.state.sAppTitle = QStringLiteral("Quintaro");
         t.host.desktop.runTool = [result](const QString&, const QStringList&) { return result; };
-        RegisterFileType(t.game);
+        RegisterFileType(t.host, t.state.sAppTitle);
         EXPECT_EQ(t.host.messages.size(), result == Result::Failed ? 1u : 0u);
         // A failing first tool stops the registration there.
         EXPECT_EQ(t.host.desktop.toolRuns.size(), result == Result::Failed ? 1u : 2u);

@@ -58,7 +58,7 @@ TEST_P(HandsDefined, ShowsTheHandsOfTheGameBeingPlayedAndTheNote)
     const HandsCase& c = GetParam();
     TestGame t;
     ASSERT_TRUE(UseGame(t.game, QLatin1String(c.id)));
-    ShowHandsDefined(t.game);
+    ShowHandsDefined(t.host, t.state.round);
 
     ASSERT_EQ(t.host.messages.size(), 1u);
     const ShownMessage& shown = t.host.messages[0];

@@ -53,7 +53,7 @@ TEST(HelpDocuments, FilesAreFoundBesideTheProgramFirstThenInTheDataFolder)
 TEST(HelpDocuments, ReadmeMissingSaysSoAndOpensNothing)
 {
     InstalledProgram p;
-    OpenReadme(p.t.game);
+    OpenReadme(p.t.host, p.t.state.sAppTitle);
     ASSERT_EQ(p.t.host.messages.size(), 1u);
     EXPECT_EQ(p.t.host.messages[0].text, QStringLiteral("The Readme.txt file could not be found."));
     EXPECT_EQ(p.t.host.messages[0].title, QStringLiteral("Quintaro"));
@@ -67,7 +67,7 @@ TEST(HelpDocuments, ReadmeOpensWithTheDesktopOrSaysNoProgramIsAssociated)
         InstalledProgram p;
         Touch(p.data + QStringLiteral("/readme.txt"));
         p.t.host.desktop.opensUrls = desktopOpens;
-        OpenReadme(p.t.game);
+        OpenReadme(p.t.host, p.t.state.sAppTitle);
         ASSERT_EQ(p.t.host.desktop.openedUrls.size(), 1u);
         EXPECT_EQ(p.t.host.desktop.openedUrls[0], QUrl::fromLocalFile(p.data + QStringLiteral("/readme.txt")));
         if (desktopOpens) {
@@ -115,7 +115,7 @@ TEST(HelpDocuments, AnUnreadableReadmeSaysAccessWasDeniedAndOpensNothing)
     ASSERT_TRUE(QFile::setPermissions(readme, QFile::WriteOwner));
     {
         AsOrdinaryUser user;
-        OpenReadme(p.t.game);
+        OpenReadme(p.t.host, p.t.state.sAppTitle);
     }
     QFile::setPermissions(readme, QFile::ReadOwner | QFile::WriteOwner);
     ASSERT_EQ(p.t.host.messages.size(), 1u);
@@ -128,13 +128,13 @@ TEST(HelpDocuments, AnUnreadableReadmeSaysAccessWasDeniedAndOpensNothing)
 TEST(HelpDocuments, HelpTopicsShowsTheHelpFileInTheHelpWindow)
 {
     InstalledProgram p;
-    ShowHelpTopics(p.t.game);
+    ShowHelpTopics(p.t.host, p.t.state.sAppTitle);
     EXPECT_TRUE(p.t.host.desktop.helpShown.empty());
     ASSERT_EQ(p.t.host.messages.size(), 1u);
     EXPECT_EQ(p.t.host.messages[0].text, QStringLiteral("The help file quintaro.html could not be found."));
 
     Touch(p.data + QStringLiteral("/quintaro.html"));
-    ShowHelpTopics(p.t.game);
+    ShowHelpTopics(p.t.host, p.t.state.sAppTitle);
     EXPECT_EQ(p.t.host.desktop.helpShown, std::vector<QString>{p.data + QStringLiteral("/quintaro.html")});
 }
 
@@ -205,7 +205,7 @@ TEST(AboutBox, SystemInfoStartsAToolOrSaysItIsUnavailable)
 {
     TestGame none;
     none.state.sAppTitle = QStringLiteral("Quintaro");
-    StartSysInfo(none.game);
+    StartSysInfo(none.host, none.state.sAppTitle);
     ASSERT_EQ(none.host.messages.size(), 1u);
     EXPECT_EQ(none.host.messages[0].text, QStringLiteral("System Information Is Unavailable At This Time"));
     EXPECT_EQ(none.host.messages[0].icon, MsgIcon::None);
@@ -213,14 +213,14 @@ TEST(AboutBox, SystemInfoStartsAToolOrSaysItIsUnavailable)
 
     TestGame found;
     found.host.desktop.programsOnPath = {QStringLiteral("hardinfo")};
-    StartSysInfo(found.game);
+    StartSysInfo(found.host, found.state.sAppTitle);
     EXPECT_EQ(found.host.desktop.startedPrograms, std::vector<QString>{QStringLiteral("/usr/bin/hardinfo")});
     EXPECT_TRUE(found.host.messages.empty());
 
     TestGame refused;
     refused.host.desktop.programsOnPath = {QStringLiteral("hardinfo")};
     refused.host.desktop.startSucceeds = false;
-    StartSysInfo(refused.game);
+    StartSysInfo(refused.host, refused.state.sAppTitle);
     ASSERT_EQ(refused.host.messages.size(), 1u);
     EXPECT_EQ(refused.host.messages[0].text, QStringLiteral("System Information Is Unavailable At This Time"));
 }

@@ -60,7 +60,7 @@ TEST(GameItems, TheCurrentGameChangesNothingAndAHandInProgressRefuses)
 TEST(Toggles, DoubleUpAndSoundEffects)
 {
     Started t;
-    ToggleDoubleUp(t.game);
+    ToggleDoubleUp(t.game.menus, t.state);
     EXPECT_FALSE(t.game.menus.OptionsMenu_DoubleUp.checked);
     EXPECT_FALSE(t.state.bDoubleUp);
     EXPECT_TRUE(t.state.bChange);

@@ -120,7 +120,7 @@ TEST(SavedPayTables, ADamagedFileKeepsItsGoodTablesAndASaveKeepsTheDamagedLines)
     t.WriteFile(text);
     const int badLine = static_cast<int>(good.count(QLatin1Char('\n')) + (fullHouse - damaged.begin()) + 1);
 
-    LoadPayTableLibrary(t.game, t.library);
+    LoadPayTableLibrary(t.game.menus, t.host, t.library);
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_TRUE(t.host.messages[0].text.contains(QStringLiteral("Bad Jacks, line %1:").arg(badLine)))
         << t.host.messages[0].text.toStdString();
@@ -203,7 +203,7 @@ void ExpectAllPlay(Library& t, GameType expected)
     EXPECT_EQ(t.state.round.udtPayTable, expected->pays);
     EXPECT_EQ(CheckedGameType(t.game.menus, AllGameTypes()), expected);
     EXPECT_TRUE(GameMenuItem(t.game.menus, expected).visible);
-    EXPECT_EQ(TakeGameStats(t.game).gameType, expected);
+    EXPECT_EQ(TakeGameStats(t.state, t.table, t.game.trainer).gameType, expected);
     EXPECT_EQ(GameFileLinesOf(t.game).at(0), QStringLiteral("GamePlay=") + GameFileName(expected));
 }
 
@@ -269,7 +269,7 @@ TEST(SavedPayTables, AFileHoldingANameInTwoLetterCasesPlaysTheFirstAndKeepsTheOt
     const HandTable later = PaysOf(base, {{0, 900}});
     t.WriteFile(SavedPayTablesText({{QStringLiteral("dup low"), base, first}, {QStringLiteral("DUP LOW"), base, later}}, {}));
 
-    LoadPayTableLibrary(t.game, t.library);
+    LoadPayTableLibrary(t.game.menus, t.host, t.library);
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_TRUE(t.host.messages[0].text.contains(u"DUP LOW, line")) << t.host.messages[0].text.toStdString();
     const std::optional<GameType> played = SavedGameNamed(u"DUP LOW");
@@ -300,7 +300,7 @@ TEST(SavedPayTables, TablesBeyondTheLimitStayInTheFileAndNothingFails)
         tables.push_back({QStringLiteral("Limit %1").arg(i), base, PaysOf(base, {{3, 1 + i % 9}})});
     t.WriteFile(SavedPayTablesText(tables, {}));
 
-    EXPECT_NO_THROW(LoadPayTableLibrary(t.game, t.library));
+    EXPECT_NO_THROW(LoadPayTableLibrary(t.game.menus, t.host, t.library));
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_TRUE(t.host.messages[0].text.contains(QStringLiteral("at most %1 saved pay tables").arg(kMaxSavedPayTables)));
     EXPECT_TRUE(t.host.messages[0].text.contains(QStringLiteral("\"Limit %1\"").arg(kMaxSavedPayTables + 1)));

@@ -26,8 +26,8 @@ TEST(PrintStatsReport, PrintsTheReportLinesAsOneDocument)
     bool busyWhilePrinting = false;
     printer.whilePrinting = [&] { busyWhilePrinting = t.table.busy; };
 
-    const GameStats stats = TakeGameStats(t.game);
-    PrintStatsReport(t.game, printer, stats);
+    const GameStats stats = TakeGameStats(t.state, t.table, t.game.trainer);
+    PrintStatsReport(t.host, t.table, printer, stats);
 
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(printer.jobs[0].lines, StatsReportLines(stats));
@@ -49,7 +49,7 @@ TEST(PrintStatsReport, FailuresShowTheWarningForTheirNumber)
         StatsGame t("jb85");
         FakeReportPrinter printer;
         printer.result = error;
-        PrintStatsReport(t.game, printer, TakeGameStats(t.game));
+        PrintStatsReport(t.host, t.table, printer, TakeGameStats(t.state, t.table, t.game.trainer));
         ASSERT_EQ(t.host.messages.size(), 1u) << error;
         const ShownMessage& shown = t.host.messages.front();
         EXPECT_EQ(shown.title, QLatin1String(title));
@@ -67,7 +67,7 @@ TEST(PrintStatsReport, LeavesTheGameAsItWas)
     FakeReportPrinter printer;
     for (int result : {0, err::PrinterError}) {
         printer.result = result;
-        PrintStatsReport(t.game, printer, TakeGameStats(t.game));
+        PrintStatsReport(t.host, t.table, printer, TakeGameStats(t.state, t.table, t.game.trainer));
     }
     EXPECT_FALSE(t.state.bChange);
     EXPECT_EQ(t.state.vHandsPlayed, 10);

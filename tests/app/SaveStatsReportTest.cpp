@@ -22,7 +22,7 @@ QByteArray ReadAll(const QString& path)
 }
 
 struct SaveFixture {
-    GameStats Stats() { return TakeGameStats(t.game); }
+    GameStats Stats() { return TakeGameStats(t.state, t.table, t.game.trainer); }
 
     StatsGame t{"jb96", {10, 4, 50, 45}, {{Flush, 2}}};
     QTemporaryDir dir;

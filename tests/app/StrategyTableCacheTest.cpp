@@ -74,7 +74,7 @@ TEST(StrategyTableCache, TheChosenGamesTablesAreMadeForTheHintUnasked)
     // tables beside the figures of every bet.
     PlayTable started("jb96");
     SteppedWork startUp;
-    InstallStrategy(started.game, &startUp);
+    InstallStrategy(started.game.trainer, started.state.round, &startUp);
     EXPECT_EQ(startUp.Waiting(), 1u + kMaxCoins);
 
     PlayTable t("jb85");

@@ -30,7 +30,7 @@ struct RoundTable : qn::test::PlayTable {
     explicit RoundTable(int hands) : PlayTable("jb96", 30000)
     {
         qn::ChooseHands(game, hands);
-        qn::ChooseSpeed(game, qn::PlaySpeed::Instant);
+        qn::ChooseSpeed(state, game.menus, qn::PlaySpeed::Instant);
         state.bSoundEffects = false;
     }
 

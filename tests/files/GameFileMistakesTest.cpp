@@ -42,7 +42,7 @@ TEST_F(GameFileTest, MistakesSurviveSavingAndReopeningNewestFirst)
     EXPECT_EQ(lines.at(45), QStringLiteral("Mistake=jp;3;0,14,2,40,51;30;1;0.031250"));
 
     StartedGame opened;
-    EXPECT_TRUE(IsValidGameFile(opened.game, path));
+    EXPECT_TRUE(IsValidGameFile(opened.game.table, path));
     ASSERT_TRUE(OpenOrSaveFile(opened.game, path, kReadGameFile));
     EXPECT_EQ(opened.game.trainer.mistakes, saved.game.trainer.mistakes);
     // Saved again, the file is the same to the byte.
@@ -118,7 +118,7 @@ TEST_F(GameFileTest, ADamagedMistakeLineIsSkippedNeverTheGame)
         QStringList lines = FreshGameLines();
         lines << good << QString::fromLatin1(line) << good;
         t.game.trainer.mistakes.clear();
-        EXPECT_TRUE(IsValidGameFile(t.game, WriteLines(lines))) << line;
+        EXPECT_TRUE(IsValidGameFile(t.game.table, WriteLines(lines))) << line;
         ASSERT_TRUE(ReadLines(t, lines)) << line;
         EXPECT_EQ(t.game.trainer.mistakes, (std::vector<TrainerMistake>{kJacksMistake, kJacksMistake})) << line;
     }

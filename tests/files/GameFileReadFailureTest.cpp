@@ -67,7 +67,7 @@ TEST_F(GameFileTest, AFileThatCannotBeReadIsReported)
         EXPECT_EQ(t.host.messages[0].text, QString::fromLatin1(c.message)) << c.path.toStdString();
         EXPECT_EQ(t.host.messages[0].title, kTitle);
         EXPECT_EQ(Snapshot(t.game), before);
-        EXPECT_FALSE(IsValidGameFile(t.game, c.path));
+        EXPECT_FALSE(IsValidGameFile(t.game.table, c.path));
     }
 }
 

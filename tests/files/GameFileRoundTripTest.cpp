@@ -54,7 +54,7 @@ TEST_F(GameFileTest, RoundTripOfEveryField)
     PlayJokerPoker(written);
     const QString path = PathOf(QStringLiteral("round.qn2"));
     ASSERT_TRUE(OpenOrSaveFile(written.game, path, kWriteGameFile));
-    ASSERT_TRUE(IsValidGameFile(written.game, path));
+    ASSERT_TRUE(IsValidGameFile(written.game.table, path));
 
     StartedGame read;
     ChooseGame(read.game, GameTypeWithId(u"jp"));
@@ -99,7 +99,7 @@ TEST_F(GameFileTest, AGameBeforeTheFirstDealHasNoCardsBothWays)
     const QStringList lines = FileLines(ReadWholeFile(path));
     ASSERT_EQ(lines.size(), 45);  // 42 and the strategy score
     EXPECT_EQ(lines.at(5), QStringLiteral("CurrHand=0,0,0,0,0"));
-    EXPECT_TRUE(IsValidGameFile(fresh.game, path));
+    EXPECT_TRUE(IsValidGameFile(fresh.game.table, path));
 
     StartedGame dealt;
     for (int i = 1; i <= 5; ++i)
@@ -134,7 +134,7 @@ TEST_F(GameFileTest, LargeWinsAndHandCountsReadBackAsWritten)
 
         StartedGame read;
         ChooseGame(read.game, GameTypeWithId(u"jp"));  // the meter shows the win where no switch clears it
-        ASSERT_TRUE(IsValidGameFile(read.game, path));
+        ASSERT_TRUE(IsValidGameFile(read.game.table, path));
         ASSERT_TRUE(OpenOrSaveFile(read.game, path, kReadGameFile));
         EXPECT_EQ(PaidShown(read.table), QString::number(paid));
         EXPECT_EQ(read.state.udtHandCount, written.state.udtHandCount);

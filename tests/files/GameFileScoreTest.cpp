@@ -43,7 +43,7 @@ TEST_F(GameFileTest, AFileWithoutTheScoreReadsAsZero)
         StartedGame t;
         t.game.trainer.score = kEarlierScore;
         const QString path = WriteLines(lines);
-        EXPECT_TRUE(IsValidGameFile(t.game, path)) << name;
+        EXPECT_TRUE(IsValidGameFile(t.game.table, path)) << name;
         ASSERT_TRUE(OpenOrSaveFile(t.game, path, 1)) << name;
         EXPECT_EQ(t.game.trainer.score, StrategyScore{}) << name;
     }
@@ -71,7 +71,7 @@ TEST_F(GameFileTest, ABadScoreLineRefusesTheWholeFile)
         t.state.vPoints = 77;
         const QString before = Snapshot(t.game);
         const QString path = WriteLines(lines);
-        EXPECT_FALSE(IsValidGameFile(t.game, path)) << name;
+        EXPECT_FALSE(IsValidGameFile(t.game.table, path)) << name;
         EXPECT_FALSE(ReadLines(t, lines)) << name;
         EXPECT_EQ(Snapshot(t.game), before) << name;
         EXPECT_EQ(t.game.trainer.score, kEarlierScore) << name;
@@ -79,7 +79,7 @@ TEST_F(GameFileTest, ABadScoreLineRefusesTheWholeFile)
     // The same lines well formed pass both.
     StartedGame t;
     const QString path = WriteLines(ScoredLines(d, m, c));
-    EXPECT_TRUE(IsValidGameFile(t.game, path));
+    EXPECT_TRUE(IsValidGameFile(t.game.table, path));
     ASSERT_TRUE(OpenOrSaveFile(t.game, path, 1));
     EXPECT_EQ(t.game.trainer.score, (StrategyScore{10, 4, 2.5}));
 }

@@ -185,7 +185,7 @@ TEST(IsValidGameFile, ChecksTheFileSilentlyAndPutsThePointerBack)
                           Case{folder.filePath(QStringLiteral("missing.qn2")), false}, Case{dir.path(), false}}) {
         for (bool busyBefore : {false, true}) {
             t.table.busy = busyBefore;
-            EXPECT_EQ(IsValidGameFile(t.game, c.path), c.valid) << c.path.toStdString();
+            EXPECT_EQ(IsValidGameFile(t.game.table, c.path), c.valid) << c.path.toStdString();
             EXPECT_EQ(t.table.busy, busyBefore);
         }
     }

@@ -32,7 +32,7 @@ TEST_F(GameFileTest, ALibraryGameKeepsItsGameAndSplitFourCounts)
     EXPECT_EQ(lines.at(36), QStringLiteral(" 31 "));
 
     StartedGame read;
-    ASSERT_TRUE(IsValidGameFile(read.game, path));
+    ASSERT_TRUE(IsValidGameFile(read.game.table, path));
     ASSERT_TRUE(OpenOrSaveFile(read.game, path, kReadGameFile));
     EXPECT_EQ(CheckedGameType(read.game.menus, StartUpGameOrder()), ddb);
     EXPECT_EQ(read.state.udtHandCount, written.state.udtHandCount);

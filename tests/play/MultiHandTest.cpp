@@ -62,7 +62,7 @@ struct ThreeHandRound : PlayTable {
     explicit ThreeHandRound(int16_t credits = 100) : PlayTable("jb85", credits)
     {
         if (!state.bDoubleUp)
-            ToggleDoubleUp(game);
+            ToggleDoubleUp(game.menus, state);
         ChooseHands(game, 3);
         QueueCards(QStringLiteral("Jh Jd 4c 7s 9h"));
         PlayMax(game);
@@ -260,7 +260,7 @@ TEST(MultiHand, SpeedPacesTheCardsAndTheReveal)
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.speed) << " at " << c.hands);
         PlayTable t("jb85");
         ChooseHands(t.game, c.hands);
-        ChooseSpeed(t.game, c.speed);
+        ChooseSpeed(t.state, t.game.menus, c.speed);
         EXPECT_TRUE(t.game.menus.mnuSpeed(static_cast<int>(c.speed) + 1).checked);
         t.QueueCards(QStringLiteral("2h 5d 9c Js 7h  3c 4c 6d 8s Ts"));
         const uint32_t before = t.host.totalWaited;

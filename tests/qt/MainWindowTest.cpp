@@ -148,7 +148,7 @@ TEST(MainWindow, MenusMirrorTheModelAndRunCommands)
 TEST(MainWindow, AddCreditsShortcutsDoNothingDuringADoubleUp)
 {
     Window w;
-    ToggleDoubleUp(w.game);
+    ToggleDoubleUp(w.game.menus, w.game.state);
     AddDefault(w.game);
     w.host.QueueCards({11, 24, 30, 46, 9});  // Jh Jd 4c 7s 9h
     PlayMax(w.game);

@@ -33,7 +33,7 @@ GameStats ExampleStats(const QString& title)
 {
     StatsGame t("jp", {1234567, 4000, 6172835, 5864193}, {{Flush, 1000}, {TwoPair, 3}});
     t.table.caption = QStringLiteral("Quintaro - ") + title;
-    return TakeGameStats(t.game);
+    return TakeGameStats(t.state, t.table, t.game.trainer);
 }
 
 // A name only this run uses, so its job and file can be told apart from any other.
@@ -169,7 +169,7 @@ TEST(QtReportPrinter, NoPrinterGivesTheLongMessageAndNoJob)
     StatsGame t("jb96");
     t.table.caption = QStringLiteral("Quintaro - ") + token;
     QtReportPrinter printer([] { return QPrinterInfo(); });
-    PrintStatsReport(t.game, printer, TakeGameStats(t.game));
+    PrintStatsReport(t.host, t.table, printer, TakeGameStats(t.state, t.table, t.game.trainer));
 
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_EQ(t.host.messages[0].title, QStringLiteral("Game Statistics - 482"));
@@ -195,7 +195,7 @@ TEST(QtReportPrinter, PrintsOnTheSystemsDefaultPrinter)
     StatsGame t("dw", {10, 4, 50, 45});
     t.table.caption = QStringLiteral("Quintaro - ") + token;
     QtReportPrinter printer;  // the system's default printer
-    PrintStatsReport(t.game, printer, TakeGameStats(t.game));
+    PrintStatsReport(t.host, t.table, printer, TakeGameStats(t.state, t.table, t.game.trainer));
     EXPECT_TRUE(t.host.messages.empty());
 
     // The queue works asynchronously: poll for the finished job and its file, at most 30 s.
@@ -232,7 +232,7 @@ TEST(QtReportPrinterWithoutPrinter, TheDefaultPrinterMissingGivesTheLongMessage)
         GTEST_SKIP() << "a default printer exists; the ctest entry noprinter: runs this without one";
     StatsGame t("dw", {10, 4, 50, 45});
     QtReportPrinter printer;
-    PrintStatsReport(t.game, printer, TakeGameStats(t.game));
+    PrintStatsReport(t.host, t.table, printer, TakeGameStats(t.state, t.table, t.game.trainer));
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_EQ(t.host.messages[0].title, QStringLiteral("Game Statistics - 482"));
     EXPECT_EQ(t.host.messages[0].text, PrintFailureText(err::PrinterError));

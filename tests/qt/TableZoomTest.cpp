@@ -32,7 +32,7 @@ struct ZoomedWindow : StagedTable {
 
     ZoomedWindow(Stage stage, int percent) : StagedTable(stage)
     {
-        ChooseTableSize(game, percent);
+        ChooseTableSize(game.table, game.menus, percent);
         window.RefreshFromModel();
         window.show();
         view->resize(TableSizeAt(percent));
@@ -169,7 +169,7 @@ TEST(TableZoom, ASizeStaysWithinTheZoomLimits)
 {
     TestGame t;
     for (const auto& [asked, kept] : {std::pair{40, kTableSizes.front()}, {5000, kLargestTableZoom}, {170, 170}}) {
-        ChooseTableSize(t.game, asked);
+        ChooseTableSize(t.table, t.game.menus, asked);
         EXPECT_EQ(t.table.zoomPercent, kept) << asked;
     }
 }
@@ -231,7 +231,7 @@ TEST(TableZoom, TheSizeSurvivesARestart)
     first.host.settings.Set("MainWindow", "FirstTime", "False");
     PrepareMainWindow(first.game);
     EXPECT_EQ(first.table.zoomPercent, 100);  // not a first run: the size the game always had
-    ChooseTableSize(first.game, 200);
+    ChooseTableSize(first.table, first.game.menus, 200);
     SaveGetRegEntries(first.game, 1);
 
     TestGame second;
@@ -259,7 +259,7 @@ TEST(TableZoom, ASizeAboveTheListSurvivesARestart)
     TestGame first;
     first.host.settings.Set("MainWindow", "FirstTime", "False");
     PrepareMainWindow(first.game);
-    ChooseTableSize(first.game, 350);  // a window dragged large on a large screen
+    ChooseTableSize(first.table, first.game.menus, 350);  // a window dragged large on a large screen
     SaveGetRegEntries(first.game, 1);
 
     TestGame second;
@@ -288,7 +288,7 @@ TEST(TableZoom, TheWholeWindowFitsTheScreenWithManyHands)
     frmMain window(t.game);
     QtTableView* view = window.tableView();
     const int percent = 125;
-    ChooseTableSize(t.game, percent);
+    ChooseTableSize(t.table, t.game.menus, percent);
     window.RefreshFromModel();
     window.show();
     const QRect available = window.screen()->availableGeometry();

@@ -181,11 +181,11 @@ QString RandomPlayer::BetweenHandsAction()
     }
     case 7: {
         const auto speed = static_cast<PlaySpeed>(Below(3));
-        Menu([speed](Game& g) { ChooseSpeed(g, speed); });
+        Menu([speed](Game& g) { ChooseSpeed(g.state, g.menus, speed); });
         return QStringLiteral("choose a speed");
     }
     case 8:
-        Menu(ToggleDoubleUp);
+        Menu([](Game& g) { ToggleDoubleUp(g.menus, g.state); });
         return QStringLiteral("Double Up on or off");
     case 9:
         ClickControl(G(), TableControl::CashOut);

@@ -43,7 +43,8 @@ struct BankrollGame : StatsGame {
             asked.push_back({type, coins, play.returnRate, credits, hands});
             return BankrollFigures{0.0123 * static_cast<double>(hands) / 100, {{0.01, 4000}, {0.05, 3000}, {0.5, 1500}}};
         };
-        question = std::make_unique<BankrollQuestion>(game, [this](const BankrollView& view) { shown.push_back(view); });
+        question = std::make_unique<BankrollQuestion>(game.state.round, game.trainer,
+                                                      [this](const BankrollView& view) { shown.push_back(view); });
     }
 };
 

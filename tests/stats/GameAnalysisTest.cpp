@@ -17,9 +17,9 @@ TEST(GameAnalysis, ShowsTheDeviationOfAHandOnceTheFiguresArrive)
     t.game.trainer.background = &work;
     t.game.trainer.analyser = [](GameType, int coins) { return PerfectPlay{0.99, {}, 4.0 + coins / 8.0}; };
     t.state.round.iCoinsBet = 2;
-    EXPECT_EQ(AnalyseChosenGame(t.game)->deviationLine, QStringLiteral("Standard deviation of a hand: \u2026"));
+    EXPECT_EQ(AnalyseChosenGame(t.state.round, t.game.trainer)->deviationLine, QStringLiteral("Standard deviation of a hand: \u2026"));
     work.RunAll();
-    EXPECT_EQ(AnalyseChosenGame(t.game)->deviationLine, QStringLiteral("Standard deviation of a hand: 4.2500 bets"));
+    EXPECT_EQ(AnalyseChosenGame(t.state.round, t.game.trainer)->deviationLine, QStringLiteral("Standard deviation of a hand: 4.2500 bets"));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ QStringList Values(const std::vector<SummaryLine>& lines)
 TEST(GameStats, ANewGameShowsZeros)
 {
     StatsGame t("jb85");
-    const GameStats stats = TakeGameStats(t.game);
+    const GameStats stats = TakeGameStats(t.state, t.table, t.game.trainer);
 
     EXPECT_EQ(stats.caption, QStringLiteral("Game Statistics for [untitled]"));
     EXPECT_EQ(stats.sGameTitle, QStringLiteral("[untitled]"));
@@ -43,7 +43,7 @@ TEST(GameStats, SummaryLabelsLeaveALineBetweenHandsAndCredits)
 {
     TestGame t;
     QStringList labels;
-    for (const SummaryLine& line : SummaryLines(TakeGameStats(t.game)))
+    for (const SummaryLine& line : SummaryLines(TakeGameStats(t.state, t.table, t.game.trainer)))
         labels += line.label;
     EXPECT_EQ(labels, (QStringList{"Hands Played", "Hands Won", "Odds", "", "Credits Played",
                                    "Credits Won", "Return %"}));
@@ -65,7 +65,7 @@ TEST(GameStats, SummaryValuesFromTheCounters)
          }) {
         TestGame t;
         SetFigures(t.state, c.figures);
-        EXPECT_EQ(Values(SummaryLines(TakeGameStats(t.game))), c.values) << c.values.join('|').toStdString();
+        EXPECT_EQ(Values(SummaryLines(TakeGameStats(t.state, t.table, t.game.trainer))), c.values) << c.values.join('|').toStdString();
     }
 }
 
@@ -73,7 +73,7 @@ TEST(GameStats, StrategyValuesAreGroupedAlike)
 {
     TestGame t;
     t.game.trainer.score = StrategyScore{1234567, 4321, 12345.5};
-    EXPECT_EQ(Values(StrategyLines(TakeGameStats(t.game))),
+    EXPECT_EQ(Values(StrategyLines(TakeGameStats(t.state, t.table, t.game.trainer))),
               (QStringList{"1,234,567", "4,321", "12,345.50", "-"}));
 }
 
@@ -88,7 +88,7 @@ TEST(GameStats, TitleIsTheCaptionAfterTheApplicationTitle)
     for (const auto& [caption, title] : cases) {
         TestGame t;
         t.table.caption = QString::fromLatin1(caption);
-        const GameStats stats = TakeGameStats(t.game);
+        const GameStats stats = TakeGameStats(t.state, t.table, t.game.trainer);
         EXPECT_EQ(stats.sGameTitle, QLatin1String(title));
         EXPECT_EQ(stats.caption, QStringLiteral("Game Statistics for ") + QLatin1String(title));
     }
@@ -103,7 +103,7 @@ TEST(GameStats, GameNameFollowsTheMarkedGameTypeInMenuOrder)
     for (const auto& [id, name] : cases) {
         TestGame t;
         MarkGameType(t.game, QString::fromLatin1(id));
-        EXPECT_EQ(TakeGameStats(t.game).sGameName, QLatin1String(name)) << id;
+        EXPECT_EQ(TakeGameStats(t.state, t.table, t.game.trainer).sGameName, QLatin1String(name)) << id;
     }
 }
 
@@ -134,7 +134,7 @@ TEST(GameStats, CategoryRowsOfEachGameType)
         MarkGameType(t.game, QString::fromLatin1(c.id));
         for (int i = 0; i < kHandCategoryCount; ++i)
             t.state.udtHandCount[i] = static_cast<int16_t>(100 + i);
-        const auto lines = CategoryLines(TakeGameStats(t.game));
+        const auto lines = CategoryLines(TakeGameStats(t.state, t.table, t.game.trainer));
         ASSERT_EQ(lines.size(), c.rows.size()) << c.id;
         for (std::size_t r = 0; r < lines.size(); ++r) {
             EXPECT_EQ(lines[r].label, QLatin1String(c.rows[r].first)) << c.id << " row " << r;
@@ -155,7 +155,7 @@ TEST(GameStats, PercentagesAreSharesOfTheHandsWon)
         StatsGame t("jb96");
         t.state.vHandsWon = c.handsWon;
         t.state.udtHandCount[Flush] = c.flushes;
-        const auto lines = CategoryLines(TakeGameStats(t.game));
+        const auto lines = CategoryLines(TakeGameStats(t.state, t.table, t.game.trainer));
         for (const CategoryLine& line : lines) {
             const bool flush = line.label == QLatin1String("Flush");
             EXPECT_EQ(line.percent, QLatin1String(flush ? c.percent : "0.00%"))
@@ -168,7 +168,7 @@ TEST(GameStats, CountsKeepNoThousandsSeparator)
 {
     StatsGame t("dw", {}, {{ThreeOfAKind, 12345}});
     t.state.vHandsWon = 24690;
-    const auto lines = CategoryLines(TakeGameStats(t.game));
+    const auto lines = CategoryLines(TakeGameStats(t.state, t.table, t.game.trainer));
     EXPECT_EQ(lines.back().count, QStringLiteral("12345"));
     EXPECT_EQ(lines.back().percent, QStringLiteral("50.00%"));
 }
@@ -176,7 +176,7 @@ TEST(GameStats, CountsKeepNoThousandsSeparator)
 TEST(GameStats, IsASnapshot)
 {
     StatsGame t("jb96", {10, 4, 50, 45});
-    const GameStats stats = TakeGameStats(t.game);
+    const GameStats stats = TakeGameStats(t.state, t.table, t.game.trainer);
     SetFigures(t.state, {11, 5, 55, 50});
     MarkGameType(t.game, QStringLiteral("dw"));
     EXPECT_EQ(stats.vHandsPlayed, 10);

@@ -74,14 +74,14 @@ TEST(StatsReport, NineSixExampleCharacterForCharacter)
         "Cost of mistakes       12.50",
         "Perfect-play return   99.54%",
     };
-    EXPECT_EQ(StatsReportLines(TakeGameStats(t.game)), expected);
+    EXPECT_EQ(StatsReportLines(TakeGameStats(t.state, t.table, t.game.trainer)), expected);
     EXPECT_EQ(analysedCoins, 5);  // no coins bet between hands
 }
 
 TEST(StatsReport, WithoutAnAnalyserThePerfectPlayReturnIsADash)
 {
     StatsGame t("dw");
-    EXPECT_EQ(StatsReportLines(TakeGameStats(t.game)).last(), QStringLiteral("Perfect-play return        -"));
+    EXPECT_EQ(StatsReportLines(TakeGameStats(t.state, t.table, t.game.trainer)).last(), QStringLiteral("Perfect-play return        -"));
 }
 
 TEST(StatsReport, CategoryLabelsOfEachGameType)
@@ -103,7 +103,7 @@ TEST(StatsReport, CategoryLabelsOfEachGameType)
     for (const auto& [id, labels] : cases) {
         TestGame t;
         MarkGameType(t.game, QString::fromLatin1(id));
-        const QStringList lines = StatsReportLines(TakeGameStats(t.game));
+        const QStringList lines = StatsReportLines(TakeGameStats(t.state, t.table, t.game.trainer));
         ASSERT_EQ(lines.size(), 12 + labels.size() + 5) << id;
         QStringList reported;
         for (qsizetype i = 12; i < 12 + labels.size(); ++i)
@@ -115,7 +115,7 @@ TEST(StatsReport, CategoryLabelsOfEachGameType)
 TEST(StatsReport, NoHandWonReadsZeroPercentEverywhere)
 {
     StatsGame t("jp", {25, 0, 125, 0});
-    const QStringList lines = StatsReportLines(TakeGameStats(t.game));
+    const QStringList lines = StatsReportLines(TakeGameStats(t.state, t.table, t.game.trainer));
     EXPECT_EQ(lines[6], QStringLiteral("Odds           \t   0 in 0.00"));
     EXPECT_EQ(lines[10], QStringLiteral("Return %       \t        0.00"));
     ASSERT_EQ(lines.size(), 28);
@@ -126,7 +126,7 @@ TEST(StatsReport, NoHandWonReadsZeroPercentEverywhere)
 TEST(StatsReport, SummaryGroupsThousandsButCategoryCountsDoNot)
 {
     StatsGame t("dw", {1234567, 4000, 6172835, 5864193}, {{ThreeOfAKind, 1000}, {Straight, 32767}});
-    const QStringList lines = StatsReportLines(TakeGameStats(t.game));
+    const QStringList lines = StatsReportLines(TakeGameStats(t.state, t.table, t.game.trainer));
     EXPECT_EQ(lines[4], QStringLiteral("Hands Played   \t   1,234,567"));
     EXPECT_EQ(lines[5], QStringLiteral("Hands Won      \t       4,000"));
     EXPECT_EQ(lines[6], QStringLiteral("Odds           \t 1 in 308.64"));
