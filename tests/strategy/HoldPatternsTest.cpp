@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"jb96", "4h 4d 3c 5s 9h", 3, PatternLevel::Beginner, "low pair"},
         PatternCase{"jb96", "Ah Kh Qh Jh Th", 31, PatternLevel::Beginner, "royal flush or straight flush (all five cards)"},
         PatternCase{"jb96", "9h Kh Qh Jh Th", 31, PatternLevel::Beginner, "royal flush or straight flush (all five cards)"},
-        PatternCase{"ddb96", "Ah Ad Ac As 3h", 31, PatternLevel::Beginner, "royal flush, straight flush or four of a kind (all five cards)"},
+        PatternCase{"ddb96", "Ah Ad Ac As 3h", 31, PatternLevel::Beginner,
+                    "royal flush, straight flush, four aces with a 2, 3 or 4, four 2s, 3s or 4s with an ace, 2, 3 or 4, four 5s to 10s or four jacks, queens or kings (all five cards)"},
         // With them, three lines: the hands kept whole, then four of a kind and the big hands
         // below a straight flush, all five of a four of a kind apart (drawing to the four can make
         // five of a kind).
@@ -88,8 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"ddb96", "Ah Ad Ac As 3h", 31, PatternLevel::Standard, "four aces with a 2, 3 or 4 (all five cards)"},
         PatternCase{"ddb96", "Ah Kd 5c 9s 3h", 1, PatternLevel::Standard, "an ace alone"},
         PatternCase{"ddb96", "Ah Kd 5c 9s 3h", 1, PatternLevel::Expert, "A alone"},
-        // A beginner's table keeps no kicker, and its paying hands stay one line.
-        PatternCase{"ddb96", "3h 3d 3c As Kh", 15, PatternLevel::Beginner, ""},
+        // A beginner keeps a kicker only beside three of a kind, named by the three's ranks; a
+        // four a kicker would raise is drawn to, never kept whole with another card; breaking a
+        // full house of such threes is a line of its own. Its other paying hands stay one line.
+        PatternCase{"ddb96", "3h 3d 3c As Kh", 15, PatternLevel::Beginner, "three 2s to 4s with an ace, 2, 3 or 4"},
+        PatternCase{"tdb97", "Ah Ad Ac 3s Kh", 15, PatternLevel::Beginner, "three aces with a 2, 3 or 4"},
+        PatternCase{"ddb96", "Ah Ad 3c 9s Kh", 7, PatternLevel::Beginner, ""},
+        PatternCase{"ddb96", "Ah Ad Ac As 9h", 31, PatternLevel::Beginner, ""},
+        PatternCase{"ddb96", "Ah Ad Ac As 9h", 15, PatternLevel::Beginner, kPaying},
+        PatternCase{"tdb97", "Ah Ad Ac 9s 9h", 7, PatternLevel::Beginner, "a full house of three 2s to 4s or aces: keep the three"},
+        PatternCase{"tdb97", "Ah Ad Ac 9s 5h", 7, PatternLevel::Beginner, kPaying},
         PatternCase{"ddb96", "Ah Ad Ac 3s Kh", 7, PatternLevel::Beginner, kPaying}));
 
 }  // namespace
