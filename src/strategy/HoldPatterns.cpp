@@ -102,6 +102,10 @@ uint64_t BonusHighBits(const PatternRules& rules, unsigned ranks)
 // raises tells it apart (every level clears it otherwise).
 constexpr uint64_t kFromFullHouse = uint64_t{1} << 46;
 
+// A natural straight flush holding 4 to a royal flush, where a royal pays so much more that the
+// draw beats keeping it: the beginner's line of hands kept whole leaves it out.
+constexpr uint64_t kRoyalInside = uint64_t{1} << 47;
+
 uint64_t FromFullHouseBit(const DealFacts& facts, int kept)
 {
     return facts.fullHouse && kept < kHandSize ? kFromFullHouse : 0;
@@ -131,6 +135,13 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
         if (code < rank::Straight && !rules.KeptWhole(code))
             return {};
         bits |= MadeRankBits(code);
+        if (code == rank::StraightFlush && facts.wildPositions == 0 && rules.BreaksStraightFlushForRoyal()) {
+            unsigned dealt = 0;
+            for (const int r : facts.rank)
+                dealt |= 1u << r;
+            if (std::popcount(dealt & kRoyalRanks) == 4)
+                bits |= kRoyalInside;
+        }
         return with(HoldKind::MadeHand);
     }
 
@@ -163,12 +174,16 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
                 return HoldPattern{with(HoldKind::HighCards).bits | Field(ranks, 23) | Field(static_cast<uint64_t>(rules.RankGroup(r)), 40)};
             return {};
         }
-        if (kept == 2 && rules.IsHighRank(r))
+        const bool oneWithWilds = naturalCount == 1 && wilds >= 1;
+        if ((kept == 2 || oneWithWilds) && rules.IsHighRank(r))
             bits |= Field(1, 14);
-        // A wild card with one natural card draws to straights as well: how many of them the
-        // card fits tells a good one from a poor one.
-        if (kept == 2 && wilds == 1) {
+        // Wild cards with one natural card draw to straights as well: how many of them the card
+        // fits tells a good one from a poor one.
+        if (oneWithWilds) {
             bits |= Field(static_cast<uint64_t>(WaysOf(rules, ranks)), 15);
+            // A royal card that pays no pair still draws to a royal flush.
+            if ((ranks & kRoyalRanks) != 0 && !rules.IsHighRank(r))
+                bits |= Field(1, 18);
             // At the finest level, the discards that share a straight with the card: each takes
             // one of its outs.
             int penalties = 0;
@@ -212,8 +227,8 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
     HoldKind kind = HoldKind::None;
     if (suited && (ranks & ~kRoyalRanks) == 0)
         kind = HoldKind::RoyalDraw;
-    else if (suited && fitsStraight && kept >= 3)
-        kind = HoldKind::StraightFlushDraw;
+    else if (suited && fitsStraight && (kept >= 3 || (kept == 2 && wilds == 0 && !rules.AnyPairPays())))
+        kind = HoldKind::StraightFlushDraw;  // two suited cards only where no pair pays: else a pair outdraws them
     else if (suited && kept >= 3)
         kind = HoldKind::FlushDraw;
     else if (!suited && wilds == 0 && allHigh && naturalCount <= 3)
@@ -281,7 +296,10 @@ HoldPattern AtLevel(const PatternRules& rules, HoldPattern fine, PatternLevel le
         return fine;
     const uint64_t levelBits = Field(static_cast<uint64_t>(level), 38);
     const uint64_t fromFullHouse = fine.bits & kFromFullHouse;
-    fine.bits &= ~kFromFullHouse;
+    const bool royalInside = (fine.bits & kRoyalInside) != 0;
+    fine.bits &= ~(kFromFullHouse | kRoyalInside);
+    if (level == PatternLevel::Beginner && royalInside)
+        return {};
     if (level == PatternLevel::Expert)
         return HoldPattern{fine.bits | levelBits};
     constexpr uint64_t kFixed = 0x7FFF | Field(1, 49);  // kind, wilds, cards, made rank, high pair
@@ -439,6 +457,8 @@ QString KeptWholeText(const PatternRules& rules)
             names << QLatin1String(name);
     if (keptWhole(rank::HighPair))
         names << QStringLiteral("high pair");
+    if (rules.BreaksStraightFlushForRoyal())
+        return JoinedWithOr(names) + QStringLiteral(" (all five cards, but a straight flush 9 to king keeps 4 to the royal flush)");
     return JoinedWithOr(names) + QStringLiteral(" (all five cards)");
 }
 
@@ -481,6 +501,16 @@ QString SingularList(unsigned ranks)
         if ((ranks >> r) & 1u)
             names << QLatin1String(kSingleNames[r]);
     return JoinedWithOr(names);
+}
+
+// The royal ranks whose pair pays nothing: "10, jack or queen" where kings or better pay.
+unsigned LowRoyalRanks(const PatternRules& rules)
+{
+    unsigned ranks = 0;
+    for (int r = 10; r <= 14; ++r)
+        if (!rules.IsHighRank(r))
+            ranks |= 1u << r;
+    return ranks;
 }
 
 QString WithArticle(const QString& noun)
@@ -740,8 +770,10 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
             return section + QStringLiteral("two pair with %1").arg(GroupName(rules, p.rankGroup()));
         return section + QStringLiteral("two pair");
     case HoldKind::OfAKind:
-        if (p.cards() == 2 && p.wilds() == 1)
-            text = (p.highPair() ? QStringLiteral("one high card") : QStringLiteral("one low card")) +
+        if (p.wilds() >= 1 && naturals == 1)
+            text = (p.highPair()      ? QStringLiteral("one high card")
+                    : p.highCards()   ? WithArticle(SingularList(LowRoyalRanks(rules)))
+                                      : QStringLiteral("one low card")) +
                    (p.ways() == 0 ? QString() : p.ways() == 1 ? QStringLiteral(", 1 way") : QStringLiteral(", %1 ways").arg(p.ways())) +
                    (p.level() != PatternLevel::Expert ? QString()
                     : p.straightPenaltyCount() == 1 ? QStringLiteral(", 1 penalty card")

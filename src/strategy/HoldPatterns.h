@@ -78,6 +78,13 @@ public:
     bool IsWild(int16_t code) const { return IsWildCard(code, m_handRules); }
     // Rank 2..14 (Ace 14) makes a paying pair.
     bool IsHighRank(int rank) const { return ((m_highRanks >> rank) & 1u) != 0; }
+    bool AnyPairPays() const { return m_highRanks != 0; }
+    // A royal flush pays more than a straight flush times the cards left to draw from: 4 to a
+    // royal flush beats a dealt straight flush that holds it.
+    bool BreaksStraightFlushForRoyal() const
+    {
+        return Win(rank::NaturalRoyalFlush) > Win(rank::StraightFlush) * (DeckSize(m_handRules.jokers) - 5);
+    }
     // The group of ranks whose pairs, threes and fours a player tells apart: those of one group
     // pay alike as a pair and as four of a kind, with and without each kicker. 0 for every rank
     // where only paying and non-paying pairs differ.
