@@ -2,7 +2,8 @@
 # Speed and memory measurements, one function per area. Each builds what it needs in build-bench/
 # (an optimised tree of its own) and prints its figures. Wall times suffer when other work shares
 # the cores; the processor times beside them do not.
-# Usage: scripts/bench.sh [area ...]   areas: strategy ruin table_zoom soak stats_dialog ui_stall multihand analyse_hand library
+# Usage: scripts/bench.sh [area ...]   areas: strategy strategy_tables ruin table_zoom soak stats_dialog ui_stall multihand
+#        analyse_hand library
 # (none: all of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -156,8 +157,34 @@ bench_library() {
     echo "plain: one return process per game: $((SECONDS - start)) s wall (whole seconds)"
 }
 
+# Every game's three strategy tables (goal: all three in 5 s, the deals' values included) and the
+# check that no table breaks a hand kept whole, over every deal of the game (goal 1 s), beside the
+# plain way of one `strategy GAME --tier T` process per table (each making the deals again). The
+# check's figure is for all three tables together; the goals hold for wall time on a quiet
+# machine: compare the processor times when the cores are shared.
+bench_strategy_tables() {
+    configure
+    cmake --build build-bench --target quintaro-bench quintaro-analyze > /dev/null
+    echo "== strategy tables: all three of each game, and the kept-hand check =="
+    local ids game
+    ids=$(./build-bench/quintaro-analyze games | awk '{ print $1 }')
+    for game in $ids; do
+        ./build-bench/quintaro-bench "$game" | awk -v g="$game" '
+            /table: .*generated/ { tiers = tiers sprintf(" %s %.2f s", $1, $(NF - 2)) }
+            /strategy, all three tiers/ { wall = $5 / 1000; cpu = $8 / 1000 }
+            /hands kept whole, checked/ { check = $(NF - 5) / 1000 }
+            END { printf "%-6s three tables %.2f s wall %.2f s cpu (goal 5 s;%s), kept-hand check %.3f s (goal 1 s)\n",
+                  g, wall, cpu, tiers, check }'
+        local start=$SECONDS tier
+        for tier in beginner standard expert; do
+            ./build-bench/quintaro-analyze strategy "$game" --tier "$tier" > /dev/null
+        done
+        echo "       plain: one process per table: $((SECONDS - start)) s wall (whole seconds)"
+    done
+}
+
 areas=("$@")
-[ ${#areas[@]} -eq 0 ] && areas=(strategy ruin table_zoom soak stats_dialog ui_stall multihand analyse_hand library)
+[ ${#areas[@]} -eq 0 ] && areas=(strategy strategy_tables ruin table_zoom soak stats_dialog ui_stall multihand analyse_hand library)
 for area in "${areas[@]}"; do
     "bench_${area}"
 done

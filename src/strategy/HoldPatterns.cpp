@@ -57,6 +57,7 @@ struct DealFacts {
     std::array<int, kHandSize> rank{};
     std::array<int, kHandSize> suit{};
     unsigned wildPositions = 0;
+    bool fullHouse = false;  // three of one rank and two of another, no wild card
 };
 
 DealFacts ReadDeal(const PatternRules& rules, const FiveCards& deal)
@@ -69,6 +70,10 @@ DealFacts ReadDeal(const PatternRules& rules, const FiveCards& deal)
         if (rules.IsWild(code))
             facts.wildPositions |= 1u << i;
     }
+    std::array<int, 15> perRank{};
+    for (const int r : facts.rank)
+        ++perRank[static_cast<std::size_t>(r)];
+    facts.fullHouse = facts.wildPositions == 0 && std::ranges::count(perRank, 3) == 1 && std::ranges::count(perRank, 2) == 1;
     return facts;
 }
 
@@ -91,6 +96,19 @@ uint64_t BonusHighBits(const PatternRules& rules, unsigned ranks)
         if (((ranks >> r) & 1u) && rules.IsHighRank(r) && rules.GroupBonus(rules.RankGroup(r)) > 0)
             return Field(static_cast<uint64_t>(rules.RankGroup(r)), 40);
     return 0;
+}
+
+// Three of a kind kept out of a dealt full house: only a beginner's line of the threes a kicker
+// raises tells it apart (every level clears it otherwise).
+constexpr uint64_t kFromFullHouse = uint64_t{1} << 46;
+
+// A natural straight flush holding 4 to a royal flush, where a royal pays so much more that the
+// draw beats keeping it: the beginner's line of hands kept whole leaves it out.
+constexpr uint64_t kRoyalInside = uint64_t{1} << 47;
+
+uint64_t FromFullHouseBit(const DealFacts& facts, int kept)
+{
+    return facts.fullHouse && kept < kHandSize ? kFromFullHouse : 0;
 }
 
 // The pattern at the finest level; coarser levels clear fields of it.
@@ -117,6 +135,13 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
         if (code < rank::Straight && !rules.KeptWhole(code))
             return {};
         bits |= MadeRankBits(code);
+        if (code == rank::StraightFlush && facts.wildPositions == 0 && rules.BreaksStraightFlushForRoyal()) {
+            unsigned dealt = 0;
+            for (const int r : facts.rank)
+                dealt |= 1u << r;
+            if (std::popcount(dealt & kRoyalRanks) == 4)
+                bits |= kRoyalInside;
+        }
         return with(HoldKind::MadeHand);
     }
 
@@ -149,12 +174,16 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
                 return HoldPattern{with(HoldKind::HighCards).bits | Field(ranks, 23) | Field(static_cast<uint64_t>(rules.RankGroup(r)), 40)};
             return {};
         }
-        if (kept == 2 && rules.IsHighRank(r))
+        const bool oneWithWilds = naturalCount == 1 && wilds >= 1;
+        if ((kept == 2 || oneWithWilds) && rules.IsHighRank(r))
             bits |= Field(1, 14);
-        // A wild card with one natural card draws to straights as well: how many of them the
-        // card fits tells a good one from a poor one.
-        if (kept == 2 && wilds == 1) {
+        // Wild cards with one natural card draw to straights as well: how many of them the card
+        // fits tells a good one from a poor one.
+        if (oneWithWilds) {
             bits |= Field(static_cast<uint64_t>(WaysOf(rules, ranks)), 15);
+            // A royal card that pays no pair still draws to a royal flush.
+            if ((ranks & kRoyalRanks) != 0 && !rules.IsHighRank(r))
+                bits |= Field(1, 18);
             // At the finest level, the discards that share a straight with the card: each takes
             // one of its outs.
             int penalties = 0;
@@ -163,7 +192,7 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
                     ++penalties;
             bits |= Field(static_cast<uint64_t>(std::min(penalties, 3)), 21);
         }
-        bits |= Field(static_cast<uint64_t>(rules.RankGroup(r)), 40);
+        bits |= Field(static_cast<uint64_t>(rules.RankGroup(r)), 40) | FromFullHouseBit(facts, kept);
         return with(HoldKind::OfAKind);
     }
     if (repeated) {
@@ -185,7 +214,7 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
         const int kicker = lowCount == 1 ? low : high;
         if (std::min(lowCount, highCount) != 1 || !rules.IsKicker(of, kicker))
             return {};
-        bits |= Field(static_cast<uint64_t>(rules.RankGroup(of)), 40) | Field(1, 44);
+        bits |= Field(static_cast<uint64_t>(rules.RankGroup(of)), 40) | Field(1, 44) | FromFullHouseBit(facts, kept);
         if (rules.IsHighRank(of))
             bits |= Field(1, 14);
         return with(HoldKind::OfAKind);
@@ -198,8 +227,8 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
     HoldKind kind = HoldKind::None;
     if (suited && (ranks & ~kRoyalRanks) == 0)
         kind = HoldKind::RoyalDraw;
-    else if (suited && fitsStraight && kept >= 3)
-        kind = HoldKind::StraightFlushDraw;
+    else if (suited && fitsStraight && (kept >= 3 || (kept == 2 && wilds == 0 && !rules.AnyPairPays())))
+        kind = HoldKind::StraightFlushDraw;  // two suited cards only where no pair pays: else a pair outdraws them
     else if (suited && kept >= 3)
         kind = HoldKind::FlushDraw;
     else if (!suited && wilds == 0 && allHigh && naturalCount <= 3)
@@ -266,18 +295,39 @@ HoldPattern AtLevel(const PatternRules& rules, HoldPattern fine, PatternLevel le
     if (fine.kind() == HoldKind::None)
         return fine;
     const uint64_t levelBits = Field(static_cast<uint64_t>(level), 38);
+    const uint64_t fromFullHouse = fine.bits & kFromFullHouse;
+    const bool royalInside = (fine.bits & kRoyalInside) != 0;
+    fine.bits &= ~(kFromFullHouse | kRoyalInside);
+    if (level == PatternLevel::Beginner && royalInside)
+        return {};
     if (level == PatternLevel::Expert)
         return HoldPattern{fine.bits | levelBits};
     constexpr uint64_t kFixed = 0x7FFF | Field(1, 49);  // kind, wilds, cards, made rank, high pair
     constexpr uint64_t kWays = Field(0x7, 15);
     constexpr uint64_t kHighs = Field(0x7, 18);
     // Ranks are told apart only where their four pays a bonus ("pair of aces" beside "high
-    // pair"), and not by a beginner: keeping a kicker is then no pattern.
+    // pair"), and not by a beginner: keeping a kicker with a pair is then no pattern.
     uint64_t keep = kFixed | kGroupBits;
-    if (level == PatternLevel::Beginner && fine.kicker())
+    if (level == PatternLevel::Beginner && fine.kind() == HoldKind::OfAKind && rules.GroupKickers(fine.rankGroup()) != 0) {
+        // Where a kicker raises a four, "keep the cards that make it" says neither the kicker nor
+        // breaking a full house for the three: a beginner has a line for each, the kicker only
+        // beside three of a kind and named by the three's ranks ("three aces with a 2, 3 or 4").
+        const int naturals = fine.cards() - fine.wilds();
+        if (fine.kicker() && naturals == 4)
+            return HoldPattern{(fine.bits & (kFixed | kGroupBits) & ~Field(1, 14)) | levelBits};
+        if (fine.kicker())
+            return {};
+        if (naturals == 3 && fromFullHouse != 0)
+            return HoldPattern{static_cast<uint64_t>(HoldKind::OfAKind) | Field(3, 7) | kFromFullHouse | levelBits};
+    } else if (level == PatternLevel::Beginner && fine.kicker()) {
         return {};
+    }
     if (level == PatternLevel::Beginner || rules.GroupBonus(fine.rankGroup()) <= 0)
         fine.bits &= ~kGroupBits;
+    // A four whose fifth card could still be its kicker is drawn to, not kept whole: the
+    // beginner's lines keep the four ("the cards that make it") and no line keeps all five.
+    if (level == PatternLevel::Beginner && fine.kind() == HoldKind::MadeHand && rules.RaisedByKicker(fine.madeRank()))
+        return {};
     if (level == PatternLevel::Standard)
         keep |= kWays | kHighs | kAceBit;
     else if (fine.kind() == HoldKind::StraightDraw)
@@ -381,30 +431,34 @@ QString KeptWholeText(const PatternRules& rules)
         {rank::TwoPair, "two pair"},
     }};
     const auto& groups = rules.handRules().fourGroups;
-    const auto paidAndBroken = [&](int code) { return rules.Win(code) != 0 && !rules.KeptWhole(code); };
-    const bool anyFour = rules.KeptWhole(rank::FourOfAKind) ||
-                         std::ranges::any_of(groups, [&](const FourGroup& group) { return rules.KeptWhole(group.code); });
+    // A four a kicker would raise is not kept whole: the beginner draws to it.
+    const auto keptWhole = [&](int code) { return rules.KeptWhole(code) && !rules.RaisedByKicker(code); };
+    const auto paidAndBroken = [&](int code) { return rules.Win(code) != 0 && !keptWhole(code); };
+    const bool anyFour = keptWhole(rank::FourOfAKind) ||
+                         std::ranges::any_of(groups, [&](const FourGroup& group) { return keptWhole(group.code); });
     // Every paid four kept whole reads as one name.
     const bool everyFour = !paidAndBroken(rank::FourOfAKind) &&
                            std::ranges::none_of(groups, [&](const FourGroup& group) { return paidAndBroken(group.code); });
     QStringList names;
     for (const auto& [code, name] : kAboveFours)
-        if (rules.KeptWhole(code))
+        if (keptWhole(code))
             names << QLatin1String(name);
     if (anyFour && everyFour) {
         names << QStringLiteral("four of a kind");
     } else {
         for (const FourGroup& group : groups)
-            if (rules.KeptWhole(group.code))
+            if (keptWhole(group.code))
                 names << QLatin1String(group.name);
-        if (rules.KeptWhole(rank::FourOfAKind))
+        if (keptWhole(rank::FourOfAKind))
             names << QStringLiteral("four of a kind");
     }
     for (const auto& [code, name] : kBelowFours)
-        if (rules.KeptWhole(code))
+        if (keptWhole(code))
             names << QLatin1String(name);
-    if (rules.KeptWhole(rank::HighPair))
+    if (keptWhole(rank::HighPair))
         names << QStringLiteral("high pair");
+    if (rules.BreaksStraightFlushForRoyal())
+        return JoinedWithOr(names) + QStringLiteral(" (all five cards, but a straight flush 9 to king keeps 4 to the royal flush)");
     return JoinedWithOr(names) + QStringLiteral(" (all five cards)");
 }
 
@@ -449,6 +503,16 @@ QString SingularList(unsigned ranks)
     return JoinedWithOr(names);
 }
 
+// The royal ranks whose pair pays nothing: "10, jack or queen" where kings or better pay.
+unsigned LowRoyalRanks(const PatternRules& rules)
+{
+    unsigned ranks = 0;
+    for (int r = 10; r <= 14; ++r)
+        if (!rules.IsHighRank(r))
+            ranks |= 1u << r;
+    return ranks;
+}
+
 QString WithArticle(const QString& noun)
 {
     const bool vowel = noun.startsWith(QLatin1Char('a')) || noun.startsWith(QLatin1Char('8'));
@@ -472,6 +536,16 @@ QString GroupOfAKindText(const PatternRules& rules, HoldPattern p)
     if (p.kicker())
         text += QStringLiteral(" with ") + WithArticle(SingularList(rules.GroupKickers(p.rankGroup())));
     return text;
+}
+
+// "a full house of three 2s to 4s or aces: keep the three": where a kicker raises their four.
+QString BrokenFullHouseText(const PatternRules& rules)
+{
+    QStringList ranks;
+    for (int group = 1; group < 16; ++group)
+        if (rules.GroupRanks(group) != 0 && rules.GroupKickers(group) != 0)
+            ranks << GroupName(rules, group);
+    return QStringLiteral("a full house of three %1: keep the three").arg(JoinedWithOr(ranks));
 }
 
 // The count of high cards, from the Standard level on, where pairs pay.
@@ -578,10 +652,22 @@ PatternRules::PatternRules(GameType type, const RankWins& wins)
         m_groups[static_cast<std::size_t>(r)] = static_cast<int>(found - keys.begin()) + 1;
     }
     const auto highs = std::ranges::count_if(keys, [](const FourPays& f) { return f.high; });
+    // The plain four of each rank a kicker raises: what four of it with any other card makes.
+    for (int r = 2; r <= 14; ++r) {
+        if (m_kickers[static_cast<std::size_t>(r)] == 0)
+            continue;
+        for (int k = 2; k <= 14; ++k)
+            if (k != r && !IsWild(CardCode(k, 0)) && !IsKicker(r, k)) {
+                const FiveCards hand{CardCode(r, 0), CardCode(r, 1), CardCode(r, 2), CardCode(r, 3), CardCode(k, 0)};
+                m_raisableFours |= uint64_t{1} << EvaluateHand(hand, m_handRules).rank;
+                break;
+            }
+    }
     const std::size_t plainGroups = (highs > 0 ? 1 : 0) + (highs < static_cast<std::ptrdiff_t>(keys.size()) ? 1 : 0);
     if (keys.size() <= plainGroups) {
         m_groups.fill(0);
         m_kickers.fill(0);
+        m_raisableFours = 0;
         return;
     }
     const int64_t lowestFour = std::ranges::min(keys, {}, &FourPays::plain).plain;
@@ -684,12 +770,16 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
             return section + QStringLiteral("two pair with %1").arg(GroupName(rules, p.rankGroup()));
         return section + QStringLiteral("two pair");
     case HoldKind::OfAKind:
-        if (p.cards() == 2 && p.wilds() == 1)
-            text = (p.highPair() ? QStringLiteral("one high card") : QStringLiteral("one low card")) +
+        if (p.wilds() >= 1 && naturals == 1)
+            text = (p.highPair()      ? QStringLiteral("one high card")
+                    : p.highCards()   ? WithArticle(SingularList(LowRoyalRanks(rules)))
+                                      : QStringLiteral("one low card")) +
                    (p.ways() == 0 ? QString() : p.ways() == 1 ? QStringLiteral(", 1 way") : QStringLiteral(", %1 ways").arg(p.ways())) +
                    (p.level() != PatternLevel::Expert ? QString()
                     : p.straightPenaltyCount() == 1 ? QStringLiteral(", 1 penalty card")
                                                     : QStringLiteral(", %1 penalty cards").arg(p.straightPenaltyCount()));
+        else if ((p.bits & kFromFullHouse) != 0)
+            text = BrokenFullHouseText(rules);
         else if (p.rankGroup() != 0)
             text = GroupOfAKindText(rules, p);
         else if (p.cards() == 2)

@@ -78,6 +78,13 @@ public:
     bool IsWild(int16_t code) const { return IsWildCard(code, m_handRules); }
     // Rank 2..14 (Ace 14) makes a paying pair.
     bool IsHighRank(int rank) const { return ((m_highRanks >> rank) & 1u) != 0; }
+    bool AnyPairPays() const { return m_highRanks != 0; }
+    // A royal flush pays more than a straight flush times the cards left to draw from: 4 to a
+    // royal flush beats a dealt straight flush that holds it.
+    bool BreaksStraightFlushForRoyal() const
+    {
+        return Win(rank::NaturalRoyalFlush) > Win(rank::StraightFlush) * (DeckSize(m_handRules.jokers) - 5);
+    }
     // The group of ranks whose pairs, threes and fours a player tells apart: those of one group
     // pay alike as a pair and as four of a kind, with and without each kicker. 0 for every rank
     // where only paying and non-paying pairs differ.
@@ -89,6 +96,8 @@ public:
     int64_t GroupBonus(int group) const { return m_groupBonus[static_cast<std::size_t>(group)]; }
     // Rank `kicker` raises four of a kind of `rank`.
     bool IsKicker(int rank, int kicker) const { return ((m_kickers[static_cast<std::size_t>(rank)] >> kicker) & 1u) != 0; }
+    // Rank code `code` is a four of a kind without its kicker, of a rank some kicker raises.
+    bool RaisedByKicker(int code) const { return code >= 0 && code < 64 && ((m_raisableFours >> code) & 1u) != 0; }
     const char* wildName() const { return joker() ? "Joker" : "deuce"; }
     // A dealt hand of rank code `code` pays something and at least as much as a straight flush:
     // a hand a player keeps whole, which every table names on a line of its own.
@@ -104,6 +113,7 @@ private:
     std::array<int, 15> m_groups{};
     std::array<unsigned, 15> m_kickers{};
     std::array<int64_t, 16> m_groupBonus{};
+    uint64_t m_raisableFours = 0;  // bit c: rank code c is such a four
 };
 
 // The pattern of keeping the positions in `held` (bits 0..4) of `deal` at `level`.

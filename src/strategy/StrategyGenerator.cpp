@@ -16,6 +16,7 @@ constexpr int kAbsent = -1;
 constexpr int64_t kNeeded = std::numeric_limits<int64_t>::max();  // the cost of dropping a last resort
 constexpr int kMaxPasses = 12;
 constexpr int kMaxRepairs = 8;
+constexpr std::size_t kKickTrials = 8;
 
 // The table being searched: pattern numbers of one level, top line first.
 class TableSearch {
@@ -345,6 +346,28 @@ public:
         }
     }
 
+    // The `count` lines whose loss costs least, cheapest first (never a last resort).
+    std::vector<int> CheapestLines(std::size_t count) const
+    {
+        const std::vector<int64_t> costs = DropCosts();
+        std::vector<std::size_t> places;
+        for (std::size_t i = 0; i < costs.size(); ++i)
+            if (costs[i] != kNeeded)
+                places.push_back(i);
+        std::ranges::sort(places, {}, [&](std::size_t i) { return costs[i]; });
+        std::vector<int> lines;
+        for (std::size_t i = 0; i < std::min(count, places.size()); ++i)
+            lines.push_back(m_order[places[i]]);
+        return lines;
+    }
+
+    // Takes out the line of pattern `p`, if the table has one.
+    void Remove(int p)
+    {
+        if (m_position[static_cast<std::size_t>(p)] != kAbsent)
+            Drop(p);
+    }
+
     const std::vector<int>& order() const { return m_order; }
     bool keepLowest(int p) const { return m_keepLowest[static_cast<std::size_t>(p)]; }
     HoldPattern pattern(int p) const { return m_patterns[static_cast<std::size_t>(p)]; }
@@ -552,6 +575,21 @@ void Polish(TableSearch& search, int maxLines)
     }
 }
 
+// Takes out each of the `trials` cheapest lines in turn and lets the table settle without it:
+// a line that stands where another would do more blocks every single move. Keeps what loses
+// less.
+void Kick(TableSearch& search, int maxLines, std::size_t trials)
+{
+    for (const int p : search.CheapestLines(trials)) {
+        const int64_t before = search.Loss();
+        const TableSearch::Snapshot saved = search.Save();
+        search.Remove(p);
+        Polish(search, maxLines);
+        if (search.Loss() >= before)
+            search.Restore(saved);
+    }
+}
+
 // From every pattern down to the size limit; then broad lines let in where they make narrow
 // ones free.
 void SearchDown(TableSearch& search, int maxLines)
@@ -576,7 +614,9 @@ void SearchUp(TableSearch& search, int maxLines)
 }
 
 // Mends the hands kept whole that the table breaks, then searches on under that rule.
-void GuardKeptHands(TableSearch& search, PatternLevel level, int maxLines)
+// `kick`: then takes out the cheapest lines one by one, as the middle-sized tables gain by it
+// most (seconds, so not for every tier).
+void GuardKeptHands(TableSearch& search, PatternLevel level, int maxLines, bool kick)
 {
     search.GuardKeptHands(level);
     search.Improve(kMaxPasses);
@@ -584,6 +624,8 @@ void GuardKeptHands(TableSearch& search, PatternLevel level, int maxLines)
     Polish(search, maxLines);
     for (int round = 0; round < kMaxPasses && search.Refine(maxLines); ++round)
         Polish(search, maxLines);
+    if (kick)
+        Kick(search, maxLines, kKickTrials);
 }
 
 }  // namespace
@@ -616,7 +658,7 @@ StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier, st
     RunParts(twoMends ? 2 : 1, [&](std::size_t part) {
         TableSearch& s = part == 0 ? search : *finer;
         GuardKeptHands(s, part == 0 && tier == StrategyTier::Beginner ? PatternLevel::Beginner : PatternLevel::Standard,
-                       MaxLines(tier));
+                       MaxLines(tier), tier == StrategyTier::Standard);
     });
     if (finer && finer->Loss() < search.Loss())
         search.Restore(finer->Save());

@@ -29,18 +29,21 @@ const TierFacts& FactsOf(StrategyTier tier)
     return kTiers[static_cast<std::size_t>(tier)];
 }
 
-// Patterns that can fit more than one hold of a deal: those a rule must settle.
-bool CanFitSeveralHolds(HoldPattern p)
+// Patterns that can fit more than one hold of a deal: those a rule must settle. A beginner's line
+// of a wild game counts its wild cards as cards, so fewer of its cards may be natural.
+bool CanFitSeveralHolds(const PatternRules& rules, HoldPattern p)
 {
+    const bool wildsUnsaid = p.level() == PatternLevel::Beginner && rules.handRules().HasWildCards();
+    const int naturals = p.cards() - (wildsUnsaid ? 1 : p.wilds());
     switch (p.kind()) {
     case HoldKind::OfAKind:
-        return p.cards() - p.wilds() < 3;
+        return naturals < 3;
     case HoldKind::HighCards:
     case HoldKind::RoyalDraw:
     case HoldKind::StraightFlushDraw:
     case HoldKind::FlushDraw:
     case HoldKind::StraightDraw:
-        return p.cards() - p.wilds() < 4;
+        return naturals < 4;
     default:
         return false;
     }
@@ -74,7 +77,7 @@ std::optional<StrategyTier> TierFromName(const QString& name)
 QString LineText(const PatternRules& rules, HoldPattern pattern, bool keepLowest)
 {
     QString text = PatternText(rules, pattern);
-    if (CanFitSeveralHolds(pattern))
+    if (CanFitSeveralHolds(rules, pattern))
         text += keepLowest ? QStringLiteral(" (if several, the lowest)") : QStringLiteral(" (if several, the highest)");
     return text;
 }

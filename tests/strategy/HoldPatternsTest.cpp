@@ -36,7 +36,8 @@ TEST_P(PatternWordsTest, ReadsAsAPlayerSaysIt)
 constexpr const char* kPaying = "a paying hand (keep the cards that make it, all five from a straight up)";
 constexpr const char* kBigWild = "four of a kind or better (keep the cards that make it)";
 constexpr const char* kKeptWholeWild =
-    "royal flush, four deuces, royal flush with a wild card, five of a kind or straight flush (all five cards)";
+    "royal flush, four deuces, royal flush with a wild card, five of a kind or straight flush (all five cards, but a "
+    "straight flush 9 to king keeps 4 to the royal flush)";
 constexpr const char* kSmallWild = "two pair, three of a kind, a straight, flush or full house (keep the cards that make it)";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"jb96", "4h 4d 3c 5s 9h", 3, PatternLevel::Beginner, "low pair"},
         PatternCase{"jb96", "Ah Kh Qh Jh Th", 31, PatternLevel::Beginner, "royal flush or straight flush (all five cards)"},
         PatternCase{"jb96", "9h Kh Qh Jh Th", 31, PatternLevel::Beginner, "royal flush or straight flush (all five cards)"},
-        PatternCase{"ddb96", "Ah Ad Ac As 3h", 31, PatternLevel::Beginner, "royal flush, straight flush or four of a kind (all five cards)"},
+        PatternCase{"ddb96", "Ah Ad Ac As 3h", 31, PatternLevel::Beginner,
+                    "royal flush, straight flush, four aces with a 2, 3 or 4, four 2s, 3s or 4s with an ace, 2, 3 or 4, four 5s to 10s or four jacks, queens or kings (all five cards)"},
         // With them, three lines: the hands kept whole, then four of a kind and the big hands
         // below a straight flush, all five of a four of a kind apart (drawing to the four can make
         // five of a kind).
@@ -62,6 +64,19 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"dw", "5h 5d 2c 9s 3h", 7, PatternLevel::Beginner, kSmallWild},
         PatternCase{"dw", "5h 5d 9c 9s 3h", 15, PatternLevel::Beginner, kSmallWild},
         PatternCase{"jp", "Jk 5d 6c 7s 8h", 31, PatternLevel::Beginner, kSmallWild},
+        // Where a royal pays more than a straight flush times the cards left, a straight flush
+        // 9 to king is drawn to the royal: not a hand kept whole. In Jacks it is.
+        PatternCase{"dw", "9h Kh Qh Jh Th", 31, PatternLevel::Beginner, ""},
+        PatternCase{"dw", "9h Kh Qh Jh Th", 30, PatternLevel::Beginner, "4 to a royal flush"},
+        PatternCase{"dw", "9h 8h 7h 6h Th", 31, PatternLevel::Beginner, kKeptWholeWild},
+        // Wild cards with one card: its straights, and whether it draws to a royal flush.
+        PatternCase{"djp", "Jk Jk Th 5d 4c", 7, PatternLevel::Standard, "2 Jokers: an ace, 10, jack, queen or king, 5 ways"},
+        PatternCase{"djp", "Jk Jk Th 5d 4c", 19, PatternLevel::Standard, "2 Jokers: one low card, 4 ways"},
+        PatternCase{"jp", "Jk Jh 2d 6d 5c", 3, PatternLevel::Standard, "Joker: a 10, jack or queen, 4 ways"},
+        PatternCase{"jp", "Jk Kh 2d 6d 5c", 3, PatternLevel::Standard, "Joker: one high card, 2 ways"},
+        // Two suited cards draw to a straight flush only where no pair pays.
+        PatternCase{"djp", "Qh Jd Tc 5s 6s", 24, PatternLevel::Standard, "No Joker: 2 to a straight flush, 4 ways"},
+        PatternCase{"jb96", "Qh Jd Tc 5s 6s", 24, PatternLevel::Standard, ""},
         // Ways: Deuces Wild counts the straights a natural card can fill (4-5 suited: 3-7 and
         // 4-8, not those through the deuce); a wild card with one card counts that card's.
         PatternCase{"dw", "2c 4h 5h 9s Kd", 7, PatternLevel::Standard, "1 deuce: 3 to a straight flush, 2 ways"},
@@ -88,8 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"ddb96", "Ah Ad Ac As 3h", 31, PatternLevel::Standard, "four aces with a 2, 3 or 4 (all five cards)"},
         PatternCase{"ddb96", "Ah Kd 5c 9s 3h", 1, PatternLevel::Standard, "an ace alone"},
         PatternCase{"ddb96", "Ah Kd 5c 9s 3h", 1, PatternLevel::Expert, "A alone"},
-        // A beginner's table keeps no kicker, and its paying hands stay one line.
-        PatternCase{"ddb96", "3h 3d 3c As Kh", 15, PatternLevel::Beginner, ""},
+        // A beginner keeps a kicker only beside three of a kind, named by the three's ranks; a
+        // four a kicker would raise is drawn to, never kept whole with another card; breaking a
+        // full house of such threes is a line of its own. Its other paying hands stay one line.
+        PatternCase{"ddb96", "3h 3d 3c As Kh", 15, PatternLevel::Beginner, "three 2s to 4s with an ace, 2, 3 or 4"},
+        PatternCase{"tdb97", "Ah Ad Ac 3s Kh", 15, PatternLevel::Beginner, "three aces with a 2, 3 or 4"},
+        PatternCase{"ddb96", "Ah Ad 3c 9s Kh", 7, PatternLevel::Beginner, ""},
+        PatternCase{"ddb96", "Ah Ad Ac As 9h", 31, PatternLevel::Beginner, ""},
+        PatternCase{"ddb96", "Ah Ad Ac As 9h", 15, PatternLevel::Beginner, kPaying},
+        PatternCase{"tdb97", "Ah Ad Ac 9s 9h", 7, PatternLevel::Beginner, "a full house of three 2s to 4s or aces: keep the three"},
+        PatternCase{"tdb97", "Ah Ad Ac 9s 5h", 7, PatternLevel::Beginner, kPaying},
         PatternCase{"ddb96", "Ah Ad Ac 3s Kh", 7, PatternLevel::Beginner, kPaying}));
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -97,11 +98,15 @@ struct KnownHold {
 // of a game share them.
 struct GameTablesCase {
     const char* game;
-    bool everyDeal;   // every deal played, losses exact
-    bool shortGoals;  // Beginner at most 1 %, Standard at most 0.05 %
-    bool expertGoal;  // Expert at most 0.005 %
+    bool everyDeal;  // every deal played, losses exact
+    // The tiers whose goal is checked: Beginner at most 1 %, Standard at most 0.05 %, Expert at
+    // most 0.005 %.
+    std::array<bool, kStrategyTiers> goals;
     std::vector<KnownHold> known;  // holds every table makes
 };
+
+constexpr std::array<double, kStrategyTiers> kGoals{0.01, 0.0005, 0.00005};
+constexpr std::array<bool, kStrategyTiers> kEveryGoal{true, true, true};
 
 void PrintTo(const GameTablesCase& c, std::ostream* out)
 {
@@ -111,10 +116,10 @@ void PrintTo(const GameTablesCase& c, std::ostream* out)
 class GameTablesTest : public ::testing::TestWithParam<GameTablesCase> {};
 
 // Each line reads differently from every other (a player tells them apart), each table is within
-// its size, and the goals are checked where they are reached: the wild-card games' expert tables
-// come to about 0.005 % to 0.012 %, a few bonus games' standard tables to 0.05 % to 0.2 %; with
-// every hand kept whole kept, Deuces Wild's standard table comes to about 0.09 % and Joker
-// Poker's beginner table to about 1.2 %. No table breaks a hand a player keeps whole.
+// its size, and the goals are checked where they are reached: Joker Poker's beginner and expert
+// tables come to about 1.17 % and 0.0077 %, Double Double Bonus's standard table to about 0.08 %;
+// every other goal of these games is met. No table breaks a hand a player keeps whole; in Deuces
+// Wild every table draws to the royal from a straight flush 9 to king, as perfect play does.
 TEST_P(GameTablesTest, AreShortReadDifferentlyAndLoseWhatTheyShould)
 {
     SKIP_UNLESS_OPTIMISED();
@@ -136,13 +141,9 @@ TEST_P(GameTablesTest, AreShortReadDifferentlyAndLoseWhatTheyShould)
     }
     for (const StrategyTable& table : g.tables)
         EXPECT_EQ(BrokenKeptHands(table, *g.deals).size(), 0u) << TierName(table.tier);
-    if (c.shortGoals) {
-        EXPECT_LE(g.tables[static_cast<std::size_t>(StrategyTier::Beginner)].loss, 0.01);
-        EXPECT_LE(g.tables[static_cast<std::size_t>(StrategyTier::Standard)].loss, 0.0005);
-    }
-    if (c.expertGoal) {
-        EXPECT_LE(g.tables[static_cast<std::size_t>(StrategyTier::Expert)].loss, 0.00005);
-    }
+    for (std::size_t tier = 0; tier < c.goals.size(); ++tier)
+        if (c.goals[tier])
+            EXPECT_LE(g.tables[tier].loss, kGoals[tier]) << TierName(static_cast<StrategyTier>(tier));
     if (c.everyDeal) {
         ExpectEveryDealPlayedAndLossesExact(type, g);
     }
@@ -198,12 +199,12 @@ INSTANTIATE_TEST_SUITE_P(Pays, UnusualPaysTest,
 // kickers ("three aces with a 2, 3 or 4", "pair of aces").
 INSTANTIATE_TEST_SUITE_P(
     Games, GameTablesTest,
-    ::testing::Values(GameTablesCase{"jb96", true, true, true, {{"Ah Kh Qh Jh 3h", "Ah Kh Qh Jh --"}, {"5h 5d 6c 7s 8h", "5h 5d -- -- --"}, kRoyal, kStraightFlush}},
-                      GameTablesCase{"jb85", false, true, true, {}},
-                      GameTablesCase{"dw", true, false, false, {kWildRoyal}},
-                      GameTablesCase{"jp", true, false, false, {}},
-                      GameTablesCase{"bp85", false, true, true, {kStraightFlush}},
-                      GameTablesCase{"ddb96", false, false, true, {kStraightFlush}}));
+    ::testing::Values(GameTablesCase{"jb96", true, kEveryGoal, {{"Ah Kh Qh Jh 3h", "Ah Kh Qh Jh --"}, {"5h 5d 6c 7s 8h", "5h 5d -- -- --"}, kRoyal, kStraightFlush}},
+                      GameTablesCase{"jb85", false, kEveryGoal, {}},
+                      GameTablesCase{"dw", true, kEveryGoal, {kWildRoyal, {"9h Th Jh Qh Kh", "-- Th Jh Qh Kh"}}},
+                      GameTablesCase{"jp", true, {false, true, false}, {}},
+                      GameTablesCase{"bp85", false, kEveryGoal, {kStraightFlush}},
+                      GameTablesCase{"ddb96", false, {true, false, true}, {kStraightFlush}}));
 
 TEST(StrategyMaking, StopsWhenAsked)
 {
