@@ -20,9 +20,14 @@ namespace {
 
 constexpr unsigned kHoldCount = 32;
 constexpr std::size_t kParts = 2;
-// Relative value iteration stops when no worth moves by more than this many credits.
-constexpr double kWorthTolerance = 1e-12;
-constexpr int kMostIterations = 1000;
+// Relative value iteration stops when no worth moves by more than this share of the largest: the
+// sums over every deal are not steadier than about 1e-13 of it, and a line's next multiplier
+// hardly depends on its present one, so a handful of steps get there.
+constexpr double kWorthTolerance = 1e-10;
+constexpr int kMostIterations = 100;
+// The chain of totals is stepped until its distribution moves by less than this in all.
+constexpr double kShareTolerance = 1e-13;
+constexpr int kMostSteps = 1000;
 
 // Draws of a hold ending in each multiplier a line can earn, and the draws in all.
 struct Earnings {
@@ -209,7 +214,7 @@ void MultiplierStrategy::SolveWorth()
             moved = std::max(moved, std::abs(next[k] - m_worth[k]));
         }
         m_worth = next;
-        if (moved < kWorthTolerance)
+        if (moved < kWorthTolerance * (1 + m_worth.back()))
             return;
     }
 }
@@ -291,7 +296,7 @@ MultiplierStrategy::ChainResult MultiplierStrategy::RunChain(Choose choose) cons
     std::vector<double> share(size, 0.0);
     for (int t = lowest; t <= highest; ++t)
         share[static_cast<std::size_t>(t)] = 1.0 / (highest - lowest + 1);
-    for (int step = 0; step < kMostIterations; ++step) {
+    for (int step = 0; step < kMostSteps; ++step) {
         std::vector<double> after(size, 0.0);
         for (int t = lowest; t <= highest; ++t)
             for (int s = lowest; s <= highest; ++s)
@@ -301,7 +306,7 @@ MultiplierStrategy::ChainResult MultiplierStrategy::RunChain(Choose choose) cons
         for (std::size_t s = 0; s < size; ++s)
             moved += std::abs(after[s] - share[s]);
         share.swap(after);
-        if (moved < 1e-15)
+        if (moved < kShareTolerance)
             break;
     }
     ChainResult result;
