@@ -13,6 +13,8 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace qn::test {
@@ -52,6 +54,22 @@ TEST(MultiplierStrategy, AnOpenStraightDrawBeatsALowPairOnlyWhileTheMultipliersA
             EXPECT_DOUBLE_EQ(hold.value, total * hold.expectedWin + 10 * hold.earnedWorth);
     }
     EXPECT_THROW(strategy.Advice(deal, std::vector<int>(3, 1)), std::invalid_argument);
+
+    // The exceptions list it at the lowest total, with its gain, and not at a total of 40.
+    const auto listed = [&](int total) {
+        const std::vector<MultiplierException> found = strategy.Exceptions(total);
+        const auto it = std::find_if(found.begin(), found.end(), [&](const MultiplierException& e) {
+            return std::is_permutation(e.cards.begin(), e.cards.end(), deal.begin());
+        });
+        return it == found.end() ? std::optional<MultiplierException>() : *it;
+    };
+    const std::optional<MultiplierException> low = listed(10);
+    ASSERT_TRUE(low.has_value());
+    const std::vector<MultiplierHold> advice = strategy.Advice(deal, std::vector<int>(10, 1));
+    const auto pair = std::find_if(advice.begin(), advice.end(), [](const MultiplierHold& h) { return h.held == kPairOfFives; });
+    ASSERT_NE(pair, advice.end());
+    EXPECT_NEAR(low->gain, advice.front().value - pair->value, 1e-9);
+    EXPECT_FALSE(listed(40).has_value());
 }
 
 TEST(MultiplierStrategy, ThePlainStrategyReturnsTheBaseReturnTimesHalfItsMeanMultiplier)
