@@ -140,7 +140,7 @@ std::span<const GameVariant> ClassicGameRecords()
         {"jp", "JokerPoker", "Joker Poker", "&Joker Poker", "JokerPoker", false, 4, false, &kJokerFamily,
          HandTable{{400, 0, 0, 100, 200, 50, 20, 7, 5, 3, 2, 1, 1}}, kJokerRows,
          {5000, 5006, {28, 115, 18, 103}, 5007, {492, 115, 18, 103}, 5000, 152}, "Joker Poker", rows::kJokerStats,
-         rows::kJokerHands, nullptr, -1, false, &kJokerMultipliers},
+         rows::kJokerHands},
     }};
     return records;
 }

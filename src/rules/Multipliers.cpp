@@ -105,13 +105,6 @@ constexpr MultiplierRow DeucesRow(uint8_t top, uint8_t fiveOfAKind)
 
 const MultiplierTables kDeucesMultipliers{DeucesRow(2, 2), DeucesRow(2, 3), DeucesRow(4, 3)};
 
-// The wild hands above the straight flush earn what the royal flush earns.
-const MultiplierTables kJokerMultipliers = JacksLike(
-    7, 11,
-    {{RoyalFlush, 2}, {FiveOfAKind, 2}, {RoyalWithJoker, 2}, {StraightFlush, 2}, {FourOfAKind, 2}},
-    {{RoyalFlush, 2}, {FiveOfAKind, 2}, {RoyalWithJoker, 2}, {StraightFlush, 2}, {FourOfAKind, 3}},
-    {{RoyalFlush, 7}, {FiveOfAKind, 7}, {RoyalWithJoker, 7}, {StraightFlush, 7}, {FourOfAKind, 3}});
-
 std::span<const int> MultiplierLineCounts()
 {
     return kLineCounts;

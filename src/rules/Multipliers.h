@@ -34,7 +34,6 @@ extern const MultiplierTables kBonusMultipliers;        // Bonus Poker
 extern const MultiplierTables kDoubleBonusMultipliers;  // Double Bonus, Double Double Bonus
 extern const MultiplierTables kTripleDoubleMultipliers;
 extern const MultiplierTables kDeucesMultipliers;
-extern const MultiplierTables kJokerMultipliers;
 
 // The line counts the feature is played on: 3, 5 and 10.
 std::span<const int> MultiplierLineCounts();

@@ -29,7 +29,7 @@ TEST(Multipliers, EveryCategoryOfTenLineBonusPokerEarnsItsMultiplier)
 
 TEST(Multipliers, EachOfferingGameEarnsOnEveryHandItPaysAndNoOtherGameOffersThem)
 {
-    const std::set<std::string> offering{"dw",    "jb85",  "jb96",  "jp", "bp85", "bpd96",
+    const std::set<std::string> offering{"dw",    "jb85",  "jb96",  "bp85",  "bpd96",
                                          "db107", "ddb96", "tdb97", "dwnsu", "ld"};
     for (const GameType type : AllGameTypes()) {
         const std::string id = type->id;
