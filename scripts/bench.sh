@@ -3,7 +3,7 @@
 # (an optimised tree of its own) and prints its figures. Wall times suffer when other work shares
 # the cores; the processor times beside them do not.
 # Usage: scripts/bench.sh [area ...]   areas: strategy strategy_tables ruin table_zoom soak stats_dialog ui_stall multihand
-#        analyse_hand library
+#        analyse_hand library multipliers
 # (none: all of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -183,8 +183,22 @@ bench_strategy_tables() {
     done
 }
 
+# Next-hand multipliers: for a game of each kind that offers them, the solve at 3, 5 and 10 lines
+# (the worth of a multiplier and both long-run returns; goal 30 s) and the advice for one deal with
+# any multipliers (goal 5 ms), beside the plain hold values of a deal.
+bench_multipliers() {
+    configure
+    cmake --build build-bench --target quintaro-bench > /dev/null
+    echo "== multipliers =="
+    local game
+    for game in jb96 bp85 ddb96 dw jp; do
+        ./build-bench/quintaro-bench "$game" --multipliers
+    done
+}
+
 areas=("$@")
-[ ${#areas[@]} -eq 0 ] && areas=(strategy strategy_tables ruin table_zoom soak stats_dialog ui_stall multihand analyse_hand library)
+[ ${#areas[@]} -eq 0 ] && areas=(strategy strategy_tables ruin table_zoom soak stats_dialog ui_stall multihand analyse_hand library
+                                  multipliers)
 for area in "${areas[@]}"; do
     "bench_${area}"
 done

@@ -23,6 +23,7 @@ struct GameRecipe {
     std::span<const PayRow> rows;  // top and labelPicture left 0
     std::span<const StatsRow> statsRows;
     std::span<const HandDefinition> handsDefined;
+    const MultiplierTables* multipliers = nullptr;
 };
 
 std::span<const GameVariant> ClassicGameRecords();

@@ -72,7 +72,7 @@ struct Registry {
         GameVariant game{own.id.c_str(), own.fileName.c_str(), own.statsName.c_str(), own.menuCaption.c_str(),
                          nullptr, false, 100 + index, true, recipe.family, recipe.pays, own.rows,
                          PaintedLayout(firstPicture, rowCount), own.handsDefinedName.c_str(), recipe.statsRows,
-                         recipe.handsDefined, own.bannerText.c_str(), savedFrom, false};
+                         recipe.handsDefined, own.bannerText.c_str(), savedFrom, false, recipe.multipliers};
         return games.emplace_back(game);
     }
 };
@@ -94,7 +94,7 @@ GameRecipe SavedRecipe(const GameVariant& base, const std::string& id, const std
                        const std::string& name, const std::string& banner, const HandTable& pays)
 {
     return {id.c_str(), fileName.c_str(), name.c_str(), name.c_str(), base.handsDefinedName, banner.c_str(),
-            base.family, pays, base.rows, base.statsRows, base.handsDefined};
+            base.family, pays, base.rows, base.statsRows, base.handsDefined, base.multipliers};
 }
 
 }  // namespace

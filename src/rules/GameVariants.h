@@ -10,6 +10,7 @@
 #include "rules/GameFamilies.h"
 #include "rules/HandEvaluator.h"
 #include "rules/HandTable.h"
+#include "rules/Multipliers.h"
 #include "rules/TableRect.h"
 
 #include <QString>
@@ -76,6 +77,7 @@ struct GameVariant {
     const char* bannerText = nullptr;  // painted under a painted pay table where there is room
     int savedFrom = -1;   // a player's saved pay table: the index of the game it started from
     bool removed = false;  // a saved table deleted during this run: hidden, never played again
+    const MultiplierTables* multipliers = nullptr;  // next-hand multipliers; nullptr: not offered
 };
 
 class GameType {

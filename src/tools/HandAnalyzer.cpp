@@ -78,6 +78,7 @@ int Usage(QTextStream& err)
            "quintaro-analyze deal-frequencies GAME | "
            "quintaro-analyze holds GAME CARD CARD CARD CARD CARD [--coins N] [--pays P,P,...] [--detail] | "
            "quintaro-analyze return GAME [--coins N] [--pays P,P,...] | "
+           "quintaro-analyze return GAME --lines 3|5|10 --multipliers [--pays P,P,...] | "
            "quintaro-analyze strategy GAME [--tier beginner|standard|expert] [--hold CARD CARD CARD CARD CARD] "
            "[--coins N] [--pays P,P,...] | "
            "quintaro-analyze strategy [GAME] --goals [--coins N] [--pays P,P,...] | "

@@ -2,10 +2,12 @@
 
 #include "app/TrainerAdvisor.h"
 #include "rules/Cards.h"
+#include "rules/Multipliers.h"
 #include "strategy/GameReturn.h"
 #include "strategy/HoldDetail.h"
 #include "strategy/HoldLineText.h"
 #include "strategy/HoldValues.h"
+#include "strategy/MultiplierStrategy.h"
 #include "strategy/RuinChance.h"
 #include "strategy/StrategyGenerator.h"
 #include "tools/HandAnalyzer.h"
@@ -13,6 +15,7 @@
 
 #include <QTextStream>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace qn {
@@ -21,13 +24,18 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kDefaultCoins = kMaxCoins;
 
-// The words of a command with its --coins, --pays and --detail options taken out.
+// The words of a command with its --coins, --pays, --lines, --multipliers and --detail options
+// taken out.
 struct CommandLine {
     QStringList words;
     QString coins;
     QString pays;
+    QString lines;
+    bool hasCoins = false;
     bool hasPays = false;
+    bool hasLines = false;
     bool detail = false;
+    bool multipliers = false;
 };
 
 std::optional<CommandLine> SplitOptions(const QStringList& args, QTextStream& err)
@@ -36,12 +44,13 @@ std::optional<CommandLine> SplitOptions(const QStringList& args, QTextStream& er
     line.coins = QString::number(kDefaultCoins);
     for (int i = 0; i < args.size(); ++i) {
         const QString& word = args.at(i);
-        if (word == QLatin1String("--detail")) {
-            line.detail = true;
+        if (word == QLatin1String("--detail") || word == QLatin1String("--multipliers")) {
+            (word == QLatin1String("--detail") ? line.detail : line.multipliers) = true;
             continue;
         }
         const bool coins = word == QLatin1String("--coins");
-        if (!coins && word != QLatin1String("--pays")) {
+        const bool lines = word == QLatin1String("--lines");
+        if (!coins && !lines && word != QLatin1String("--pays")) {
             line.words.append(word);
             continue;
         }
@@ -49,8 +58,10 @@ std::optional<CommandLine> SplitOptions(const QStringList& args, QTextStream& er
             err << word << " needs a value\n";
             return std::nullopt;
         }
-        (coins ? line.coins : line.pays) = args.at(++i);
-        line.hasPays = line.hasPays || !coins;
+        (coins ? line.coins : lines ? line.lines : line.pays) = args.at(++i);
+        line.hasCoins = line.hasCoins || coins;
+        line.hasLines = line.hasLines || lines;
+        line.hasPays = line.hasPays || (!coins && !lines);
     }
     return line;
 }
@@ -134,11 +145,47 @@ int ListHolds(const CommandLine& line, QTextStream& out, QTextStream& err)
     return 0;
 }
 
+// return GAME --lines N --multipliers: the long-run returns of a game played with next-hand
+// multipliers at ten coins a line, with the best holds for the lines' total multiplier and with
+// the plain perfect holds.
+int MultiplierReturn(const CommandLine& line, const Settings& settings, QTextStream& out, QTextStream& err)
+{
+    if (line.hasCoins) {
+        err << "--multipliers plays " << kMultiplierCoinsPerLine << " coins a line; leave out --coins\n";
+        return kBadInput;
+    }
+    if (!OffersMultipliers(settings.type)) {
+        err << GameTypeId(settings.type) << " offers no multipliers\n";
+        return kBadInput;
+    }
+    bool isNumber = false;
+    const int lines = line.lines.toInt(&isNumber);
+    if (!line.hasLines || !isNumber || !IsMultiplierLineCount(lines)) {
+        err << "--multipliers needs --lines 3, 5 or 10\n";
+        return kBadInput;
+    }
+    const MultiplierStrategy& strategy = MultiplierStrategy::For(settings.type, lines, settings.pays);
+    out << "return " << QString::number(strategy.perfectReturn(), 'f', 8) << "\n";
+    out << "plain " << QString::number(strategy.plainReturn(), 'f', 8) << "\n";
+    out << "mean multiplier " << QString::number(strategy.perfectMeanMultiplier(), 'f', 6) << " plain "
+        << QString::number(strategy.plainMeanMultiplier(), 'f', 6) << "\n";
+    // One fixed strategy: the holds that are best at the usual total, played at every total.
+    const int usual = static_cast<int>(std::lround(strategy.perfectMeanMultiplier() * lines));
+    out << "fixed " << QString::number(strategy.FixedTotalReturn(usual), 'f', 8) << " total " << usual << "\n";
+    return 0;
+}
+
 int Return(const CommandLine& line, QTextStream& out, QTextStream& err)
 {
     const auto settings = ReadSettings(line, 2, "exactly one game", err);
     if (!settings)
         return kBadInput;
+    if (line.multipliers)
+        return MultiplierReturn(line, *settings, out, err);
+    if (line.hasLines) {
+        err << "--lines is only for return --multipliers\n";
+        return kBadInput;
+    }
     const GameReturn result = ComputeReturn(settings->type, settings->coins, settings->pays);
     const RankWins& wins = result.wins;
     out << "return " << QString::number(result.Rate(), 'f', 8) << "\n";
@@ -337,6 +384,10 @@ int RunStrategyAnalyzer(const QStringList& args, QTextStream& out, QTextStream& 
         return kBadInput;
     if (line->detail && !holds) {
         err << "--detail is only for holds\n";
+        return kBadInput;
+    }
+    if ((line->multipliers || line->hasLines) && command != QLatin1String("return")) {
+        err << "--lines and --multipliers are only for return\n";
         return kBadInput;
     }
     if (strategy)

@@ -1,12 +1,16 @@
 // quintaro-bench GAME: how fast the strategy engine answers, next to the plain evaluation of
 // every draw. Prints wall and processor time (the processor time of both threads together), so
 // a busy machine shows in the gap between the two. scripts/bench.sh runs it for every game.
+// quintaro-bench GAME --multipliers: the next-hand multipliers' solve at each line count and the
+// advice for one deal, beside the plain hold values of a deal.
 
 #include "BenchTiming.h"
 #include "rules/Cards.h"
+#include "rules/Multipliers.h"
 #include "strategy/DrawCounts.h"
 #include "strategy/GameReturn.h"
 #include "strategy/HoldValues.h"
+#include "strategy/MultiplierStrategy.h"
 #include "strategy/PlainHoldValues.h"
 #include "strategy/StrategyGenerator.h"
 #include "strategy/SuitClasses.h"
@@ -47,21 +51,68 @@ void Print(const char* what, const Timing& t, const char* note = "")
     std::printf("  %-34s %10.3f ms wall %10.3f ms cpu%s\n", what, t.wall * 1000, t.cpu * 1000, note);
 }
 
+// Each line count: the solve (the draw tables ready), then the advice for 10,000 random deals with
+// random multipliers, beside the plain values of the same deals' holds. Goals: solve 30 s, advice
+// 5 ms.
+int BenchMultipliers(GameType type)
+{
+    if (!qn::OffersMultipliers(type)) {
+        std::fprintf(stderr, "%s offers no multipliers\n", type->id);
+        return 2;
+    }
+    const Timing startUp = Time([&] { qn::DrawCounts::For(type); });
+    Print("engine start-up (tables, once)", startUp);
+    const std::vector<qn::FiveCards> deals = RandomDeals(type, 10000, 3);
+    std::mt19937 random(4);
+    double checksum = 0;
+    for (const int lines : qn::MultiplierLineCounts()) {
+        const qn::MultiplierStrategy* strategy = nullptr;
+        const Timing solve = Time([&] { strategy = &qn::MultiplierStrategy::For(type, lines); });
+        std::printf("  %2d lines: return %.8f plain %.8f\n", lines, strategy->perfectReturn(), strategy->plainReturn());
+        Print("solve (worth, returns)", solve, "  (goal 30 s)");
+        const std::vector<int>& values = strategy->multiplierValues();
+        std::uniform_int_distribution<std::size_t> pick(0, values.size() - 1);
+        std::vector<std::vector<int>> multipliers;
+        for (std::size_t i = 0; i < deals.size(); ++i) {
+            std::vector<int>& m = multipliers.emplace_back();
+            for (int line = 0; line < lines; ++line)
+                m.push_back(values[pick(random)]);
+        }
+        const Timing advice = Time([&] {
+            for (std::size_t i = 0; i < deals.size(); ++i)
+                checksum += strategy->Advice(deals[i], multipliers[i]).front().value;
+        });
+        Print("advice, mean of 10,000 deals", {advice.wall / deals.size(), advice.cpu / deals.size()}, "  (goal 5 ms)");
+    }
+    const qn::HoldEvaluator evaluator(type, qn::kMultiplierPayCoins, qn::PayTableFor(type));
+    const Timing plain = Time([&] {
+        for (const qn::FiveCards& deal : deals)
+            checksum += static_cast<double>(evaluator.RankedHolds(deal)[0].winSum);
+    });
+    Print("plain hold values, mean of 10,000", {plain.wall / deals.size(), plain.cpu / deals.size()});
+    std::printf("  (checksum %.3f)\n", checksum);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     // --return-only: the start-up and the return alone, for the whole library.
     const bool returnOnly = argc == 3 && std::string(argv[2]) == "--return-only";
-    const std::string id = argc == 2 || returnOnly ? argv[1] : "";
+    const bool multipliers = argc == 3 && std::string(argv[2]) == "--multipliers";
+    const std::string id = argc == 2 || returnOnly || multipliers ? argv[1] : "";
     const std::optional<GameType> found = qn::GameTypeFromId(QString::fromStdString(id));
     if (!found) {
-        std::fprintf(stderr, "usage: quintaro-bench GAME [--return-only] (a game's id: %s)\n", qPrintable(qn::BuiltInGameIds()));
+        std::fprintf(stderr, "usage: quintaro-bench GAME [--return-only | --multipliers] (a game's id: %s)\n",
+                     qPrintable(qn::BuiltInGameIds()));
         return 2;
     }
     const GameType type = *found;
     const qn::HandTable pays = qn::PayTableFor(type);
     std::printf("%s\n", id.c_str());
+    if (multipliers)
+        return BenchMultipliers(type);
 
     const Timing startUp = Time([&] { qn::DrawCounts::For(type); });
     Print("engine start-up (tables, once)", startUp);

@@ -28,17 +28,6 @@ struct GameTables {
     std::array<StrategyTable, kStrategyTiers> tables;
 };
 
-// Generating and checking every deal takes seconds optimised and minutes without: these run in
-// the optimised test build (.ci/run), not in a Debug tree.
-#ifdef NDEBUG
-constexpr bool kOptimised = true;
-#else
-constexpr bool kOptimised = false;
-#endif
-#define SKIP_UNLESS_OPTIMISED() \
-    if (!kOptimised)            \
-    GTEST_SKIP() << "runs in the optimised build"
-
 const GameTables& TablesOf(const char* game)
 {
     static std::map<std::string, GameTables> built;

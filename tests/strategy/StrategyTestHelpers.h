@@ -13,6 +13,17 @@
 
 namespace qn::test {
 
+// Work over every deal takes seconds optimised and minutes without: such tests run in the
+// optimised test build (.ci/run), not in a Debug tree.
+#ifdef NDEBUG
+inline constexpr bool kOptimised = true;
+#else
+inline constexpr bool kOptimised = false;
+#endif
+#define SKIP_UNLESS_OPTIMISED() \
+    if (!qn::test::kOptimised)  \
+    GTEST_SKIP() << "runs in the optimised build"
+
 inline FiveCards Deal(const char* cards)
 {
     const QStringList names = QString::fromLatin1(cards).split(QLatin1Char(' '));
