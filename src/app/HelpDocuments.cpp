@@ -1,6 +1,7 @@
 #include "app/HelpDocuments.h"
 
-#include "play/Game.h"
+#include "ports/Host.h"
+#include "table/TableModel.h"
 #include "play/ReportError.h"
 #include "ports/DesktopIntegration.h"
 #include "ports/SettingsStore.h"
@@ -82,15 +83,15 @@ QString WebItemUrl(Host& host, int index)
     return stored && !stored->trimmed().isEmpty() ? stored->trimmed() : QLatin1String(item.defaultUrl);
 }
 
-void OpenWebItem(Game& game, int index)
+void OpenWebItem(Host& host, const QString& appTitle, int index)
 {
     const WebItem& item = WebItemAt(index);
-    RunStep(game.host, QLatin1String(item.errorTitle), [&] {
-        const QUrl url(WebItemUrl(game.host, index), QUrl::StrictMode);
+    RunStep(host, QLatin1String(item.errorTitle), [&] {
+        const QUrl url(WebItemUrl(host, index), QUrl::StrictMode);
         // Only web pages: a stored address must not start a local program.
         if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
             throw GameError(err::InvalidProcedureCall);
-        OpenWithDesktop(game.host, game.state.sAppTitle, url);
+        OpenWithDesktop(host, appTitle, url);
     });
 }
 

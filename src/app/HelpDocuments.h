@@ -9,7 +9,6 @@
 namespace qn {
 
 class Host;
-struct Game;
 
 inline constexpr char kHelpFileName[] = "quintaro.html";
 inline constexpr char kReadmeFileName[] = "readme.txt";
@@ -31,7 +30,7 @@ const WebItem& WebItemAt(int index);
 inline constexpr char kWebSection[] = "Web";
 // The stored address of item `index`, or its default.
 QString WebItemUrl(Host& host, int index);
-void OpenWebItem(Game& game, int index);
+void OpenWebItem(Host& host, const QString& appTitle, int index);
 
 inline constexpr char kNoAssociationText[] = "A program association for text files could not be found.";
 inline constexpr char kAccessDeniedText[] = "Access was denied. The file may be in use by another application.";

@@ -138,9 +138,9 @@ void PrepareMainWindow(Game& game)
     });
     s.vPoints = 0;
     RunStep(game.host, kPrepareTitle, [&] {
-        UpdateNumbers(game, QStringLiteral("Credits"), 0);
-        UpdateNumbers(game, QStringLiteral("Paid"), 0);
-        UpdateNumbers(game, QStringLiteral("Coins"), 0);
+        UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Credits"), 0);
+        UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Paid"), 0);
+        UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Coins"), 0);
     });
 
     try {

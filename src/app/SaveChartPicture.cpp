@@ -1,7 +1,8 @@
 #include "app/SaveChartPicture.h"
 
 #include "app/StatsSaveDialog.h"
-#include "play/Game.h"
+#include "ports/Host.h"
+#include "table/TableModel.h"
 #include "play/ReportError.h"
 #include "rules/GameError.h"
 
@@ -32,15 +33,15 @@ int WritePicture(const QString& path, const QImage& picture)
 
 }  // namespace
 
-void SaveChartPicture(Game& game, const QImage& picture)
+void SaveChartPicture(Host& host, Table& t, const QImage& picture)
 {
-    game.table.busy = true;
+    t.busy = true;
     const std::optional<QString> path = AskStatsSavePath(
-        game.host, QStringLiteral("Save Picture"), {QStringLiteral("PNG Images (*.png)"), QStringLiteral("All Files (*)")});
+        host, QStringLiteral("Save Picture"), {QStringLiteral("PNG Images (*.png)"), QStringLiteral("All Files (*)")});
     const int error = path ? WritePicture(*path, picture) : 0;
-    game.table.busy = false;
+    t.busy = false;
     if (error != 0)
-        ReportError(game.host, GameError(error), QStringLiteral("Game Statistics"));
+        ReportError(host, GameError(error), QStringLiteral("Game Statistics"));
 }
 
 }  // namespace qn

@@ -5,11 +5,12 @@ class QImage;
 
 namespace qn {
 
-struct Game;
+class Host;
+struct Table;
 
 // Asks for a file name ("Save Picture", PNG or all files, starting in the program's folder; no
 // name proposed, no extension added) and writes the picture there as PNG. Cancel ends silently;
 // an error is reported titled "Game Statistics" and leaves an existing file as it was.
-void SaveChartPicture(Game& game, const QImage& picture);
+void SaveChartPicture(Host& host, Table& t, const QImage& picture);
 
 }  // namespace qn

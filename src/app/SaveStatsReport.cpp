@@ -2,7 +2,8 @@
 
 #include "app/StatsSaveDialog.h"
 #include "play/BusyPointer.h"
-#include "play/Game.h"
+#include "ports/Host.h"
+#include "table/TableModel.h"
 #include "play/ReportError.h"
 #include "rules/GameError.h"
 #include "stats/GameStats.h"
@@ -39,18 +40,18 @@ void WriteReportLines(const QString& path, const QStringList& lines, TextEncodin
     RaiseFileError(file);
 }
 
-void SaveStatsReport(Game& game, const GameStats& stats)
+void SaveStatsReport(Host& host, Table& t, const GameStats& stats)
 {
     try {
-        const BusyPointer busy(game.table);
+        const BusyPointer busy(t);
         // "*" rather than "*.*": on Linux "*.*" would hide names without an extension.
         const std::optional<QString> path = AskStatsSavePath(
-            game.host, QStringLiteral("Save Statistics"), {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
+            host, QStringLiteral("Save Statistics"), {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
         if (!path)
             return;
         WriteReportLines(*path, StatsReportLines(stats));
     } catch (const GameError& e) {
-        ReportError(game.host, e, QStringLiteral("Game Menu"));
+        ReportError(host, e, QStringLiteral("Game Menu"));
     }
 }
 

@@ -6,13 +6,14 @@
 
 namespace qn {
 
-struct Game;
+class Host;
+struct Table;
 struct GameStats;
 
 // Asks for a file name ("Save Statistics", text or all files, starting in the program's folder)
 // and writes the report there as single-byte text with CR LF line ends. Cancel ends silently; a
 // file error is reported titled "Game Menu" and leaves what was written so far.
-void SaveStatsReport(Game& game, const GameStats& stats);
+void SaveStatsReport(Host& host, Table& t, const GameStats& stats);
 
 enum class TextEncoding { Latin1, Utf8 };
 

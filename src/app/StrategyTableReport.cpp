@@ -4,7 +4,8 @@
 #include "app/SaveStatsReport.h"
 #include "app/StatsSaveDialog.h"
 #include "play/BusyPointer.h"
-#include "play/Game.h"
+#include "ports/Host.h"
+#include "table/TableModel.h"
 #include "play/ReportError.h"
 #include "ports/ReportPrinter.h"
 #include "rules/GameError.h"
@@ -24,44 +25,44 @@ QStringList StrategyCardPaperHtml(const StrategyCard& card)
     return layouts;
 }
 
-void PrintStrategyCard(Game& game, ReportPrinter& printer, const StrategyCard& card)
+void PrintStrategyCard(Host& host, Table& t, ReportPrinter& printer, const StrategyCard& card)
 {
     try {
-        const BusyPointer busy(game.table);
+        const BusyPointer busy(t);
         printer.PrintHtml(StrategyCardPaperHtml(card), StrategyCardTitle(card));
     } catch (const GameError& e) {
-        game.host.MessageBox(PrintFailureText(e.number()), MsgIcon::Warning, MsgButtons::Ok,
+        host.MessageBox(PrintFailureText(e.number()), MsgIcon::Warning, MsgButtons::Ok,
                              QStringLiteral("%1 - %2").arg(kTitle).arg(e.number()));
     }
 }
 
-void SaveStrategyCardPdf(Game& game, const StrategyCard& card, const PdfWriter& writePdf)
+void SaveStrategyCardPdf(Host& host, Table& t, const StrategyCard& card, const PdfWriter& writePdf)
 {
     try {
-        const BusyPointer busy(game.table);
+        const BusyPointer busy(t);
         const std::optional<QString> path =
-            AskStatsSavePath(game.host, QStringLiteral("Save Strategy Table as PDF"),
+            AskStatsSavePath(host, QStringLiteral("Save Strategy Table as PDF"),
                              {QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("All Files (*)")});
         if (!path)
             return;
         writePdf(*path, StrategyCardPaperHtml(card));
     } catch (const GameError& e) {
-        ReportError(game.host, e, kTitle);
+        ReportError(host, e, kTitle);
     }
 }
 
-void SaveStrategyCardText(Game& game, const StrategyCard& card)
+void SaveStrategyCardText(Host& host, Table& t, const StrategyCard& card)
 {
     try {
-        const BusyPointer busy(game.table);
+        const BusyPointer busy(t);
         const std::optional<QString> path =
-            AskStatsSavePath(game.host, QStringLiteral("Save Strategy Table as Text"),
+            AskStatsSavePath(host, QStringLiteral("Save Strategy Table as Text"),
                              {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
         if (!path)
             return;
         WriteReportLines(*path, StrategyCardText(card), TextEncoding::Utf8);
     } catch (const GameError& e) {
-        ReportError(game.host, e, kTitle);
+        ReportError(host, e, kTitle);
     }
 }
 

@@ -8,7 +8,8 @@
 
 namespace qn {
 
-struct Game;
+class Host;
+struct Table;
 class ReportPrinter;
 
 // The card as HTML laid out for paper, roomiest first (see PaperLayouts).
@@ -16,7 +17,7 @@ QStringList StrategyCardPaperHtml(const StrategyCard& card);
 
 // Prints the card on one page where it fits; a failure shows a warning titled
 // "Strategy Table - <error number>".
-void PrintStrategyCard(Game& game, ReportPrinter& printer, const StrategyCard& card);
+void PrintStrategyCard(Host& host, Table& t, ReportPrinter& printer, const StrategyCard& card);
 
 // Writes a PDF of an HTML document's layouts (as ReportPrinter::PrintHtml picks among them), or
 // raises a GameError.
@@ -24,10 +25,10 @@ using PdfWriter = std::function<void(const QString& path, const QStringList& lay
 
 // Asks for a PDF file name ("Save Strategy Table as PDF") and writes the card there. Cancel ends
 // silently; a file error is reported titled "Strategy Table".
-void SaveStrategyCardPdf(Game& game, const StrategyCard& card, const PdfWriter& writePdf);
+void SaveStrategyCardPdf(Host& host, Table& t, const StrategyCard& card, const PdfWriter& writePdf);
 
 // Asks for a text file name ("Save Strategy Table as Text") and writes the card's text there in
 // UTF-8 (the card symbols need it) with CR LF line ends.
-void SaveStrategyCardText(Game& game, const StrategyCard& card);
+void SaveStrategyCardText(Host& host, Table& t, const StrategyCard& card);
 
 }  // namespace qn

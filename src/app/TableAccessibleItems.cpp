@@ -3,7 +3,7 @@
 #include "play/Announcements.h"
 #include "play/Round.h"
 #include "play/DoubleUp.h"
-#include "play/Game.h"
+#include "play/Round.h"
 #include "rules/Cards.h"
 #include "rules/GameVariants.h"
 #include "rules/TextNumbers.h"
@@ -89,10 +89,9 @@ AccessibleItem MeterItem(const QString& caption, const std::vector<const Control
             Bounds(digits)};
 }
 
-AccessibleItem PayTableItem(const Game& game)
+AccessibleItem PayTableItem(const Table& t, const Round& round)
 {
-    const Table& t = game.table;
-    const GameType type = CurrentGameType(game.state.round);
+    const GameType type = CurrentGameType(round);
     const int coinsLit = t.CoinHighlight.visible ? t.CoinHighlight.picture - LayoutOf(type).coinColumnBase : 0;
     QString name = QStringLiteral("Pay table, %1").arg(GameTitle(type));
     if (coinsLit >= 1 && coinsLit <= kMaxCoins)
@@ -129,9 +128,8 @@ QString CardsSpoken(const std::array<int, 5>& pictures)
 }
 
 // The groups of a round's hands: the player's row first, then the hands above it.
-void DescribeHandGroups(const Game& game, AccessibleItems& items)
+void DescribeHandGroups(const Table& t, const Round& round, AccessibleItems& items)
 {
-    const Table& t = game.table;
     const int hands = static_cast<int>(t.extraHands.size()) + 1;
     const std::vector<ExtraHandBox> boxes = ExtraHandBoxes(hands);
     for (int n = 0; n < kHandGroupItems; ++n) {
@@ -140,7 +138,7 @@ void DescribeHandGroups(const Game& game, AccessibleItems& items)
         if (hands == 1 || n >= hands)
             continue;
         item.visible = true;
-        item.name = SpokenRoundHand(game.state.round, n + 1);
+        item.name = SpokenRoundHand(round, n + 1);
         if (n == 0) {
             std::array<int, 5> cards{};
             for (int i = 1; i <= 5; ++i)
@@ -169,9 +167,8 @@ int64_t MeterValue(const std::vector<const Control*>& digits)
     return value;
 }
 
-AccessibleItems DescribeTable(const Game& game, const QString& lastAnnouncement)
+AccessibleItems DescribeTable(const Table& t, const Round& round, const QString& lastAnnouncement)
 {
-    const Table& t = game.table;
     AccessibleItems items{};
     for (int i = 1; i <= 5; ++i) {
         items[kFirstCardItem + i - 1] = CardItem(t, i);
@@ -195,7 +192,7 @@ AccessibleItems DescribeTable(const Game& game, const QString& lastAnnouncement)
     items[kFirstMeterItem] = MeterItem(QStringLiteral("Credits"), credits);
     items[kFirstMeterItem + 1] = MeterItem(QStringLiteral("Paid"), paid);
     items[kFirstMeterItem + 2] = MeterItem(QStringLiteral("Coins"), {&t.Coins});
-    items[kPayTableItem] = PayTableItem(game);
+    items[kPayTableItem] = PayTableItem(t, round);
 
     const Control& panel = t.imgDoubleUp;
     const bool offer = panel.visible && panel.picture == pic::DoubleUpOffer;
@@ -210,7 +207,7 @@ AccessibleItems DescribeTable(const Game& game, const QString& lastAnnouncement)
     items[kGameOverItem] = {ItemRole::Sign, QStringLiteral("Game Over"), {}, t.GameOver.geometry, t.GameOver.visible};
     items[kAnnouncementItem] = {ItemRole::Status, lastAnnouncement, {}, Rect{0, 0, kTableWidth, kTableHeight},
                                 !lastAnnouncement.isEmpty()};
-    DescribeHandGroups(game, items);
+    DescribeHandGroups(t, round, items);
     return items;
 }
 

@@ -11,7 +11,7 @@
 
 namespace qn {
 
-struct Game;
+struct Round;
 
 enum class ItemRole { Card, Indicator, Button, Meter, PayTable, Panel, PanelButton, Sign, Status, HandGroup };
 
@@ -47,7 +47,7 @@ inline constexpr int kAccessibleItemCount = kFirstHandGroupItem + kHandGroupItem
 using AccessibleItems = std::array<AccessibleItem, kAccessibleItemCount>;
 
 // `lastAnnouncement` is the sentence the status item carries.
-AccessibleItems DescribeTable(const Game& game, const QString& lastAnnouncement = {});
+AccessibleItems DescribeTable(const Table& t, const Round& round, const QString& lastAnnouncement = {});
 
 // The number a meter's digits show (CREDITS with any number of digits).
 int64_t MeterValue(const std::vector<const Control*>& digits);

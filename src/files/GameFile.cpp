@@ -47,12 +47,12 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
     ShowButton(t.Deal, r.dealEnabled ? dealNormal : dealDisabled, r.dealEnabled);
     game.host.ProcessEvents();
     s.round.iCoinsBet = r.coinsBet;
-    UpdateNumbers(game, QStringLiteral("Coins"), r.coinsBet);
+    UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Coins"), r.coinsBet);
     ShowButton(t.Bet1, r.bet1Enabled ? pic::Bet1Normal : pic::Bet1Disabled, r.bet1Enabled);
     game.host.ProcessEvents();
     // What PAID shows is what the next save writes again.
     s.round.vAmtPaid = r.paidShown;
-    UpdateNumbers(game, QStringLiteral("Paid"), r.paidShown);
+    UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Paid"), r.paidShown);
     ShowButton(t.MaxBet, r.maxBetEnabled ? pic::MaxBetNormal : pic::MaxBetDisabled, r.maxBetEnabled);
     game.host.ProcessEvents();
     for (int i = 1; i <= 5; ++i) {
@@ -99,7 +99,7 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
 
     s.iDefaultPoints = r.defaultPoints;
     s.vPoints = r.credits;
-    UpdateNumbers(game, QStringLiteral("Credits"), r.credits);
+    UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Credits"), r.credits);
 
     // A file of no known game keeps the table's game; a Joker from a Joker Poker file is then no
     // card of that game, and a card it deals takes its place.

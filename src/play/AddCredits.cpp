@@ -80,7 +80,7 @@ void AddDefault(Game& game)
         if (s.bSoundEffects)
             PlayWave(game.host, sound::Credits, true);
         s.vPoints = std::min(s.vPoints + s.iDefaultPoints, kMaxGameCredits);
-        UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
+        UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Credits"), s.vPoints);
         s.vAmtAdded += s.iDefaultPoints;
         SetReadyToBet(game);
     } catch (const GameError& e) {
@@ -113,7 +113,7 @@ void AddFromBank(Game& game)
         return;
     }
     s.vPoints += *amount;
-    UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
+    UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Credits"), s.vPoints);
     if (s.bSoundEffects)
         PlayWave(game.host, sound::Credits, true);
     s.vAmtAdded += *amount;

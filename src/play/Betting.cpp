@@ -20,8 +20,8 @@ void ShowBet(Game& game)
 {
     GameState& s = game.state;
     Table& t = game.table;
-    UpdateNumbers(game, QStringLiteral("Coins"), s.round.iCoinsBet);
-    UpdateNumbers(game, QStringLiteral("Paid"), 0);
+    UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Coins"), s.round.iCoinsBet);
+    UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Paid"), 0);
     t.WinHighlight.visible = false;
     const GameType type = CurrentGameType(game.state.round);
     t.CoinHighlight.geometry = CoinColumnBox(type, s.round.iCoinsBet);
@@ -71,7 +71,7 @@ void BetOne(Game& game)
         if (s.round.iCoinsBet < kMaxCoins && CreditsCoverACoin(s)) {
             ++s.round.iCoinsBet;
             s.vPoints -= CoinCost(s.round);
-            UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
+            UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Credits"), s.vPoints);
         }
     });
     RunStep(game.host, title, [&] { ShowBet(game); });
@@ -94,7 +94,7 @@ void PlayMax(Game& game)
         s.vPoints -= more * CoinCost(s.round);
         s.round.iCoinsBet = static_cast<int16_t>(s.round.iCoinsBet + more);
         RunStep(game.host, title, [&] {
-            UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
+            UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Credits"), s.vPoints);
             ShowBet(game);
         });
     }

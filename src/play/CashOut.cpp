@@ -30,7 +30,7 @@ void CashOut(Game& game)
         return;
     }
     s.vPoints = 0;
-    UpdateNumbers(game, QStringLiteral("Credits"), 0);
+    UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Credits"), 0);
     ShowPicture(t.Bet1, pic::Bet1Disabled);
     t.Bet1.enabled = false;
     game.host.ProcessEvents();

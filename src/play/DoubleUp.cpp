@@ -140,7 +140,7 @@ void SettleDoubleUp(Game& game, int dealerValue, int playerValue)
         s.vAmtWon += s.round.vAmtPaid;
     }
     ++s.vHandsWon;
-    UpdateNumbers(game, QStringLiteral("Paid"), s.round.vAmtPaid);
+    UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Paid"), s.round.vAmtPaid);
     AnnounceDoubleUpResult(game.table, game.state.round, dealerValue, playerValue);
     if (!s.bSoundEffects)
         return;

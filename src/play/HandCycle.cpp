@@ -80,7 +80,7 @@ void FinishDraw(Game& game)
         RunStep(game.host, kDealOrDraw, [&] {
             if (row)
                 LightWinRow(game.table, *row);
-            UpdateNumbers(game, QStringLiteral("Paid"), s.round.vAmtPaid);
+            UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Paid"), s.round.vAmtPaid);
             const std::optional<PayRow> best = BestRowOfRound(s.round);
             if (s.bSoundEffects && best)
                 PlayWave(game.host, best->sound, false);
@@ -174,7 +174,7 @@ void DoFinishUp(Game& game, int& dealer, int& player, int pick)
         if (s.bSoundEffects && s.round.vAmtPaid > 0)
             PlayWave(game.host, sound::Credits, true);
         s.vPoints += s.round.vAmtPaid;
-        UpdateNumbers(game, QStringLiteral("Credits"), s.vPoints);
+        UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Credits"), s.vPoints);
         const int64_t coinCost = CoinCost(s.round);
         s.vAmtPlayed += s.round.iCoinsBet * coinCost;
         const bool canBet = s.vPoints >= coinCost;

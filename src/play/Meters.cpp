@@ -1,14 +1,15 @@
 #include "play/Meters.h"
 
-#include "play/Game.h"
+#include "play/Round.h"
+#include "ports/Host.h"
 #include "table/TableLayout.h"
 
 namespace qn {
 namespace {
 
-void RefuseValue(Game& game)
+void RefuseValue(Host& host)
 {
-    game.host.MessageBox(QStringLiteral("Invalid parameter: NewAmt"), MsgIcon::Warning, MsgButtons::Ok,
+    host.MessageBox(QStringLiteral("Invalid parameter: NewAmt"), MsgIcon::Warning, MsgButtons::Ok,
                          QStringLiteral("UpdateNumbers"));
 }
 
@@ -36,36 +37,35 @@ void ShowDigits(std::vector<Control>& digits, int left, int64_t value)
 
 }  // namespace
 
-void UpdateNumbers(Game& game, const QString& LCD, int64_t NewAmt)
+void UpdateNumbers(Table& t, Host& host, const Round& round, const QString& LCD, int64_t NewAmt)
 {
     const QString meter = LCD.toUpper();
-    Table& t = game.table;
     try {
         if (meter == QLatin1String("CREDITS")) {
             if (NewAmt < 0)
-                return RefuseValue(game);
+                return RefuseValue(host);
             ShowDigits(t.creditsDigits, kCreditsLeft, NewAmt);
-            game.host.ProcessEvents();
-            const bool canCashOut = NewAmt > 0 && game.state.round.iGameState == kDrawPending;
+            host.ProcessEvents();
+            const bool canCashOut = NewAmt > 0 && round.iGameState == kDrawPending;
             ShowPicture(t.CashOut, canCashOut ? pic::CashOutNormal : pic::CashOutDisabled);
             t.CashOut.enabled = canCashOut;
-            game.host.ProcessEvents();
+            host.ProcessEvents();
         } else if (meter == QLatin1String("PAID")) {
             if (NewAmt < 0 || NewAmt > kLargestPaidShown)
-                return RefuseValue(game);
+                return RefuseValue(host);
             ShowDigits(t.paidDigits, kPaidLeft, NewAmt);
-            game.host.ProcessEvents();
+            host.ProcessEvents();
         } else if (meter == QLatin1String("COINS")) {
             if (NewAmt < 0 || NewAmt > 9)
-                return RefuseValue(game);
+                return RefuseValue(host);
             ShowPicture(t.Coins, pic::DigitZero + static_cast<int>(NewAmt));
-            game.host.ProcessEvents();
+            host.ProcessEvents();
         } else {
-            game.host.MessageBox(QStringLiteral("Invalid parameter: LCD"), MsgIcon::Warning,
+            host.MessageBox(QStringLiteral("Invalid parameter: LCD"), MsgIcon::Warning,
                                  MsgButtons::Ok, QStringLiteral("UpdateNumbers"));
         }
     } catch (const GameError& e) {
-        game.host.MessageBox(e.description(), MsgIcon::Warning, MsgButtons::Ok,
+        host.MessageBox(e.description(), MsgIcon::Warning, MsgButtons::Ok,
                              QStringLiteral("UpdateNumbers"));
     }
 }

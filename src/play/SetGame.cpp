@@ -84,8 +84,8 @@ void SetGame(Game& game, GameType type)
         s.round.iHand(i) = kNoCard;
         s.round.bHeld(i) = false;
         ShowPicture(t.Hold(i), pic::IndicatorUnlit);
-        UpdateNumbers(game, QStringLiteral("Paid"), 0);
-        UpdateNumbers(game, QStringLiteral("Coins"), 0);
+        UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Paid"), 0);
+        UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Coins"), 0);
     }
     // The last win leaves the meter with the old game, and so leaves the next save.
     s.round.vAmtPaid = 0;

@@ -194,7 +194,7 @@ void QtMenus::BuildHelpMenu(QMenuBar* bar)
     bindings_.push_back({[&m]() -> MenuItem& { return m.HelpMenu_OnTheWeb; }, web->menuAction(), false});
     for (int index = 0; index < kWebItemCount; ++index)
         Add(web, [&m, index]() -> MenuItem& { return m.Webmenu(index); },
-            [index](Game& g) { OpenWebItem(g, index); });
+            [index](Game& g) { OpenWebItem(g.host, g.state.sAppTitle, index); });
     menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_AboutQTO; },
         [this](Game& g) { frmAbout(g, window_).exec(); });

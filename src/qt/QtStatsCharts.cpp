@@ -287,7 +287,7 @@ QtStatsCharts::QtStatsCharts(Game& game, const GameStats& stats, QWidget* parent
     auto* save = new QPushButton(QStringLiteral("Save Picture..."), this);
     save->setObjectName(QStringLiteral("btnSavePicture"));
     save->setAutoDefault(false);
-    connect(save, &QPushButton::clicked, this, Guarded(game_.host, QStringLiteral("Game Statistics"), [this] { SaveChartPicture(game_, Picture()); }));
+    connect(save, &QPushButton::clicked, this, Guarded(game_.host, QStringLiteral("Game Statistics"), [this] { SaveChartPicture(game_.host, game_.table, Picture()); }));
 
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 8, 8, 8);

@@ -91,7 +91,7 @@ public:
     }
 
 private:
-    AccessibleItem Item() const { return DescribeTable(view_->game(), view_->lastAnnouncement()).at(index_); }
+    AccessibleItem Item() const { return view_->Describe().at(index_); }
 
     QPointer<QtTableView> view_;
     int index_;

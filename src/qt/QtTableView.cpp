@@ -277,7 +277,7 @@ void QtTableView::SyncAccessibility()
     }
     // Items whose name changed since the last look (a card turned, a meter moved, a button
     // became available); nothing on the first look, when a reader reads the whole table anyway.
-    const AccessibleItems items = DescribeTable(game_, lastAnnouncement_);
+    const AccessibleItems items = Describe();
     const bool firstLook = accessibleNames_.size() != items.size();
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!firstLook && static_cast<int>(i) != kAnnouncementItem && accessibleNames_[i] != items[i].name)
@@ -286,6 +286,11 @@ void QtTableView::SyncAccessibility()
     accessibleNames_.clear();
     for (const AccessibleItem& item : items)
         accessibleNames_.push_back(item.name);
+}
+
+AccessibleItems QtTableView::Describe() const
+{
+    return DescribeTable(game_.table, game_.state.round, lastAnnouncement_);
 }
 
 }  // namespace qn

@@ -9,6 +9,7 @@
 // last settled size are drawn smoothly scaled; then they are painted at the exact new size, so
 // the table at rest is always sharp.
 
+#include "app/TableAccessibleItems.h"
 #include "app/TableTransform.h"
 #include "play/PlayerInput.h"
 
@@ -46,7 +47,8 @@ public:
     };
     std::optional<Hit> ControlAt(QPoint tablePoint) const;
 
-    const Game& game() const { return game_; }
+    // The table as a screen reader reads it now.
+    AccessibleItems Describe() const;
     // The latest sentence sent to assistive technology.
     const QString& lastAnnouncement() const { return lastAnnouncement_; }
     // Sends the model's queued announcements and the changes of the table's accessible items.

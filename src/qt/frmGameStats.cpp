@@ -126,7 +126,7 @@ void frmGameStats::Print()
 
 void frmGameStats::Save()
 {
-    SaveStatsReport(game_, stats_);
+    SaveStatsReport(game_.host, game_.table, stats_);
 }
 
 void ShowGameStats(Game& game, ReportPrinter& printer, QWidget* parent)

@@ -78,17 +78,17 @@ frmStrategyTable::frmStrategyTable(Game& game, QWidget* parent)
     copy_->setObjectName(QStringLiteral("cmdCopy"));
     connect(print_, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] {
                 if (const auto& card = ShownCard())
-                    PrintStrategyCard(game_, game_.host.Printer(), *card);
+                    PrintStrategyCard(game_.host, game_.table, game_.host.Printer(), *card);
             }));
     connect(savePdf_, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] {
                 if (const auto& card = ShownCard())
-                    SaveStrategyCardPdf(game_, *card, [](const QString& path, const QStringList& layouts) {
+                    SaveStrategyCardPdf(game_.host, game_.table, *card, [](const QString& path, const QStringList& layouts) {
                         WriteHtmlPdf(path, layouts, LocalPaper());
                     });
             }));
     connect(saveText_, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] {
                 if (const auto& card = ShownCard())
-                    SaveStrategyCardText(game_, *card);
+                    SaveStrategyCardText(game_.host, game_.table, *card);
             }));
     connect(copy_, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] {
                 if (const auto& card = ShownCard())

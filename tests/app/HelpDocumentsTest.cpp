@@ -158,7 +158,7 @@ TEST(HelpDocuments, WebItemsOpenTheirStoredOrDefaultAddress)
         if (c.stored)
             t.host.settings.Set(QStringLiteral("web"), QString::fromLatin1(WebItemAt(c.index).settingKey),
                                 QString::fromLatin1(c.stored));
-        OpenWebItem(t.game, c.index);
+        OpenWebItem(t.game.host, t.game.state.sAppTitle, c.index);
         ASSERT_EQ(t.host.desktop.openedUrls.size(), 1u) << c.index;
         EXPECT_EQ(t.host.desktop.openedUrls[0], QUrl(QLatin1String(c.opened)));
         EXPECT_TRUE(t.host.messages.empty());
@@ -170,7 +170,7 @@ TEST(HelpDocuments, WebItemFailuresGiveTheDocumentedMessages)
     TestGame t;
     t.state.sAppTitle = QStringLiteral("Quintaro");
     t.host.desktop.opensUrls = false;
-    OpenWebItem(t.game, 2);
+    OpenWebItem(t.game.host, t.game.state.sAppTitle, 2);
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_EQ(t.host.messages[0].text, QStringLiteral("A program association for text files could not be found."));
     EXPECT_EQ(t.host.messages[0].title, QStringLiteral("Quintaro"));
@@ -182,7 +182,7 @@ TEST(HelpDocuments, WebItemFailuresGiveTheDocumentedMessages)
         TestGame bad;
         bad.host.settings.Set(QStringLiteral("Web"), QString::fromLatin1(WebItemAt(index).settingKey),
                               QStringLiteral("file:///bin/sh"));
-        OpenWebItem(bad.game, index);
+        OpenWebItem(bad.game.host, bad.game.state.sAppTitle, index);
         EXPECT_TRUE(bad.host.desktop.openedUrls.empty());
         ASSERT_EQ(bad.host.messages.size(), 1u);
         EXPECT_EQ(bad.host.messages[0].text, QStringLiteral("5: Invalid procedure call or argument"));

@@ -41,7 +41,7 @@ TEST(SaveStatsReport, AsksForATextFileWhereTheGameFileDialogStarts)
     for (const auto& [programFolder, expected] : cases) {
         SaveFixture f;
         f.t.host.programFolder = programFolder;
-        SaveStatsReport(f.t.game, f.Stats());
+        SaveStatsReport(f.t.game.host, f.t.game.table, f.Stats());
         ASSERT_EQ(f.t.host.fileDialogs.size(), 1u);
         const FileDialogRequest& request = f.t.host.fileDialogs.front();
         EXPECT_EQ(request.mode, FileDialogRequest::Mode::Save);
@@ -60,7 +60,7 @@ TEST(SaveStatsReport, WritesTheReportLinesWithCrLf)
         const QString path = f.dir.filePath(QString::fromLatin1(name));
         f.t.host.fileDialogAnswers.push_back(path);
         const GameStats stats = f.Stats();
-        SaveStatsReport(f.t.game, stats);
+        SaveStatsReport(f.t.game.host, f.t.game.table, stats);
 
         // The name is used as typed: no extension is added.
         EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files), QStringList{QString::fromLatin1(name)});
@@ -83,7 +83,7 @@ TEST(SaveStatsReport, ReplacesAnExistingFile)
         old.write(QByteArray(5000, 'x'));
     }
     f.t.host.fileDialogAnswers.push_back(path);
-    SaveStatsReport(f.t.game, f.Stats());
+    SaveStatsReport(f.t.game.host, f.t.game.table, f.Stats());
     EXPECT_TRUE(ReadAll(path).startsWith("Game Statistics for "));
     EXPECT_FALSE(ReadAll(path).contains('x'));
 }
@@ -94,7 +94,7 @@ TEST(SaveStatsReport, WritesSingleByteText)
     f.t.table.caption = QStringLiteral("Quintaro - Caf\u00e9 \u20ac");
     const QString path = f.dir.filePath(QStringLiteral("latin.txt"));
     f.t.host.fileDialogAnswers.push_back(path);
-    SaveStatsReport(f.t.game, f.Stats());
+    SaveStatsReport(f.t.game.host, f.t.game.table, f.Stats());
     // One byte per character; a character outside Latin-1 becomes a question mark.
     EXPECT_TRUE(ReadAll(path).startsWith("Game Statistics for Caf\xe9 ?\r\n"));
 }
@@ -103,7 +103,7 @@ TEST(SaveStatsReport, CancelEndsSilently)
 {
     SaveFixture f;
     f.t.host.fileDialogAnswers.push_back(std::nullopt);
-    SaveStatsReport(f.t.game, f.Stats());
+    SaveStatsReport(f.t.game.host, f.t.game.table, f.Stats());
     EXPECT_EQ(f.t.host.fileDialogs.size(), 1u);
     EXPECT_TRUE(f.t.host.messages.empty());
     EXPECT_FALSE(f.t.table.busy);
@@ -127,7 +127,7 @@ TEST(SaveStatsReport, FileErrorsAreReportedUnderGameMenu)
     for (const auto& [path, text] : cases) {
         f.t.host.messages.clear();
         f.t.host.fileDialogAnswers.push_back(path);
-        SaveStatsReport(f.t.game, f.Stats());
+        SaveStatsReport(f.t.game.host, f.t.game.table, f.Stats());
         ASSERT_EQ(f.t.host.messages.size(), 1u) << path.toStdString();
         const ShownMessage& shown = f.t.host.messages.front();
         EXPECT_EQ(shown.text, QLatin1String(text));

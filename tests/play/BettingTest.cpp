@@ -36,7 +36,7 @@ TEST(Betting, CoinsCreditsAndTheDeal)
         PlayTable t("jb85", c.credits);
         // The last hand's win still shows.
         t.table.WinHighlight.visible = true;
-        UpdateNumbers(t.game, QStringLiteral("Paid"), 40);
+        UpdateNumbers(t.game.table, t.game.host, t.game.state.round, QStringLiteral("Paid"), 40);
         t.state.bChange = false;
 
         for (int i = 0; i < c.betOnes; ++i)

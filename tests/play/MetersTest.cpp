@@ -15,14 +15,14 @@ TEST(UpdateNumbers, DrawsZeroPaddedDigits)
 {
     TestGame t;
     for (auto [value, shown] : {std::pair{0, "0000"}, {25, "0025"}, {9999, "9999"}}) {
-        UpdateNumbers(t.game, QStringLiteral("Credits"), value);
+        UpdateNumbers(t.game.table, t.game.host, t.game.state.round, QStringLiteral("Credits"), value);
         EXPECT_EQ(CreditsShown(t.table), QString::fromLatin1(shown));
     }
-    UpdateNumbers(t.game, QStringLiteral("Paid"), 8000);
+    UpdateNumbers(t.game.table, t.game.host, t.game.state.round, QStringLiteral("Paid"), 8000);
     EXPECT_EQ(PaidShown(t.table), QStringLiteral("8000"));
-    UpdateNumbers(t.game, QStringLiteral("PAID"), 0);
+    UpdateNumbers(t.game.table, t.game.host, t.game.state.round, QStringLiteral("PAID"), 0);
     EXPECT_EQ(PaidShown(t.table), QStringLiteral("0000"));
-    UpdateNumbers(t.game, QStringLiteral("coins"), 5);
+    UpdateNumbers(t.game.table, t.game.host, t.game.state.round, QStringLiteral("coins"), 5);
     EXPECT_EQ(t.table.Coins.picture, 1005);
     EXPECT_TRUE(t.host.messages.empty());
 }
@@ -36,11 +36,11 @@ TEST(UpdateNumbers, RefusesValuesOutOfRangeAndKeepsTheDigits)
     for (const Case& c : {Case{"Credits", -1}, Case{"Paid", kLargestPaidShown + 1}, Case{"Paid", -5},
                           Case{"Coins", 10}, Case{"Coins", -1}}) {
         TestGame t;
-        UpdateNumbers(t.game, QStringLiteral("Credits"), 42);
-        UpdateNumbers(t.game, QStringLiteral("Paid"), 17);
-        UpdateNumbers(t.game, QStringLiteral("Coins"), 3);
+        UpdateNumbers(t.game.table, t.game.host, t.game.state.round, QStringLiteral("Credits"), 42);
+        UpdateNumbers(t.game.table, t.game.host, t.game.state.round, QStringLiteral("Paid"), 17);
+        UpdateNumbers(t.game.table, t.game.host, t.game.state.round, QStringLiteral("Coins"), 3);
         const bool cashOut = t.table.CashOut.enabled;
-        UpdateNumbers(t.game, QString::fromLatin1(c.meter), c.value);
+        UpdateNumbers(t.game.table, t.game.host, t.game.state.round, QString::fromLatin1(c.meter), c.value);
         ASSERT_EQ(t.host.messages.size(), 1u) << c.meter << " " << c.value;
         EXPECT_EQ(t.host.messages[0].text, QStringLiteral("Invalid parameter: NewAmt"));
         EXPECT_EQ(t.host.messages[0].title, QStringLiteral("UpdateNumbers"));
@@ -55,7 +55,7 @@ TEST(UpdateNumbers, RefusesValuesOutOfRangeAndKeepsTheDigits)
 TEST(UpdateNumbers, RefusesAnUnknownMeterName)
 {
     TestGame t;
-    UpdateNumbers(t.game, QStringLiteral("Bank"), 5);
+    UpdateNumbers(t.game.table, t.game.host, t.game.state.round, QStringLiteral("Bank"), 5);
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_EQ(t.host.messages[0].text, QStringLiteral("Invalid parameter: LCD"));
     EXPECT_EQ(t.host.messages[0].title, QStringLiteral("UpdateNumbers"));
@@ -65,13 +65,13 @@ TEST(UpdateNumbers, RefusesAnUnknownMeterName)
 TEST(UpdateNumbers, CreditsMeterGrowsLeftwardAndShrinksBack)
 {
     TestGame t;
-    UpdateNumbers(t.game, QStringLiteral("Credits"), 123456);
+    UpdateNumbers(t.game.table, t.game.host, t.game.state.round, QStringLiteral("Credits"), 123456);
     EXPECT_EQ(CreditsShown(t.table), QStringLiteral("123456"));
     EXPECT_EQ(t.table.Credits(1).geometry.left, kCreditsLeft - 2 * kDigitWidth);
     EXPECT_EQ(t.table.Credits(6).geometry.left, kCreditsLeft + 3 * kDigitWidth);
     EXPECT_TRUE(t.host.messages.empty());
 
-    UpdateNumbers(t.game, QStringLiteral("Credits"), 77);
+    UpdateNumbers(t.game.table, t.game.host, t.game.state.round, QStringLiteral("Credits"), 77);
     EXPECT_EQ(t.table.CreditsCount(), 4);
     EXPECT_EQ(CreditsShown(t.table), QStringLiteral("0077"));
     EXPECT_EQ(t.table.Credits(1).geometry.left, kCreditsLeft);
@@ -80,10 +80,10 @@ TEST(UpdateNumbers, CreditsMeterGrowsLeftwardAndShrinksBack)
 TEST(UpdateNumbers, PaidMeterGrowsLeftwardClearOfCreditsAndShrinksBack)
 {
     TestGame t;
-    UpdateNumbers(t.game, QStringLiteral("Credits"), 9999);
+    UpdateNumbers(t.game.table, t.game.host, t.game.state.round, QStringLiteral("Credits"), 9999);
     const Rect credits = t.table.Credits(kMeterDigits).geometry;
     for (const int64_t paid : {int64_t{12500}, int64_t{100000}, int64_t{5000000}, kLargestPaidShown}) {
-        UpdateNumbers(t.game, QStringLiteral("Paid"), paid);
+        UpdateNumbers(t.game.table, t.game.host, t.game.state.round, QStringLiteral("Paid"), paid);
         const int count = static_cast<int>(QString::number(paid).size());
         EXPECT_EQ(PaidShown(t.table), QString::number(paid));
         ASSERT_EQ(t.table.PaidCount(), count);
@@ -95,7 +95,7 @@ TEST(UpdateNumbers, PaidMeterGrowsLeftwardClearOfCreditsAndShrinksBack)
     }
     EXPECT_TRUE(t.host.messages.empty());
 
-    UpdateNumbers(t.game, QStringLiteral("Paid"), 40);
+    UpdateNumbers(t.game.table, t.game.host, t.game.state.round, QStringLiteral("Paid"), 40);
     EXPECT_EQ(t.table.PaidCount(), kMeterDigits);
     EXPECT_EQ(PaidShown(t.table), QStringLiteral("0040"));
     EXPECT_EQ(t.table.Paid(1).geometry.left, kPaidLeft);
@@ -112,7 +112,7 @@ TEST(UpdateNumbers, CashOutOnlyWhenAHandIsFinishedWithCreditsLeft)
                           Case{kDrawPending, 0, false}, Case{kDrawPending, 12000, true}}) {
         TestGame t;
         t.state.round.iGameState = c.gameState;
-        UpdateNumbers(t.game, QStringLiteral("credits"), c.credits);
+        UpdateNumbers(t.game.table, t.game.host, t.game.state.round, QStringLiteral("credits"), c.credits);
         EXPECT_EQ(t.table.CashOut.enabled, c.available) << c.gameState << " " << c.credits;
         EXPECT_EQ(t.table.CashOut.picture, c.available ? pic::CashOutNormal : pic::CashOutDisabled);
     }

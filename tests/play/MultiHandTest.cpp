@@ -130,7 +130,7 @@ TEST(MultiHand, ARoundShowsItsWholeWinAndCountsPastSixteenBits)
     EXPECT_EQ(PaidShown(t.table), QStringLiteral("12500"));
     EXPECT_EQ(t.state.vPoints, 1000 - 500 + 12500);
     EXPECT_EQ(t.state.udtHandCount[FourOfAKind], 32800);
-    EXPECT_EQ(DescribeTable(t.game)[kFirstMeterItem + 1].name, QStringLiteral("Paid: 12,500"));
+    EXPECT_EQ(DescribeTable(t.table, t.state.round)[kFirstMeterItem + 1].name, QStringLiteral("Paid: 12,500"));
     EXPECT_EQ(t.table.announcements.back(), QStringLiteral("100 hands: 100 wins, paid 12,500"));
     EXPECT_TRUE(t.host.messages.empty());
 }
@@ -138,7 +138,7 @@ TEST(MultiHand, ARoundShowsItsWholeWinAndCountsPastSixteenBits)
 TEST(MultiHand, EachHandIsAnAccessibleGroup)
 {
     ThreeHandRound t;
-    const AccessibleItems items = DescribeTable(t.game);
+    const AccessibleItems items = DescribeTable(t.table, t.state.round);
     const struct {
         int slot;
         const char* name;

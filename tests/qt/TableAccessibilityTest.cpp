@@ -80,7 +80,7 @@ TEST(TableAccessibility, BeforeADealTheTableSaysWhatCanBeDone)
         EXPECT_TRUE(r.Item(hidden)->state().invisible) << hidden;
 
     // A meter past four digits reads as one grouped number.
-    UpdateNumbers(r.game, QStringLiteral("Credits"), 1250);
+    UpdateNumbers(r.game.table, r.game.host, r.game.state.round, QStringLiteral("Credits"), 1250);
     EXPECT_EQ(r.Name(kFirstMeterItem), QStringLiteral("Credits: 1,250"));
 }
 
