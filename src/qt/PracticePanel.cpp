@@ -1,7 +1,9 @@
 #include "qt/PracticePanel.h"
 
 #include "art/PicturePainter.h"
-#include "play/Game.h"
+#include "play/GameState.h"
+#include "play/TrainerState.h"
+#include "ports/Host.h"
 #include "play/Trainer.h"
 #include "rules/Cards.h"
 
@@ -14,7 +16,8 @@
 
 namespace qn {
 
-PracticePanel::PracticePanel(Game& game, QWidget* parent) : QWidget(parent), game_(game)
+PracticePanel::PracticePanel(Host& host, const GameState& state, const TrainerState& trainer, QWidget* parent)
+    : QWidget(parent), host_(host), state_(state), trainer_(trainer)
 {
     auto* layout = new QVBoxLayout(this);
     auto* row = new QGridLayout;
@@ -74,7 +77,7 @@ void PracticePanel::Show(const PracticeDeal& deal)
 
 void PracticePanel::ShowCards(const FiveCards& cards)
 {
-    const GameState& s = game_.state;
+    const GameState& s = state_;
     const qreal ratio = devicePixelRatioF();
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         const QImage face = RenderPicture(CardPicture(cards[i], s.iDeckBase, WildPictureOffset(s.round)), ratio);
@@ -95,14 +98,14 @@ void PracticePanel::Draw()
         return;
     drawn_ = true;
     draw_->setEnabled(false);
-    const PracticeDraw draw = DrawPractice(game_.host, deal_, held_);
+    const PracticeDraw draw = DrawPractice(host_, deal_, held_);
     ShowCards(draw.cards);
     result_->setText(QStringLiteral("Dealt %1 \u2014 drawn: %2").arg(HoldText(deal_.deal, 0b11111), draw.result));
     verdict_->setText(QStringLiteral("Working out the best hold\u2026"));
     QPointer<PracticePanel> alive(this);
     const PracticeDeal deal = deal_;
     const unsigned held = held_;
-    AdviseOnPractice(game_.trainer, deal, [alive, deal, held](HoldAdvice advice) {
+    AdviseOnPractice(trainer_, deal, [alive, deal, held](HoldAdvice advice) {
         if (!alive)
             return;
         if (advice.holds.empty()) {

@@ -13,12 +13,14 @@ class QToolButton;
 
 namespace qn {
 
-struct Game;
+class Host;
+struct GameState;
+struct TrainerState;
 
 class PracticePanel : public QWidget {
     Q_OBJECT
 public:
-    PracticePanel(Game& game, QWidget* parent = nullptr);
+    PracticePanel(Host& host, const GameState& state, const TrainerState& trainer, QWidget* parent = nullptr);
 
     // Shows the deal, nothing held, ready for a draw.
     void Show(const PracticeDeal& deal);
@@ -32,7 +34,9 @@ private:
     void ShowHeld();
     void Draw();
 
-    Game& game_;
+    Host& host_;
+    const GameState& state_;
+    const TrainerState& trainer_;
     PracticeDeal deal_;
     unsigned held_ = 0;
     bool drawn_ = false;

@@ -173,7 +173,7 @@ void QtMenus::BuildStrategyMenu(QMenuBar* bar)
     menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_ReviewMistakes; },
         [this](Game& g) { ShowReviewMistakes(g, window_); });
-    Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_Drill; }, [this](Game& g) { ShowDrill(g, window_); });
+    Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_Drill; }, [this](Game& g) { ShowDrill(g.host, g.state, g.trainer, window_); });
 }
 
 void QtMenus::BuildHelpMenu(QMenuBar* bar)
@@ -197,7 +197,7 @@ void QtMenus::BuildHelpMenu(QMenuBar* bar)
             [index](Game& g) { OpenWebItem(g.host, g.state.sAppTitle, index); });
     menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.HelpMenu_AboutQTO; },
-        [this](Game& g) { frmAbout(g, window_).exec(); });
+        [this](Game& g) { frmAbout(g.host, g.state.sAppTitle, window_).exec(); });
 }
 
 // One item a game, in its family's group; saved pay tables added since are appended.

@@ -1,7 +1,7 @@
 #include "qt/frmAbout.h"
 
 #include "app/AboutBox.h"
-#include "play/Game.h"
+#include "ports/Host.h"
 #include "table/Twips.h"
 #include "qt/GuardedSlot.h"
 
@@ -34,10 +34,10 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, c
 
 }  // namespace
 
-frmAbout::frmAbout(Game& game, QWidget* parent) : QDialog(parent)
+frmAbout::frmAbout(Host& host, const QString& appTitle, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(AboutCaption(game.state.sAppTitle));
+    setWindowTitle(AboutCaption(appTitle));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(PixelsFromTwips(QRect(0, 0, 5730, 3930)).size());
 
@@ -47,7 +47,7 @@ frmAbout::frmAbout(Game& game, QWidget* parent) : QDialog(parent)
     picIcon->setGeometry(iconBox);
     picIcon->setPixmap(QApplication::windowIcon().pixmap(iconBox.size()));
 
-    AddText(this, "lblDescription", AboutDescription(game.state.sAppTitle), QRect(960, 240, 4485, 1875));
+    AddText(this, "lblDescription", AboutDescription(appTitle), QRect(960, 240, 4485, 1875));
     // The etched double rule: a grey line over a white one.
     auto* grey = new QFrame(this);
     grey->setGeometry(PixelsFromTwips(QRect(90, 2205, 5570, 15)));
@@ -64,7 +64,7 @@ frmAbout::frmAbout(Game& game, QWidget* parent) : QDialog(parent)
         AddButton(this, "cmdSysInfo", QStringLiteral("&System Info..."), QRect(4260, 3000, 1260, 345));
     sysInfo->setAutoDefault(false);
     connect(sysInfo, &QPushButton::clicked, this,
-            Guarded(game.host, windowTitle(), [&game] { StartSysInfo(game.host, game.state.sAppTitle); }));
+            Guarded(host, windowTitle(), [&host, appTitle] { StartSysInfo(host, appTitle); }));
 }
 
 }  // namespace qn

@@ -5,12 +5,12 @@
 
 namespace qn {
 
-struct Game;
+class Host;
 
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
-    frmAbout(Game& game, QWidget* parent = nullptr);
+    frmAbout(Host& host, const QString& appTitle, QWidget* parent = nullptr);
 };
 
 }  // namespace qn

@@ -1,6 +1,8 @@
 #include "qt/frmDrill.h"
 
-#include "play/Game.h"
+#include "play/GameState.h"
+#include "play/TrainerState.h"
+#include "ports/Host.h"
 #include "qt/PracticePanel.h"
 #include "qt/GuardedSlot.h"
 
@@ -12,7 +14,7 @@
 
 namespace qn {
 
-frmDrill::frmDrill(Game& game, QWidget* parent) : QDialog(parent)
+frmDrill::frmDrill(Host& host, const GameState& state, TrainerState& trainer, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDrill"));
     setWindowTitle(QStringLiteral("Drill"));
@@ -22,7 +24,7 @@ frmDrill::frmDrill(Game& game, QWidget* parent) : QDialog(parent)
     source_->setObjectName(QStringLiteral("lblSource"));
     source_->setAlignment(Qt::AlignHCenter);
     layout->addWidget(source_);
-    panel_ = new PracticePanel(game, this);
+    panel_ = new PracticePanel(host, state, trainer, this);
     panel_->setEnabled(false);
     layout->addWidget(panel_);
     count_ = new QLabel(this);
@@ -32,13 +34,13 @@ frmDrill::frmDrill(Game& game, QWidget* parent) : QDialog(parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     next_ = buttons->addButton(QStringLiteral("&Next Deal"), QDialogButtonBox::ActionRole);
     next_->setEnabled(false);
-    connect(next_, &QPushButton::clicked, this, Guarded(game.host, windowTitle(), [this] { Next(); }));
+    connect(next_, &QPushButton::clicked, this, Guarded(host, windowTitle(), [this] { Next(); }));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(panel_, &PracticePanel::judged, this, &frmDrill::Answered);
     QPointer<frmDrill> alive(this);
-    StartDrill(game.trainer, game.host, game.state.round, [alive](Drill drill) {
+    StartDrill(trainer, host, state.round, [alive](Drill drill) {
         if (alive)
             alive->Begin(std::move(drill));
     });
@@ -77,9 +79,9 @@ void frmDrill::Next()
     panel_->Show(item.deal);
 }
 
-void ShowDrill(Game& game, QWidget* parent)
+void ShowDrill(Host& host, const GameState& state, TrainerState& trainer, QWidget* parent)
 {
-    frmDrill(game, parent).exec();
+    frmDrill(host, state, trainer, parent).exec();
 }
 
 }  // namespace qn

@@ -11,13 +11,15 @@ class QPushButton;
 
 namespace qn {
 
-struct Game;
+class Host;
+struct GameState;
+struct TrainerState;
 class PracticePanel;
 
 class frmDrill : public QDialog {
     Q_OBJECT
 public:
-    frmDrill(Game& game, QWidget* parent = nullptr);
+    frmDrill(Host& host, const GameState& state, TrainerState& trainer, QWidget* parent = nullptr);
 
 private:
     void Begin(Drill drill);
@@ -31,6 +33,6 @@ private:
     QPushButton* next_;
 };
 
-void ShowDrill(Game& game, QWidget* parent);
+void ShowDrill(Host& host, const GameState& state, TrainerState& trainer, QWidget* parent);
 
 }  // namespace qn

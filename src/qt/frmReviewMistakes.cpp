@@ -101,7 +101,7 @@ void ShowPracticeHand(Game& game, const PracticeDeal& deal, QWidget* parent)
     dialog.setWindowTitle(QStringLiteral("Practice Hand"));
     dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* layout = new QVBoxLayout(&dialog);
-    auto* panel = new PracticePanel(game, &dialog);
+    auto* panel = new PracticePanel(game.host, game.state, game.trainer, &dialog);
     layout->addWidget(panel);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     QPushButton* again = buttons->addButton(QStringLiteral("Deal &Again"), QDialogButtonBox::ActionRole);
