@@ -123,6 +123,15 @@ QString StrategyCardTitle(const StrategyCard& card)
     return QStringLiteral("%1 - %2 strategy table").arg(card.game, card.size);
 }
 
+QString CardsText(const FiveCards& cards, unsigned mask)
+{
+    QStringList names;
+    for (const std::size_t i : ReadingOrder(cards))
+        if ((mask >> i) & 1u)
+            names << ShownCardName(cards[i]);
+    return names.join(QLatin1Char(' '));
+}
+
 QString ExampleText(const ShownLineFigures& figures)
 {
     if (!figures.hasExample)

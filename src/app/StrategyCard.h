@@ -34,6 +34,10 @@ StrategyCard MakeStrategyCard(GameType type, int size, const ShownStrategyTable&
 // "Jacks or Better 9/6 - Standard strategy table".
 QString StrategyCardTitle(const StrategyCard& card);
 
+// The cards of `cards` at the positions set in `mask` (bit 0 = leftmost), as a player reads a hand:
+// highest first; "5♥ 5♦".
+QString CardsText(const FiveCards& cards, unsigned mask);
+
 // The example's held cards, then the discards: "A♥ K♥ Q♥ J♥ (throw 2♣)"; "" without an example.
 QString ExampleText(const ShownLineFigures& figures);
 

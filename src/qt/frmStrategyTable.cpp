@@ -6,9 +6,13 @@
 #include "play/HintTable.h"
 #include "qt/GuardedSlot.h"
 #include "qt/QtReportPrinter.h"
+#include "rules/Multipliers.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPointer>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPageSize>
@@ -63,6 +67,8 @@ frmStrategyTable::frmStrategyTable(Game& game, QWidget* parent)
         views_[static_cast<std::size_t>(size)] = view;
         tabs_->addTab(view, name);
     }
+    if (OffersMultipliers(type_))
+        tabs_->addTab(MakeMultipliersPage(), QStringLiteral("Multipliers"));
     tabs_->setCurrentIndex(HintTableSize(game.menus));
     connect(tabs_, &QTabWidget::currentChanged, this, Guarded(game_.host, windowTitle(), [this] { Refresh(); }));
     layout->addWidget(tabs_, 1);
@@ -110,13 +116,74 @@ frmStrategyTable::frmStrategyTable(Game& game, QWidget* parent)
 
 frmStrategyTable::~frmStrategyTable()
 {
+    stopMultipliers_.request_stop();
     if (game_.trainer.tables)
         game_.trainer.tables->onProgress = nullptr;
 }
 
 const std::optional<StrategyCard>& frmStrategyTable::ShownCard() const
 {
-    return cards_[static_cast<std::size_t>(std::max(0, tabs_->currentIndex()))];
+    static const std::optional<StrategyCard> kNoCard;  // the Multipliers page is no card
+    const int index = tabs_->currentIndex();
+    return index >= 0 && index < kTableSizeCount ? cards_[static_cast<std::size_t>(index)] : kNoCard;
+}
+
+QWidget* frmStrategyTable::MakeMultipliersPage()
+{
+    auto* page = new QWidget(tabs_);
+    page->setObjectName(QStringLiteral("pageMultipliers"));
+    auto* layout = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("&Lines:"), page);
+    multiplierLines_ = new QComboBox(page);
+    multiplierLines_->setObjectName(QStringLiteral("cboMultiplierLines"));
+    multiplierLines_->setAccessibleName(QStringLiteral("Lines"));
+    for (const int lines : MultiplierLineCounts())
+        multiplierLines_->addItem(QString::number(lines), lines);
+    multiplierLines_->setCurrentIndex(multiplierLines_->count() - 1);
+    label->setBuddy(multiplierLines_);
+    row->addWidget(label);
+    row->addWidget(multiplierLines_);
+    row->addStretch(1);
+    layout->addLayout(row);
+    multiplierView_ = new QTextBrowser(page);
+    multiplierView_->setObjectName(QStringLiteral("txtMultipliers"));
+    multiplierView_->setAccessibleName(QStringLiteral("Holds that beat the plain strategy under multipliers"));
+    multiplierView_->setOpenLinks(false);
+    QFont font = multiplierView_->font();
+    font.setPointSizeF(ScreenPointSize(game_));
+    multiplierView_->setFont(font);
+    layout->addWidget(multiplierView_, 1);
+    connect(multiplierLines_, &QComboBox::currentIndexChanged, this,
+            Guarded(game_.host, windowTitle(), [this] { ShowMultipliers(); }));
+    connect(tabs_, &QTabWidget::currentChanged, this, Guarded(game_.host, windowTitle(), [this] { ShowMultipliers(); }));
+    return page;
+}
+
+// Works a line count out the first time its page is looked at: seconds of work nobody asked for
+// would only slow the cards being made.
+void frmStrategyTable::ShowMultipliers()
+{
+    if (!multiplierView_ || tabs_->currentWidget() != multiplierView_->parentWidget())
+        return;
+    const int lines = multiplierLines_->currentData().toInt();
+    if (const auto made = multiplierPages_.find(lines); made != multiplierPages_.end()) {
+        multiplierView_->setHtml(MultiplierExceptionsHtml(made->second, ScreenPointSize(game_)));
+        return;
+    }
+    multiplierView_->setPlainText(QStringLiteral("Working out the multipliers\u2026"));
+    if (!multiplierAsked_.insert(lines).second)
+        return;
+    WorkOutMultiplierExceptions(game_.trainer.background, stopMultipliers_.get_token(), type_, lines,
+                                [dialog = QPointer<frmStrategyTable>(this), lines, &host = game_.host,
+                                 title = windowTitle()](MultiplierExceptionsPage page) {
+                                    ReportFailures(host, title, [&] {
+                                        if (!dialog)
+                                            return;
+                                        dialog->multiplierPages_[lines] = std::move(page);
+                                        dialog->ShowMultipliers();
+                                    });
+                                });
 }
 
 void frmStrategyTable::Refresh()

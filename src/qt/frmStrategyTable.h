@@ -3,15 +3,22 @@
 // an example deal, its share of deals and its cost against perfect play; the return and loss at
 // the top), to print, save as PDF or text, or copy. The tables are made in the background the
 // first time; until then the dialog shows how far the making has come. The card is HTML in a
-// text browser, so a screen reader reads it, sized to the table's zoom.
+// text browser, so a screen reader reads it, sized to the table's zoom. A game that offers
+// multipliers has one more page: the holds that beat the plain strategy at each total multiplier,
+// for a chosen line count, worked out in the background the first time.
 
+#include "app/MultiplierExceptionsPage.h"
 #include "app/StrategyCard.h"
 #include "rules/GameVariants.h"
 
 #include <QDialog>
 #include <array>
+#include <map>
 #include <optional>
+#include <set>
+#include <stop_token>
 
+class QComboBox;
 class QLabel;
 class QTextBrowser;
 class QProgressBar;
@@ -31,6 +38,8 @@ public:
 private:
     void Refresh();
     const std::optional<StrategyCard>& ShownCard() const;
+    QWidget* MakeMultipliersPage();
+    void ShowMultipliers();
 
     Game& game_;
     GameType type_;
@@ -43,6 +52,12 @@ private:
     QPushButton* savePdf_;
     QPushButton* saveText_;
     QPushButton* copy_;
+    // The Multipliers page; absent for a game that does not offer them.
+    QComboBox* multiplierLines_ = nullptr;
+    QTextBrowser* multiplierView_ = nullptr;
+    std::map<int, MultiplierExceptionsPage> multiplierPages_;  // per line count, once worked out
+    std::set<int> multiplierAsked_;                             // line counts whose work started
+    std::stop_source stopMultipliers_;                          // asked when the dialog goes
 };
 
 void ShowStrategyTable(Game& game, QWidget* parent);

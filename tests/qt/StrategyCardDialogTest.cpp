@@ -1,6 +1,7 @@
 // The strategy card fits one page of A4 and of Letter at the Beginner and Standard sizes, as a
 // PDF; the Strategy Table dialog shows the card where a screen reader reads it and prints, saves
-// and copies it.
+// and copies it; a game that offers multipliers has a Multipliers page, worked out in the background
+// when it is looked at.
 
 #include "app/StrategyTableCache.h"
 #include "app/StrategyTableReport.h"
@@ -12,10 +13,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QPageSize>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -111,6 +114,49 @@ TEST(StrategyTableDialog, ShowsTheCardToAScreenReaderAndPrintsSavesAndCopiesIt)
     QStringList savedLines = saved.split(QStringLiteral("\r\n"));
     savedLines.removeLast();  // after the last line's end
     EXPECT_EQ(QApplication::clipboard()->text().split(QLatin1Char('\n')), savedLines);
+}
+
+TEST(StrategyTableDialog, OnlyGamesThatOfferMultipliersHaveAMultipliersPageWorkedOutWhenLookedAt)
+{
+    struct Case {
+        const char16_t* id;
+        bool offers;
+    };
+    for (const Case c : {Case{u"bp85", true}, Case{u"dw", true}, Case{u"jp", false}}) {
+        SCOPED_TRACE(QString::fromUtf16(c.id).toStdString());
+        TestGame t;
+        ASSERT_TRUE(UseGame(t.game, QString::fromUtf16(c.id)));
+        t.game.trainer.tables = std::make_shared<ReadyTables>();
+        SteppedWork work;  // outlives the dialog: its queued work finds the dialog gone
+        t.game.trainer.background = &work;
+        frmStrategyTable dialog(t.game);
+        auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("tabSizes"));
+        ASSERT_TRUE(tabs);
+        ASSERT_EQ(tabs->count(), c.offers ? 4 : 3);
+        auto* view = dialog.findChild<QTextBrowser*>(QStringLiteral("txtMultipliers"));
+        auto* lines = dialog.findChild<QComboBox*>(QStringLiteral("cboMultiplierLines"));
+        ASSERT_EQ(view != nullptr, c.offers);
+        ASSERT_EQ(lines != nullptr, c.offers);
+        EXPECT_EQ(work.Waiting(), 0u) << "nothing is worked out unasked";
+        if (!c.offers)
+            continue;
+        EXPECT_EQ(tabs->tabText(3), QStringLiteral("Multipliers"));
+        EXPECT_FALSE(view->accessibleName().isEmpty());
+        EXPECT_EQ(lines->accessibleName(), QStringLiteral("Lines"));
+        QStringList counts;
+        for (int i = 0; i < lines->count(); ++i)
+            counts << lines->itemText(i);
+        EXPECT_EQ(counts, QStringList({u"3"_qs, u"5"_qs, u"10"_qs}));
+
+        tabs->setCurrentIndex(3);
+        EXPECT_EQ(view->toPlainText(), QStringLiteral("Working out the multipliers\u2026"));
+        EXPECT_EQ(work.Waiting(), 1u);
+        EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->isEnabled()) << "the page is no card";
+        lines->setCurrentIndex(0);
+        tabs->setCurrentIndex(1);
+        tabs->setCurrentIndex(3);
+        EXPECT_EQ(work.Waiting(), 2u) << "each line count once";
+    }
 }
 
 }  // namespace
