@@ -60,32 +60,27 @@ const MultiplierTables kJacksMultipliers = JacksLike(
     {{RoyalFlush, 2}, {StraightFlush, 2}, {FourOfAKind, 3}},
     {{RoyalFlush, 7}, {StraightFlush, 7}, {FourOfAKind, 3}});
 
-// Four aces and four 2-4 are paid apart; the kicker fours count with their rank.
-const MultiplierTables kBonusMultipliers = JacksLike(
-    8, 11,
-    {{RoyalFlush, 2}, {StraightFlush, 2}, {FourAces, 2}, {FourAcesWithKicker, 2}, {FourTwosToFours, 2},
-     {FourLowWithKicker, 2}, {FourFivesToKings, 2}},
-    {{RoyalFlush, 2}, {StraightFlush, 2}, {FourAces, 2}, {FourAcesWithKicker, 2}, {FourTwosToFours, 2},
-     {FourLowWithKicker, 2}, {FourFivesToKings, 3}},
-    {{RoyalFlush, 4}, {StraightFlush, 4}, {FourAces, 4}, {FourAcesWithKicker, 4}, {FourTwosToFours, 4},
-     {FourLowWithKicker, 4}, {FourFivesToKings, 3}});
-
-const MultiplierTables kDoubleBonusMultipliers = JacksLike(
-    8, 10,
-    {{RoyalFlush, 2}, {StraightFlush, 2}, {FourAces, 2}, {FourAcesWithKicker, 2}, {FourTwosToFours, 2},
-     {FourLowWithKicker, 2}, {FourFivesToKings, 2}},
-    {{RoyalFlush, 2}, {StraightFlush, 2}, {FourAces, 2}, {FourAcesWithKicker, 2}, {FourTwosToFours, 2},
-     {FourLowWithKicker, 2}, {FourFivesToKings, 3}},
-    {{RoyalFlush, 4}, {StraightFlush, 4}, {FourAces, 4}, {FourAcesWithKicker, 4}, {FourTwosToFours, 4},
-     {FourLowWithKicker, 4}, {FourFivesToKings, 3}});
-
-// Every hand above the full house earns 2 at every line count.
-constexpr std::initializer_list<Earned> kTripleDoubleTop = {
+// Four aces and four 2-4 are paid apart; the kicker fours count with their rank. Bonus and Double
+// Bonus earn alike above the full house, and differ only for the flush.
+constexpr std::initializer_list<Earned> kBonusTopThreeLines = {
     {RoyalFlush, 2},      {StraightFlush, 2},     {FourAces, 2},         {FourAcesWithKicker, 2},
     {FourTwosToFours, 2}, {FourLowWithKicker, 2}, {FourFivesToKings, 2},
 };
-const MultiplierTables kTripleDoubleMultipliers = JacksLike(8, 10, kTripleDoubleTop, kTripleDoubleTop,
-                                                            kTripleDoubleTop);
+constexpr std::initializer_list<Earned> kBonusTopFiveLines = {
+    {RoyalFlush, 2},      {StraightFlush, 2},     {FourAces, 2},         {FourAcesWithKicker, 2},
+    {FourTwosToFours, 2}, {FourLowWithKicker, 2}, {FourFivesToKings, 3},
+};
+constexpr std::initializer_list<Earned> kBonusTopTenLines = {
+    {RoyalFlush, 4},      {StraightFlush, 4},     {FourAces, 4},         {FourAcesWithKicker, 4},
+    {FourTwosToFours, 4}, {FourLowWithKicker, 4}, {FourFivesToKings, 3},
+};
+const MultiplierTables kBonusMultipliers = JacksLike(8, 11, kBonusTopThreeLines, kBonusTopFiveLines, kBonusTopTenLines);
+const MultiplierTables kDoubleBonusMultipliers =
+    JacksLike(8, 10, kBonusTopThreeLines, kBonusTopFiveLines, kBonusTopTenLines);
+
+// Every hand above the full house earns 2 at every line count.
+const MultiplierTables kTripleDoubleMultipliers =
+    JacksLike(8, 10, kBonusTopThreeLines, kBonusTopThreeLines, kBonusTopThreeLines);
 
 namespace {
 constexpr MultiplierRow DeucesRow(uint8_t top, uint8_t fiveOfAKind)
