@@ -150,6 +150,7 @@ struct Menus {
     MenuItem mnuTableSize_ActualSize{QStringLiteral("&Actual Size"), QStringLiteral("Ctrl+0")};
     MenuItem OptionsMenu_Hands{QStringLiteral("&Hands")};
     OneBased<MenuItem, kHandCounts.size()> mnuHands = HandItems();  // 1 hand .. 100 hands
+    MenuItem OptionsMenu_Multipliers{QStringLiteral("&Multipliers")};
     MenuItem OptionsMenu_Speed{QStringLiteral("S&peed")};
     OneBased<MenuItem, kSpeedNames.size()> mnuSpeed = SpeedItems();  // Normal, Fast, Instant
 
