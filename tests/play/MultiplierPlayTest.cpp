@@ -6,12 +6,14 @@
 #include "app/PrepareMainWindow.h"
 #include "files/SettingsEntries.h"
 #include "play/SetGame.h"
+#include "play/Announcements.h"
 #include "play/Betting.h"
 #include "play/HandCycle.h"
 #include "rules/Multipliers.h"
 #include "support/TablePlay.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,14 @@ struct MultiplierTable : PlayTable {
             out.push_back(h.win);
         return out;
     }
+    // The badges of the table, the player's line first.
+    std::vector<LineMultiplierBadge> Badges() const
+    {
+        std::vector<LineMultiplierBadge> out{table.playerMultipliers};
+        for (const ExtraHandPanel& panel : table.extraHands)
+            out.push_back(panel.multipliers);
+        return out;
+    }
     std::vector<int> Next() const { return {LineMultiplier(state.round, 0), LineMultiplier(state.round, 1), LineMultiplier(state.round, 2)}; }
 };
 
@@ -69,13 +79,26 @@ TEST(MultiplierPlay, RoundsPayTimesTheCarriedMultiplierAndCarryWhatTheyEarned)
     EXPECT_EQ(t.state.round.vAmtPaid, 55);
     // A full house earns 12, a high pair 2, two pair 3 on three lines.
     EXPECT_EQ(t.Next(), (std::vector<int>{12, 2, 3}));
+    EXPECT_EQ(t.Badges(), (std::vector<LineMultiplierBadge>{{1, 12}, {1, 2}, {1, 3}}));
+    // The next deal shows what each line carries into it.
+    t.QueueCards(QStringLiteral("Jh Jd 4c 7s 9h"));
+    PlayMax(t.game);
+    EXPECT_EQ(t.Badges(), (std::vector<LineMultiplierBadge>{{12, 0}, {2, 0}, {3, 0}}));
+    t.HoldPositions({1, 2});
+    t.table.announcements.clear();
+    t.QueueCards(QStringLiteral("2c 3d 8s  Js 4d 4h  2c 3d 8s"));
+    DealOrDraw(t.game);
 
     // A pair of Jacks ×12, a full house ×2, a pair of Jacks ×3.
-    t.PlayRound(QStringLiteral("2c 3d 8s  Js 4d 4h  2c 3d 8s"));
     EXPECT_EQ(t.Applied(), (std::vector<int>{12, 2, 3}));
     EXPECT_EQ(t.Wins(), (std::vector<int64_t>{60, 80, 15}));
     EXPECT_EQ(t.state.round.vAmtPaid, 155);
     EXPECT_EQ(t.Next(), (std::vector<int>{2, 12, 2}));
+    EXPECT_EQ(t.Badges(), (std::vector<LineMultiplierBadge>{{12, 2}, {2, 12}, {3, 2}}));
+    EXPECT_EQ(SpokenRoundHand(t.state.round, 1), QStringLiteral("Hand 1 of 3: Jacks or Better, 12\u00d7 paid 60"));
+    EXPECT_EQ(SpokenRoundHand(t.state.round, 2), QStringLiteral("Hand 2 of 3: Full House, 2\u00d7 paid 80"));
+    const auto& said = t.table.announcements;
+    EXPECT_NE(std::find(said.begin(), said.end(), QStringLiteral("Next hand multipliers: 2\u00d7, 12\u00d7, 2\u00d7")), said.end());
 }
 
 TEST(MultiplierPlay, NothingChangesWhereTheFeatureIsNotInPlay)
@@ -102,6 +125,7 @@ TEST(MultiplierPlay, NothingChangesWhereTheFeatureIsNotInPlay)
         EXPECT_TRUE(t.state.round.lineMultipliers.empty());
         for (const PlayedHand& h : t.state.round.hands)
             EXPECT_EQ(h.multiplier, 1);
+        EXPECT_EQ(t.table.playerMultipliers, LineMultiplierBadge{});
     }
 }
 
