@@ -59,7 +59,9 @@ TEST_F(GameFileTest, OnlyAGameWithMultipliersInPlayWritesTheLine)
     CarryMultipliers(older);
     ASSERT_TRUE(ReadLines(older, FreshGameLines() << QStringLiteral("Hands=3")));
     EXPECT_EQ(LineMultiplier(older.state.round, 0), 1);
-    EXPECT_EQ(GameFileLinesOf(older.game).at(46), QStringLiteral("Multipliers=1,1,1"));
+    const QStringList again = GameFileLinesOf(older.game);
+    ASSERT_EQ(again.size(), 47);
+    EXPECT_EQ(again.at(46), QStringLiteral("Multipliers=1,1,1"));
 }
 
 TEST_F(GameFileTest, AMultipliersLineThatIsNoListOfOneAHandRefusesTheFile)
