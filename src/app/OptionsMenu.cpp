@@ -60,10 +60,34 @@ void ChooseHands(Game& game, int hands)
                              MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Options"));
         return;
     }
-    s.round.iHandsPerRound = HandsFromText(QString::number(hands));
+    const int16_t chosen = HandsFromText(QString::number(hands));
+    if (chosen != s.round.iHandsPerRound)
+        ResetMultipliers(s.round);
+    s.round.iHandsPerRound = chosen;
     ShowRoundOptionChecks(game.menus, s);
     EnableDoubleUpMenus(game.menus, true);
     s.round.hands.clear();
+    LayExtraHands(game.table, game.state);
+    Table& t = game.table;
+    const bool canBet = CreditsCoverACoin(s);
+    ShowButton(t.Bet1, canBet ? pic::Bet1Normal : pic::Bet1Disabled, canBet);
+    ShowButton(t.MaxBet, canBet ? pic::MaxBetNormal : pic::MaxBetDisabled, canBet);
+}
+
+void ToggleMultipliers(Game& game)
+{
+    GameState& s = game.state;
+    // A line's coin costs what the feature says at the bet; the bet is not re-priced mid-hand.
+    if (s.round.iGameState != kNoHandInProgress || s.round.iCoinsBet != 0) {
+        game.host.MessageBox(QStringLiteral("Please finish the current hand before changing the multipliers."),
+                             MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Options"));
+        return;
+    }
+    s.round.bMultipliers = !s.round.bMultipliers;
+    if (!s.round.bMultipliers)
+        ResetMultipliers(s.round);
+    s.bChange = true;
+    ShowRoundOptionChecks(game.menus, s);
     LayExtraHands(game.table, game.state);
     Table& t = game.table;
     const bool canBet = CreditsCoverACoin(s);

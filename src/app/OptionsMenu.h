@@ -18,6 +18,9 @@ void ToggleSoundEffects(Game& game);
 // game is; Double Up is offered again only at one hand.
 void ChooseHands(Game& game, int hands);
 // Options > Speed.
+// Options > Multipliers: refused while a hand or a bet is on the table; turning it off drops the
+// lines' multipliers.
+void ToggleMultipliers(Game& game);
 void ChooseSpeed(GameState& state, Menus& menus, PlaySpeed speed);
 
 }  // namespace qn

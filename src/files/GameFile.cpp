@@ -76,6 +76,14 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
 
     // The coins on the table were paid for the file's hands a round; Double Up is offered at one.
     s.round.iHandsPerRound = r.handsPerRound;
+    // A file saved with multipliers plays on with them, each line carrying what it carried; its
+    // coins were paid at their price. Without the line the player's check stays as it is.
+    if (r.lineMultipliers) {
+        s.round.bMultipliers = true;
+        s.round.lineMultipliers = *r.lineMultipliers;
+    } else {
+        ResetMultipliers(s.round);
+    }
     ShowRoundOptionChecks(m, s);
 
     // The file's game has no Double Up under way, whatever the table showed before.

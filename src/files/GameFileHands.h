@@ -15,8 +15,9 @@
 
 namespace qn {
 
-// The most lines a game file holds: the score lines, the hands line and the mistakes.
-inline constexpr int kLongestGameFileLines = kScoredGameFileLines + 1 + static_cast<int>(kMaxMistakes);
+// The most lines a game file holds: the score lines, the hands and multipliers lines and the
+// mistakes.
+inline constexpr int kLongestGameFileLines = kScoredGameFileLines + 2 + static_cast<int>(kMaxMistakes);
 
 // The line for `hands` a round; none for one hand.
 QStringList HandsLinesOf(int16_t hands);

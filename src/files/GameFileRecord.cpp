@@ -2,6 +2,7 @@
 
 #include "files/GameFileHands.h"
 #include "files/GameFileMistakes.h"
+#include "files/GameFileMultipliers.h"
 #include "files/GameFileScore.h"
 #include "files/GameFileValues.h"
 #include "play/DefaultCredits.h"
@@ -188,6 +189,7 @@ GameFileRecord ParseGameFile(const QStringList& lines)
     }
     r.score = ParseScoreLines(lines);
     r.handsPerRound = ParseHandsLines(lines);
+    r.lineMultipliers = ParseMultiplierLines(lines, r.handsPerRound);
     r.mistakes = ParseMistakeLines(lines);
     return r;
 }
@@ -244,6 +246,7 @@ QStringList GameFileLinesOf(const Game& game)
         lines[30 + FourOfAKind - 1] = SplitFourCountsText(fours, s.udtHandCount);
     lines << ScoreLinesOf(game.trainer.score);
     lines << HandsLinesOf(s.round.iHandsPerRound);
+    lines << MultiplierLinesOf(s.round);
     lines << MistakeLinesOf(game.trainer.mistakes);
     return lines;
 }

@@ -45,6 +45,7 @@ struct GameFileRecord {
     std::optional<HandCounts> handCounts;  // nothing in a version 1 file
     StrategyScore score;                  // zero in a file without the score lines
     int16_t handsPerRound = 1;            // files/GameFileHands.h
+    std::optional<std::vector<int16_t>> lineMultipliers;  // files/GameFileMultipliers.h
     std::vector<TrainerMistake> mistakes;  // after the score lines (files/GameFileMistakes.h)
 };
 

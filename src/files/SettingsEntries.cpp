@@ -93,6 +93,8 @@ void Load(Game& game)
 
     // A value that is none of the choices plays as the first choice; saving writes that back.
     game.state.round.iHandsPerRound = HandsFromText(store.Read(kOptions, QStringLiteral("Hands")));
+    const auto multipliers = store.Read(kOptions, QStringLiteral("Multipliers"));
+    game.state.round.bMultipliers = multipliers && ParseStoredBool(*multipliers).value_or(false);
     game.state.speed = SpeedFromText(store.Read(kOptions, QStringLiteral("Speed")));
     ShowRoundOptionChecks(game.menus, game.state);
     game.menus.OptionsMenu_DoubleUp.enabled = game.state.round.iHandsPerRound == 1;
@@ -113,6 +115,7 @@ void Save(Game& game)
     store.Write(kOptions, kGame, GameTypeId(CurrentGameType(game.state.round)));
     store.Write(kOptions, QStringLiteral("DefPoints"), QString::number(game.state.iDefaultPoints));
     store.Write(kOptions, QStringLiteral("Hands"), QString::number(game.state.round.iHandsPerRound));
+    store.Write(kOptions, QStringLiteral("Multipliers"), BooleanText(game.state.round.bMultipliers));
     store.Write(kOptions, QStringLiteral("Speed"), SpeedText(game.state.speed));
     for (int n = 1; n <= 4; ++n) {
         store.Write(kRecent, FileKey(n), game.state.sRecentFile(n));

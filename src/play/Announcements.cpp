@@ -22,6 +22,12 @@ QString PaidText(int64_t amount)
     return QStringLiteral("paid %1").arg(FormatThousands(amount));
 }
 
+// A multiplied win says by how much: "4× paid 40".
+QString MultipliedPaidText(int multiplier, int64_t amount)
+{
+    return multiplier > 1 ? QStringLiteral("%1\u00d7 ").arg(multiplier) + PaidText(amount) : PaidText(amount);
+}
+
 }  // namespace
 
 QString SpokenHandName(const PayRow& row)
@@ -66,6 +72,12 @@ void AnnounceRound(Table& t, const Round& round)
                     .arg(round.iHandsPerRound)
                     .arg(wins == 1 ? QStringLiteral("1 win") : QStringLiteral("%1 wins").arg(wins))
                     .arg(PaidText(round.vAmtPaid)));
+    if (MultipliersInPlay(round) && !round.hands.empty()) {
+        QStringList next;
+        for (const PlayedHand& h : round.hands)
+            next << QStringLiteral("%1\u00d7").arg(h.earned);
+        Queue(t, QStringLiteral("Next hand multipliers: ") + next.join(QStringLiteral(", ")));
+    }
 }
 
 QString SpokenRoundHand(const Round& round, int number)
@@ -85,7 +97,7 @@ QString SpokenRoundHand(const Round& round, int number)
     }
     if (!row || win <= 0)
         return which + QStringLiteral(": No win");
-    return which + QStringLiteral(": ") + SpokenHandName(*row) + QStringLiteral(", ") + PaidText(win);
+    return which + QStringLiteral(": ") + SpokenHandName(*row) + QStringLiteral(", ") + MultipliedPaidText(hand.multiplier, win);
 }
 
 void AnnounceDoubleUpOffer(Table& t, const Round& round)

@@ -38,7 +38,25 @@ void CountPayRows(Table& t, const Round& round)
         add(h.row);
 }
 
+LineMultiplierBadge BadgeOf(const Round& round, int line)
+{
+    if (!MultipliersInPlay(round))
+        return {};
+    const bool drawn = round.hands.size() == static_cast<std::size_t>(round.iHandsPerRound);
+    if (!drawn)
+        return {LineMultiplier(round, line), 0};
+    const PlayedHand& played = round.hands[static_cast<std::size_t>(line)];
+    return {played.multiplier, played.earned};
+}
+
 }  // namespace
+
+void ShowLineMultipliers(Table& t, const Round& round)
+{
+    t.playerMultipliers = BadgeOf(round, 0);
+    for (std::size_t n = 0; n < t.extraHands.size(); ++n)
+        t.extraHands[n].multipliers = BadgeOf(round, static_cast<int>(n) + 1);
+}
 
 void LayExtraHands(Table& t, const GameState& s)
 {
@@ -47,6 +65,7 @@ void LayExtraHands(Table& t, const GameState& s)
     for (ExtraHandPanel& panel : panels)
         panel.cards.fill(s.iDeckBase);
     t.payRowHands.clear();
+    ShowLineMultipliers(t, s.round);
 }
 
 void ShowHoldsInExtraHands(Table& t, const GameState& s)
@@ -57,6 +76,7 @@ void ShowHoldsInExtraHands(Table& t, const GameState& s)
             panel.cards[static_cast<std::size_t>(i - 1)] =
                 s.round.bHeld(i) && s.round.iHand(i) != kNoCard ? CardPictureOf(s, s.round.iHand(i)) : s.iDeckBase;
     }
+    ShowLineMultipliers(t, s.round);
 }
 
 void RevealExtraHands(Table& t, Host& host, const GameState& s)
@@ -75,10 +95,12 @@ void RevealExtraHands(Table& t, Host& host, const GameState& s)
         panel.win = played.win;
         panel.shortName = played.row && played.win > 0 ? ShortCategoryName(played.row->category) : QString();
         panel.drawn = true;
+        panel.multipliers = BadgeOf(s.round, static_cast<int>(n) + 1);
         host.ProcessEvents();
         Pause(host, eachMs, QStringLiteral("Milliseconds"));
     }
     CountPayRows(t, s.round);
+    t.playerMultipliers = BadgeOf(s.round, 0);
 }
 
 }  // namespace qn

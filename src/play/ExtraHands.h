@@ -9,6 +9,7 @@ namespace qn {
 
 class Host;
 struct GameState;
+struct Round;
 struct Table;
 
 // Panels for the round's extra hands, every card a back; none at one hand. A new deal and a change
@@ -20,5 +21,9 @@ void ShowHoldsInExtraHands(Table& t, const GameState& s);
 // Shows the drawn extra hands one after another at the game's speed, and the hands each pay row
 // took beside the pay table.
 void RevealExtraHands(Table& t, Host& host, const GameState& s);
+
+// Every line's multiplier badge, the player's and each extra hand's: what it carries into this
+// hand, and once drawn what it earned for the next; none while the feature is not in play.
+void ShowLineMultipliers(Table& t, const Round& round);
 
 }  // namespace qn

@@ -15,7 +15,9 @@ struct PlayedHand {
     Hand hand;                   // the cards drawn, with the player's holds
     int16_t rankCode = 0;        // the evaluator's hand-rank code
     std::optional<PayRow> row;   // the pay row it made, none when it pays nothing
-    int64_t win = 0;             // credits, at the round's coins a hand
+    int64_t win = 0;             // credits, at the round's coins a hand, times its multiplier
+    int16_t multiplier = 1;      // the multiplier its line carried into this hand
+    int16_t earned = 1;          // the multiplier it earned for its line's next hand
 };
 
 // `hand` evaluated by the rules of `type` and paid by `pays` at `coins` a hand.

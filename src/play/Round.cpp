@@ -1,9 +1,11 @@
 #include "play/Round.h"
 
 #include "rules/Cards.h"
+#include "rules/Multipliers.h"
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace qn {
 
@@ -11,6 +13,26 @@ GameType CurrentGameType(const Round& round)
 {
     // Before any game is installed (a round fresh from its constructor) the start-up game stands in.
     return round.gamePlayed.value_or(StartUpGameOrder().front());
+}
+
+bool MultipliersInPlay(const Round& round)
+{
+    return round.bMultipliers && OffersMultipliers(CurrentGameType(round)) && IsMultiplierLineCount(round.iHandsPerRound);
+}
+
+int LineMultiplier(const Round& round, int line)
+{
+    // Multipliers kept for another line count never apply: the line count changing resets them.
+    if (!MultipliersInPlay(round) || round.lineMultipliers.size() != static_cast<std::size_t>(round.iHandsPerRound) ||
+        line < 0 || line >= round.iHandsPerRound)
+        return 1;
+    return std::max<int>(1, round.lineMultipliers[static_cast<std::size_t>(line)]);
+}
+
+int64_t CoinCost(const Round& round)
+{
+    const int64_t lines = round.iHandsPerRound > 1 ? round.iHandsPerRound : 1;
+    return MultipliersInPlay(round) ? lines * (kMultiplierCoinsPerLine / kMultiplierPayCoins) : lines;
 }
 
 Deck DeckOf(const Round& round)
@@ -91,10 +113,21 @@ void ScoreDrawnRound(Round& round, const Hand& dealt, const std::function<int(in
     std::vector<Hand> drawn{HandOnTable(round)};
     for (int n = 1; n < round.iHandsPerRound; ++n)
         drawn.push_back(DrawExtraHand(dealt, deck, randomBelow));
+    const bool multipliers = MultipliersInPlay(round);
+    std::vector<int16_t> next;
     for (const Hand& hand : drawn) {
-        round.hands.push_back(ScoreHand(type, round.udtPayTable, round.iCoinsBet, hand));
-        round.vAmtPaid += round.hands.back().win;
+        PlayedHand played = ScoreHand(type, round.udtPayTable, round.iCoinsBet, hand);
+        if (multipliers) {
+            played.multiplier = static_cast<int16_t>(LineMultiplier(round, static_cast<int>(round.hands.size())));
+            played.win *= played.multiplier;
+            played.earned = static_cast<int16_t>(
+                played.row ? MultiplierEarned(type, played.row->category, round.iHandsPerRound) : 1);
+            next.push_back(played.earned);
+        }
+        round.hands.push_back(played);
+        round.vAmtPaid += played.win;
     }
+    round.lineMultipliers = std::move(next);
 }
 
 std::span<const PlayedHand> ExtraHandsOf(const Round& round)

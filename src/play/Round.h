@@ -33,6 +33,11 @@ struct Round {
     int16_t iCoinsBet = 0;    // the bet on each hand
     int16_t iHandsPerRound = 1;
     int16_t iGameState = kNoHandInProgress;
+    // The player's Options › Multipliers check; the feature plays only where MultipliersInPlay.
+    bool bMultipliers = false;
+    // The multiplier each line carries into its next hand, the player's line first; empty (every
+    // line 1) while the feature is not in play.
+    std::vector<int16_t> lineMultipliers;
 
     // The player's hand on the table, and what the evaluator made of it.
     OneBased<int16_t, 5> iHand;
@@ -45,8 +50,18 @@ struct Round {
     int64_t vAmtPaid = 0;  // the round's pay, doubled or lost by a Double Up
 };
 
-// The credits a coin bet on every hand of the round costs.
-inline int64_t CoinCost(const Round& round) { return round.iHandsPerRound > 1 ? round.iHandsPerRound : 1; }
+// Whether the round plays with multipliers: the player's check, on a game that offers them, at a
+// line count they are played on.
+bool MultipliersInPlay(const Round& round);
+// The multiplier line `line` (0 the player's) carries into its next hand: 1 while the feature is
+// not in play.
+int LineMultiplier(const Round& round, int line);
+// Every line back to 1: the feature turned off, the hands count or the game changed.
+inline void ResetMultipliers(Round& round) { round.lineMultipliers.clear(); }
+
+// The credits a coin bet on every hand of the round costs: with multipliers in play a line's coin
+// costs two, the pay column staying that of one coin.
+int64_t CoinCost(const Round& round);
 
 // The game being played (the start-up game before one is installed): what the payout, the
 // advice, the statistics, the files and the menus' check mark all read.
@@ -86,7 +101,8 @@ Hand DrawExtraHand(const Hand& dealt, const Deck& deck, const std::function<int(
 std::optional<PayRow> ScoreDealtHand(Round& round);
 // The draw, once the player's cards are drawn from `dealt`: every hand of the round into `hands`,
 // the player's first, each other drawn from `dealt` with the player's holds from its own copy of
-// the deck, all scored and paid; vAmtPaid is their sum.
+// the deck, all scored and paid, each times its line's multiplier; vAmtPaid is their sum. With
+// multipliers in play each line then carries what its hand earned into the next round.
 void ScoreDrawnRound(Round& round, const Hand& dealt, const std::function<int(int)>& randomBelow);
 
 // The hands of the round beyond the player's, once drawn.

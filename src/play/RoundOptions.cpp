@@ -1,6 +1,8 @@
 #include "play/RoundOptions.h"
 
 #include "play/GameState.h"
+#include "play/Round.h"
+#include "rules/Multipliers.h"
 
 #include <algorithm>
 
@@ -48,6 +50,16 @@ void ShowRoundOptionChecks(Menus& menus, const GameState& s)
         menus.mnuHands(static_cast<int>(i) + 1).checked = kHandCounts[i] == s.round.iHandsPerRound;
     for (std::size_t i = 0; i < kSpeedNames.size(); ++i)
         menus.mnuSpeed(static_cast<int>(i) + 1).checked = static_cast<PlaySpeed>(i) == s.speed;
+    ShowMultipliersItem(menus, s.round);
+}
+
+void ShowMultipliersItem(Menus& menus, const Round& round)
+{
+    // The player's check stays where the item is unavailable, ready for the next game or line
+    // count that offers the feature.
+    menus.OptionsMenu_Multipliers.checked = round.bMultipliers;
+    menus.OptionsMenu_Multipliers.enabled =
+        OffersMultipliers(CurrentGameType(round)) && IsMultiplierLineCount(round.iHandsPerRound);
 }
 
 }  // namespace qn

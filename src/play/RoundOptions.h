@@ -1,6 +1,7 @@
 #pragma once
-// The two settings of how a round is played: how many hands share one deal (Options > Hands) and
-// how fast the cards come (Options > Speed). Both are settings of the player, not of a game.
+// The settings of how a round is played: how many hands share one deal (Options > Hands), whether
+// the lines carry multipliers (Options > Multipliers) and how fast the cards come (Options >
+// Speed). All are settings of the player, not of a game.
 
 #include "table/TableModel.h"
 
@@ -11,6 +12,7 @@
 namespace qn {
 
 struct GameState;
+struct Round;
 
 enum class PlaySpeed : int16_t { Normal = 0, Fast = 1, Instant = 2 };
 
@@ -26,7 +28,9 @@ int32_t PacedMs(PlaySpeed speed, int32_t ms);
 // The credits cover one more coin on every hand: Bet 1 and Play Max are offered.
 bool CreditsCoverACoin(const GameState& s);
 
-// The check marks of Options > Hands and Options > Speed for the state's values.
+// The check marks of Options > Hands, Multipliers and Speed for the state's values.
 void ShowRoundOptionChecks(Menus& menus, const GameState& s);
+// Options > Multipliers: the player's check, available where the game and line count offer it.
+void ShowMultipliersItem(Menus& menus, const Round& round);
 
 }  // namespace qn

@@ -44,9 +44,13 @@ void SetGame(Game& game, GameType type)
         throw GameError(err::Overflow);
 
     // The one place the game being played changes; its pays and check mark follow it.
+    // Multipliers earned on one game are worth nothing on another.
+    if (s.round.gamePlayed != type)
+        ResetMultipliers(s.round);
     s.round.gamePlayed = type;
     s.round.udtPayTable = PayTableFor(type);
     ShowPlayedGame(game.menus, type);
+    ShowMultipliersItem(game.menus, s.round);
 
     t.GridLabel.geometry = Scaled(s, kGridLabelBox);
     const GameLayout& layout = LayoutOf(type);

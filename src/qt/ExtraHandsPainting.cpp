@@ -20,11 +20,45 @@ QFont LabelFont(const TableTransform& transform, int tableHeight, qreal fraction
     return PictureFont(FontFace::SansBold, std::max<qreal>(1.0, tableHeight * transform.zoom() * fraction));
 }
 
+QString TimesText(int multiplier)
+{
+    return QStringLiteral("%1\u00d7").arg(multiplier);
+}
+
+// A line's multiplier as a plate like the pay rows' counts: this hand's, then what it earned.
+void PaintBadge(QPainter& painter, const QRectF& box, const LineMultiplierBadge& badge, const QFont& font)
+{
+    const qreal plateWidth = std::min(box.width(), box.height() * 2.2);
+    const QRectF plate(box.left(), box.top(), plateWidth, box.height());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(128, 0, 0));
+    painter.drawRoundedRect(plate, plate.height() / 4, plate.height() / 4);
+    painter.setPen(kGold);
+    DrawFittedText(painter, plate.adjusted(plate.height() / 8, 0, -plate.height() / 8, 0), TimesText(badge.current), font);
+    if (badge.next > 0) {
+        painter.setPen(kPlainText);
+        const QRectF rest(plate.right() + plate.height() / 4, box.top(), box.right() - plate.right() - plate.height() / 4,
+                          box.height());
+        DrawFittedText(painter, rest, QStringLiteral("\u2192 ") + TimesText(badge.next), font,
+                       Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    painter.restore();
+}
+
 void PaintLabel(QPainter& painter, const TableTransform& transform, const ExtraHandBox& box, const ExtraHandPanel& panel)
 {
+    QRectF label = transform.LogicalRect(box.label);
+    if (panel.multipliers.current > 0 && !box.labelBelow) {
+        // The line's multipliers take the label's lower half, the win its upper.
+        const QRectF lower(label.left(), label.center().y(), label.width(), label.height() / 2);
+        PaintBadge(painter, lower.adjusted(0, lower.height() * 0.08, 0, -lower.height() * 0.08), panel.multipliers,
+                   LabelFont(transform, box.label.height / 2, 0.6));
+        label.setHeight(label.height() / 2);
+    }
     if (!panel.drawn)
         return;
-    const QRectF label = transform.LogicalRect(box.label);
     if (box.labelBelow) {
         // Two lines in the grid: what the hand made, and its win.
         if (panel.win <= 0)
@@ -70,6 +104,25 @@ void PaintExtraHands(QPainter& painter, const TableTransform& transform, const T
         for (std::size_t c = 0; c < 5; ++c)
             drawPicture(boxes[n].labelBelow ? kSmallCardKeyBase - panel.cards[c] : panel.cards[c], boxes[n].cards[c]);
         PaintLabel(painter, transform, boxes[n], panel);
+    }
+}
+
+void PaintPlayerMultipliers(QPainter& painter, const TableTransform& transform, const Table& table)
+{
+    const LineMultiplierBadge& badge = table.playerMultipliers;
+    if (badge.current <= 0)
+        return;
+    // Left of the first card, the player's line reads like the extra hands': this hand's
+    // multiplier on its plate, what it earned under it.
+    const Rect first = table.HandPos(1).geometry;
+    const int width = std::max(1, first.left - 16);
+    const Rect plate{12, first.top + 4, width, 20};
+    const QFont font = LabelFont(transform, plate.height, 0.75);
+    PaintBadge(painter, transform.LogicalRect(plate), {badge.current, 0}, font);
+    if (badge.next > 0) {
+        painter.setPen(kWinText);
+        DrawFittedText(painter, transform.LogicalRect(Rect{12, first.top + 28, width, 18}),
+                       QStringLiteral("\u2192 ") + TimesText(badge.next), font);
     }
 }
 

@@ -21,6 +21,8 @@ inline constexpr int kSmallCardKeyBase = -10000;
 // The band's felt and the extra hands; nothing at one hand.
 void PaintExtraHands(QPainter& painter, const TableTransform& transform, const Table& table,
                      const DrawTablePicture& drawPicture);
+// The player's line multiplier left of the hand, while the feature is in play.
+void PaintPlayerMultipliers(QPainter& painter, const TableTransform& transform, const Table& table);
 // "x12" left of each pay row the round's hands made.
 void PaintPayRowHands(QPainter& painter, const TableTransform& transform, const Table& table);
 

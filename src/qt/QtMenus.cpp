@@ -127,6 +127,7 @@ void QtMenus::BuildOptionsMenu(QMenuBar* bar)
         const int count = kHandCounts[static_cast<std::size_t>(i - 1)];
         Add(hands, [&m, i]() -> MenuItem& { return m.mnuHands(i); }, [count](Game& g) { ChooseHands(g, count); }, true);
     }
+    Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_Multipliers; }, ToggleMultipliers, true);
     QMenu* speeds = menu->addMenu(m.OptionsMenu_Speed.caption);
     bindings_.push_back({[&m]() -> MenuItem& { return m.OptionsMenu_Speed; }, speeds->menuAction(), false});
     for (int i = 1; i <= static_cast<int>(kSpeedNames.size()); ++i) {

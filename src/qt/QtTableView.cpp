@@ -150,6 +150,7 @@ void QtTableView::PaintTable(QPainter& painter, const TableTransform& transform)
     for (const Control* c : {&t.GridLabel, &t.LabelLeft, &t.LabelRight, &t.CoinHighlight, &t.WinHighlight})
         draw(*c);
     PaintPayRowHands(painter, transform, t);
+    PaintPlayerMultipliers(painter, transform, t);
     for (const Control& digit : t.creditsDigits)
         draw(digit);
     for (const Control& digit : t.paidDigits)

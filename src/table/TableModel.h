@@ -23,8 +23,18 @@ struct Control {
 
 // One of the hands a round plays above the player's row: its card pictures (backs until the draw
 // shows it) and, once drawn, what it made when that pays.
+// A line's multipliers as the table shows them: the one it carries into this hand and, once the
+// hand is drawn, the one it earned for the next; 0 where none is shown (the feature not in play,
+// or the hand not drawn yet).
+struct LineMultiplierBadge {
+    int current = 0;
+    int next = 0;
+    bool operator==(const LineMultiplierBadge&) const = default;
+};
+
 struct ExtraHandPanel {
     std::array<int, 5> cards{};
+    LineMultiplierBadge multipliers;
     QString shortName;  // the paying category's short name; empty when it pays nothing
     int64_t win = 0;
     bool drawn = false;
@@ -55,6 +65,7 @@ struct TableControls {
     // rows the round's hands made (shown beside the pay table when more than one is played).
     std::vector<ExtraHandPanel> extraHands;
     std::vector<PayRowHands> payRowHands;
+    LineMultiplierBadge playerMultipliers;  // the player's line, beside the hand on the table
 
     // `position` 1..5 names the card for HandPos and Hold.
     Control& ControlOf(TableControl control, int position = 0);
@@ -150,6 +161,7 @@ struct Menus {
     MenuItem mnuTableSize_ActualSize{QStringLiteral("&Actual Size"), QStringLiteral("Ctrl+0")};
     MenuItem OptionsMenu_Hands{QStringLiteral("&Hands")};
     OneBased<MenuItem, kHandCounts.size()> mnuHands = HandItems();  // 1 hand .. 100 hands
+    MenuItem OptionsMenu_Multipliers{QStringLiteral("&Multipliers")};
     MenuItem OptionsMenu_Speed{QStringLiteral("S&peed")};
     OneBased<MenuItem, kSpeedNames.size()> mnuSpeed = SpeedItems();  // Normal, Fast, Instant
 
