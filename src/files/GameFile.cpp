@@ -77,11 +77,14 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
     // The coins on the table were paid for the file's hands a round; Double Up is offered at one.
     s.round.iHandsPerRound = r.handsPerRound;
     // A file saved with multipliers plays on with them, each line carrying what it carried; its
-    // coins were paid at their price. Without the line the player's check stays as it is.
+    // coins were paid at their price. Without the line the player's check stays as it is, unless
+    // coins are on the table: they were paid at the plain price, so that round plays without.
     if (r.lineMultipliers) {
         s.round.bMultipliers = true;
         s.round.lineMultipliers = *r.lineMultipliers;
     } else {
+        if (r.coinsBet > 0)
+            s.round.bMultipliers = false;
         ResetMultipliers(s.round);
     }
     ShowRoundOptionChecks(m, s);

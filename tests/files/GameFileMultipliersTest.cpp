@@ -8,6 +8,7 @@
 #include "files/GameFile.h"
 #include "files/GameFileMistakes.h"
 #include "files/GameFileRecord.h"
+#include "play/Betting.h"
 #include "rules/GameError.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,25 @@ TEST_F(GameFileTest, OnlyAGameWithMultipliersInPlayWritesTheLine)
     const QStringList again = GameFileLinesOf(older.game);
     ASSERT_EQ(again.size(), 47);
     EXPECT_EQ(again.at(46), QStringLiteral("Multipliers=1,1,1"));
+}
+
+// Coins bet at the plain price in a file without the line: that round plays without multipliers,
+// whatever the player's check said before opening it.
+TEST_F(GameFileTest, CoinsBetWithoutMultipliersKeepTheirPlainPrice)
+{
+    StartedGame saved;
+    ChooseHands(saved.game, 3);
+    saved.state.vPoints = 100;
+    BetOne(saved.game);
+    ASSERT_EQ(saved.state.round.iCoinsBet, 1);
+    const QStringList lines = GameFileLinesOf(saved.game);
+
+    StartedGame opened;
+    CarryMultipliers(opened);
+    ASSERT_TRUE(MultipliersInPlay(opened.state.round));
+    ASSERT_TRUE(ReadLines(opened, lines));
+    EXPECT_FALSE(MultipliersInPlay(opened.state.round));
+    EXPECT_EQ(CoinCost(opened.state.round), 3);
 }
 
 TEST_F(GameFileTest, AMultipliersLineThatIsNoListOfOneAHandRefusesTheFile)
