@@ -50,14 +50,6 @@ Hand HandOnTable(const Round& round)
     return hand;
 }
 
-std::optional<FiveCards> CardsOnTable(const Round& round)
-{
-    const Hand hand = HandOnTable(round);
-    if (!std::all_of(hand.cards.begin(), hand.cards.end(), [](int16_t code) { return IsCardCode(code); }))
-        return std::nullopt;
-    return hand.cards;
-}
-
 std::optional<TableDeal> DealOnTable(const Round& round)
 {
     const Hand hand = HandOnTable(round);

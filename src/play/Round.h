@@ -73,8 +73,6 @@ Deck DeckOf(const Round& round);
 inline int16_t WildPictureOffset(const Round& round) { return RoundRules(round).deucesWild() ? kDeucesWildPictureOffset : 0; }
 
 Hand HandOnTable(const Round& round);
-// The five cards on the table, or nothing while a position shows no card.
-std::optional<FiveCards> CardsOnTable(const Round& round);
 
 // The deal on the table as the trainer and the session see it: the game, the bet (1 to kMaxCoins
 // coins), the five cards, the player's holds and the hands the round plays.

@@ -198,7 +198,7 @@ bool HintAvailable(const Game& game)
 {
     const GameState& s = game.state;
     return s.round.iGameState == kDrawPending && !s.bDoubleUpPlay && !s.bDoubleUpOffer && game.trainer.advisor &&
-           CardsOnTable(s.round).has_value();
+           DealOnTable(s.round).has_value();
 }
 
 void ShowHint(Game& game)
