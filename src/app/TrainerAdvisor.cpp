@@ -8,10 +8,20 @@
 #include "strategy/DrawCounts.h"
 #include "strategy/GameReturn.h"
 #include "strategy/HoldValues.h"
+#include "strategy/MultiplierStrategy.h"
 #include "strategy/RuinChance.h"
 
+#include <cmath>
+#include <numeric>
 
 namespace qn {
+namespace {
+
+// Multiplier advice values a hold in credits as a double; the trainer compares exact fractions, so
+// the values become millionths of a credit (far below any difference that decides a hold).
+constexpr int64_t kMultiplierValueScale = 1'000'000;
+
+}  // namespace
 
 HoldAdvisor StrategyHoldAdvisor()
 {
@@ -19,6 +29,23 @@ HoldAdvisor StrategyHoldAdvisor()
         HoldAdvice advice;
         for (const HoldValue& hold : HoldEvaluator(type, coins).RankedHolds(hand))
             advice.holds.push_back({hold.held, hold.winSum, hold.draws});
+        return advice;
+    };
+}
+
+MultiplierAdvisor StrategyMultiplierAdvisor()
+{
+    return [](GameType type, int coins, const FiveCards& hand, const std::vector<int>& multipliers) {
+        const auto lines = static_cast<int>(multipliers.size());
+        const MultiplierStrategy& strategy = MultiplierStrategy::For(type, lines, PayTableFor(type), coins);
+        const std::vector<MultiplierHold> holds = strategy.Advice(hand, multipliers);
+        HoldAdvice advice;
+        advice.multipliers = multipliers;
+        for (const MultiplierHold& hold : holds)
+            advice.holds.push_back({hold.held, std::llround(hold.value * kMultiplierValueScale), kMultiplierValueScale});
+        const double total = std::accumulate(multipliers.begin(), multipliers.end(), 0.0);
+        advice.bestWinPerHand = holds.front().expectedWin * total / lines;
+        advice.plainBest = HoldEvaluator(type, coins).BestHold(hand).held;
         return advice;
     };
 }
@@ -59,6 +86,10 @@ BankrollAnalyser StrategyBankroll()
 void InstallStrategy(TrainerState& trainer, const Round& round, BackgroundWork* background)
 {
     trainer.advisor = StrategyHoldAdvisor();
+    trainer.multiplierAdvisor = StrategyMultiplierAdvisor();
+    trainer.multiplierAdviceReady = [](GameType type, int coins, int lines) {
+        return MultiplierStrategy::IsSolved(type, lines, PayTableFor(type), coins);
+    };
     trainer.analyser = StrategyPerfectPlay();
     trainer.bankroll = StrategyBankroll();
     trainer.adviceReady = DrawCounts::IsBuilt;

@@ -13,6 +13,11 @@ struct TrainerState;
 // Values every hold of a deal with the game's own pay table, best first.
 HoldAdvisor StrategyHoldAdvisor();
 
+// Values every hold of a deal on lines carrying next-hand multipliers: the whole round's worth of
+// each, the multipliers it earns included (see strategy/MultiplierStrategy.h). The first deal of a
+// game, line count and bet solves its multipliers (seconds).
+MultiplierAdvisor StrategyMultiplierAdvisor();
+
 // A game's return and hand-rank chances under perfect play, computed afresh on each call (the
 // game keeps what it was told, per game and bet). Safe to call from any thread.
 PerfectPlayAnalyser StrategyPerfectPlay();

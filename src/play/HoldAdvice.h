@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <stop_token>
+#include <utility>
 #include <vector>
 
 namespace qn {
@@ -31,15 +32,30 @@ bool WorthLess(const AdvisedHold& a, const AdvisedHold& b);
 double CostOf(const AdvisedHold& chosen, const AdvisedHold& best);
 
 struct HoldAdvice {
+    HoldAdvice() = default;
+    explicit HoldAdvice(std::vector<AdvisedHold> ranked) : holds(std::move(ranked)) {}
+
     std::vector<AdvisedHold> holds;  // every hold of the deal, best first
+
+    // Set for a deal played on lines that carry next-hand multipliers (one per line). Each hold's
+    // value is then its worth to the whole round: every line's expected pay with its multiplier,
+    // and the worth of the multipliers the hold earns for the lines' next hand.
+    std::vector<int> multipliers;
+    double bestWinPerHand = 0;  // with multipliers: the best hold's expected pay per hand
+    unsigned plainBest = 0;     // with multipliers: the best hold of the deal without them
 
     const AdvisedHold& Best() const { return holds.front(); }
     // The value of a hold; a hold the advice lacks is worth nothing.
     AdvisedHold Of(unsigned mask) const;
+    // What a perfect player expects one hand of the deal to pay.
+    double BestExpectedWin() const { return multipliers.empty() ? Best().Credits() : bestWinPerHand; }
 };
 
 // Advice for a deal of `type` with `coins` (1..5) bet.
 using HoldAdvisor = std::function<HoldAdvice(GameType type, int coins, const FiveCards& hand)>;
+// Advice for a deal of `type` with `coins` (1..5) bet on lines carrying `multipliers`.
+using MultiplierAdvisor =
+    std::function<HoldAdvice(GameType type, int coins, const FiveCards& hand, const std::vector<int>& multipliers)>;
 
 // A game's figures under perfect play at a number of coins.
 struct PerfectPlay {

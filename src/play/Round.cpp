@@ -55,8 +55,12 @@ std::optional<TableDeal> DealOnTable(const Round& round)
     const Hand hand = HandOnTable(round);
     if (!std::all_of(hand.cards.begin(), hand.cards.end(), [](int16_t code) { return IsCardCode(code); }))
         return std::nullopt;
-    return TableDeal{CurrentGameType(round), std::clamp<int>(round.iCoinsBet, 1, kMaxCoins), hand.cards, hand.held,
-                     round.iHandsPerRound};
+    TableDeal deal{CurrentGameType(round), std::clamp<int>(round.iCoinsBet, 1, kMaxCoins), hand.cards, hand.held,
+                   round.iHandsPerRound, {}};
+    if (MultipliersInPlay(round))
+        for (int line = 0; line < round.iHandsPerRound; ++line)
+            deal.multipliers.push_back(LineMultiplier(round, line));
+    return deal;
 }
 
 int16_t ScoreTableHand(Round& round)

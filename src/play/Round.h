@@ -82,6 +82,7 @@ struct TableDeal {
     FiveCards cards{};
     unsigned held = 0;
     int hands = 1;
+    std::vector<int> multipliers;  // each line's multiplier for this hand; empty: none in play
 };
 // Nothing while a position shows no card.
 std::optional<TableDeal> DealOnTable(const Round& round);

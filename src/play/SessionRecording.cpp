@@ -13,7 +13,7 @@ void NoteDealDrawn(SessionRecording& r, const std::optional<TableDeal>& deal, co
     r.drawnDealValue.reset();
     // The trainer has analysed the deal already; without an analyser the win stands in.
     if (advice)
-        r.drawnDealValue = advice->Best().Credits();
+        r.drawnDealValue = advice->BestExpectedWin();
     if (deal)
         r.lastDeal = DrawnDeal{deal->type, deal->coins, deal->cards};
 }

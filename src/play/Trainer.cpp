@@ -7,6 +7,7 @@
 #include "play/Game.h"
 #include "play/HintTable.h"
 #include "play/LineSentence.h"
+#include "play/MultiplierAdviceText.h"
 #include "ports/BackgroundWork.h"
 #include "rules/Cards.h"
 #include "rules/GameVariants.h"
@@ -33,7 +34,16 @@ void HoldMask(Game& game, unsigned mask)
     game.host.ProcessEvents();
 }
 
-// "Best hold: A♥ K♥ Q♥ J♥ — worth 92.77 credits (your hold: K♥, worth 20.35)"
+// "92.77 credits"; "312.40 credits to the round" where the value is the whole round's, multipliers
+// and what the hold earns included.
+QString WorthText(const HoldAdvice& advice, const AdvisedHold& hold)
+{
+    const QString credits = CreditsWithUnit(hold.Credits());
+    return advice.multipliers.empty() ? credits : credits + QStringLiteral(" to the round");
+}
+
+// "Best hold: A♥ Q♥ J♥ — worth 92.77 credits (your hold: K♥, worth 20.35)"; with multipliers
+// the worth is to the whole round.
 QString BestHoldLine(const FiveCards& hand, const HoldAdvice& advice, const AdvisedHold& yours)
 {
     const AdvisedHold& best = advice.Best();
@@ -41,7 +51,7 @@ QString BestHoldLine(const FiveCards& hand, const HoldAdvice& advice, const Advi
                                ? QStringLiteral("the same")
                                : HoldText(hand, yours.mask) + QStringLiteral(", worth ") + CreditsText(yours.Credits());
     return QStringLiteral("Best hold: %1 \u2014 worth %2 (your hold: %3)")
-        .arg(HoldText(hand, best.mask), CreditsWithUnit(best.Credits()), theirs);
+        .arg(HoldText(hand, best.mask), WorthText(advice, best), theirs);
 }
 
 // "Hold a high pair — line 9 of the Standard table", and what the line keeps where that
@@ -74,25 +84,50 @@ void ShowAdvice(Game& game, const QString& line)
     AnnounceStatusLine(game.table);
 }
 
-// One decision however many hands it is played on; a mistake costs on every one of them.
-void ScoreDecision(Game& game, GameType type, int coins, const FiveCards& hand, const HoldAdvice& advice,
+// One decision however many hands it is played on; a mistake costs on every one of them (advice
+// under multipliers values the whole round already). Reviews and drills replay a deal without
+// multipliers, so only plain mistakes are kept for them.
+void ScoreDecision(TrainerState& trainer, const TrainerState::AdviceKey& key, const HoldAdvice& advice,
                    const AdvisedHold& chosen, int hands)
 {
-    StrategyScore& score = game.trainer.score;
+    StrategyScore& score = trainer.score;
     ++score.decisions;
-    if (const auto mistake = MistakeOf(type, coins, hand, advice, chosen)) {
+    if (const auto mistake = MistakeOf(key.type, key.coins, key.hand, advice, chosen)) {
         ++score.mistakes;
-        score.cost += mistake->cost * hands;
-        RecordMistake(game.trainer.mistakes, *mistake);
+        score.cost += mistake->cost * (advice.multipliers.empty() ? hands : 1);
+        if (advice.multipliers.empty())
+            RecordMistake(trainer.mistakes, *mistake);
     }
 }
 
-TrainerState::AwaitedAdvice* AwaitedFor(TrainerState& trainer, GameType type, int coins, const FiveCards& hand)
+TrainerState::AwaitedAdvice* AwaitedFor(TrainerState& trainer, const TrainerState::AdviceKey& key)
 {
     for (TrainerState::AwaitedAdvice& awaited : trainer.awaitedAdvice)
-        if (awaited.type == type && awaited.coins == coins && awaited.hand == hand)
+        if (awaited.key == key)
             return &awaited;
     return nullptr;
+}
+
+TrainerState::AdviceKey KeyOf(const TableDeal& deal)
+{
+    return {deal.type, deal.coins, deal.cards, deal.multipliers};
+}
+
+// The advice for `key`; throws what the advisors throw.
+HoldAdvice Advise(const HoldAdvisor& advisor, const MultiplierAdvisor& multiplierAdvisor,
+                  const TrainerState::AdviceKey& key)
+{
+    if (!key.multipliers.empty() && multiplierAdvisor)
+        return multiplierAdvisor(key.type, key.coins, key.hand, key.multipliers);
+    return advisor(key.type, key.coins, key.hand);
+}
+
+bool AdviceReady(const TrainerState& trainer, const TrainerState::AdviceKey& key)
+{
+    if (!key.multipliers.empty() && trainer.multiplierAdvisor)
+        return !trainer.multiplierAdviceReady ||
+               trainer.multiplierAdviceReady(key.type, key.coins, static_cast<int>(key.multipliers.size()));
+    return !trainer.adviceReady || trainer.adviceReady(key.type);
 }
 
 // The advice has come: kept for the deal on the table, or, for a deal drawn meanwhile, its
@@ -109,11 +144,11 @@ void AdviceArrived(Game& game, int id, HoldAdvice advice)
     if (advice.holds.empty())
         return;
     if (!awaited.drawnHold) {
-        trainer.dealAdvice = TrainerState::DealAdvice{awaited.type, awaited.coins, awaited.hand, std::move(advice)};
+        trainer.dealAdvice = TrainerState::DealAdvice{awaited.key, std::move(advice)};
         return;
     }
-    ScoreDecision(game, awaited.type, awaited.coins, awaited.hand, advice, advice.Of(*awaited.drawnHold), awaited.hands);
-    const double best = advice.Best().Credits();
+    ScoreDecision(trainer, awaited.key, advice, advice.Of(*awaited.drawnHold), awaited.hands);
+    const double best = advice.BestExpectedWin();
     SessionRecording& session = game.session;
     if (session.history.handsFinished() >= awaited.handNumber)
         session.history.SetBestExpectedWin(awaited.handNumber, awaited.hands, best);
@@ -122,19 +157,19 @@ void AdviceArrived(Game& game, int id, HoldAdvice advice)
 }
 
 // Asks for the advice on the background work, once per deal.
-void AwaitAdvice(Game& game, GameType type, int coins, const FiveCards& hand)
+void AwaitAdvice(Game& game, const TrainerState::AdviceKey& key)
 {
     TrainerState& trainer = game.trainer;
-    if (AwaitedFor(trainer, type, coins, hand))
+    if (AwaitedFor(trainer, key))
         return;
     const int id = trainer.nextAwaitedId++;
-    trainer.awaitedAdvice.push_back({id, type, coins, hand, std::nullopt, 0});
+    trainer.awaitedAdvice.push_back({id, key, std::nullopt, 0});
     auto advice = std::make_shared<HoldAdvice>();
     // An analyser that cannot value the hand leaves the advice empty, as on the window's thread.
     trainer.background->Run(
-        [advisor = trainer.advisor, type, coins, hand, advice] {
+        [advisor = trainer.advisor, multiplierAdvisor = trainer.multiplierAdvisor, key, advice] {
             try {
-                *advice = advisor(type, coins, hand);
+                *advice = Advise(advisor, multiplierAdvisor, key);
             } catch (const std::exception&) {
                 *advice = HoldAdvice{};
             }
@@ -150,22 +185,23 @@ const HoldAdvice* AdviceFor(Game& game, const TableDeal& deal)
     if (!trainer.advisor)
         return nullptr;
     auto& cached = trainer.dealAdvice;
-    if (!cached || cached->type != deal.type || cached->coins != deal.coins || cached->hand != deal.cards) {
+    const TrainerState::AdviceKey key = KeyOf(deal);
+    if (!cached || cached->key != key) {
         cached.reset();
         // The first deal of a game whose tables are not built yet must not hold up the window.
-        if (trainer.background && trainer.adviceReady && !trainer.adviceReady(deal.type)) {
-            AwaitAdvice(game, deal.type, deal.coins, deal.cards);
+        if (trainer.background && !AdviceReady(trainer, key)) {
+            AwaitAdvice(game, key);
             return nullptr;
         }
         HoldAdvice advice;
         try {
-            advice = trainer.advisor(deal.type, deal.coins, deal.cards);
+            advice = Advise(trainer.advisor, trainer.multiplierAdvisor, key);
         } catch (const std::exception&) {
             return nullptr;  // an analyser that cannot value this hand gives no advice; play goes on
         }
         if (advice.holds.empty())
             return nullptr;
-        cached = TrainerState::DealAdvice{deal.type, deal.coins, deal.cards, std::move(advice)};
+        cached = TrainerState::DealAdvice{key, std::move(advice)};
     }
     return &cached->advice;
 }
@@ -214,9 +250,13 @@ void ShowHint(Game& game)
     const AdvisedHold yours = advice->Of(deal.held);
     const FiveCards& hand = deal.cards;
     QString line = BestHoldLine(hand, *advice, yours);
-    // The table's line on a line of its own: the status line shows both whole.
-    if (const QString quoted = QuotedLineText(game, deal.type, hand, *advice); !quoted.isEmpty())
-        line += QLatin1Char('\n') + quoted;
+    // Why the multipliers change the hold, else the table's line, on a line of its own: the status
+    // line shows two lines whole.
+    QString why = MultiplierHoldText(hand, *advice);
+    if (why.isEmpty())
+        why = QuotedLineText(game, deal.type, hand, *advice);
+    if (!why.isEmpty())
+        line += QLatin1Char('\n') + why;
     ShowAdvice(game, line);
     HoldMask(game, advice->Best().mask);
 }
@@ -228,7 +268,7 @@ bool TrainerAllowsDraw(Game& game, const std::optional<TableDeal>& deal)
     const HoldAdvice* advice = AdviceFor(game, *deal);
     if (!advice) {
         // The advice is still being made: the draw goes ahead unasked and is scored on arrival.
-        auto* awaited = AwaitedFor(game.trainer, deal->type, deal->coins, deal->cards);
+        auto* awaited = AwaitedFor(game.trainer, KeyOf(*deal));
         if (awaited && !awaited->drawnHold) {
             awaited->drawnHold = deal->held;
             awaited->handNumber = game.session.history.handsFinished() + 1;
@@ -242,9 +282,11 @@ bool TrainerAllowsDraw(Game& game, const std::optional<TableDeal>& deal)
         const FiveCards& hand = deal->cards;
         const QString br = QStringLiteral("\r\n");
         QString question =
-            QStringLiteral("Your hold: %1 \u2014 worth %2.").arg(HoldText(hand, chosen.mask), CreditsWithUnit(chosen.Credits())) +
-            br + QStringLiteral("Best hold: %1 \u2014 worth %2.").arg(HoldText(hand, best.mask), CreditsWithUnit(best.Credits())) +
+            QStringLiteral("Your hold: %1 \u2014 worth %2.").arg(HoldText(hand, chosen.mask), WorthText(*advice, chosen)) +
+            br + QStringLiteral("Best hold: %1 \u2014 worth %2.").arg(HoldText(hand, best.mask), WorthText(*advice, best)) +
             br + QStringLiteral("Your hold costs %1.").arg(CreditsWithUnit(CostOf(chosen, best))) + br;
+        if (const QString why = MultiplierHoldText(hand, *advice); !why.isEmpty())
+            question += why + QStringLiteral(".") + br;
         if (const QString quoted = QuotedLineText(game, deal->type, hand, *advice); !quoted.isEmpty())
             question += quoted + QStringLiteral(".") + br;
         question += br + QStringLiteral("Draw anyway?");
@@ -254,8 +296,7 @@ bool TrainerAllowsDraw(Game& game, const std::optional<TableDeal>& deal)
             return false;
         }
     }
-    const TrainerState::DealAdvice& dealt = *game.trainer.dealAdvice;
-    ScoreDecision(game, dealt.type, dealt.coins, dealt.hand, *advice, chosen, deal->hands);
+    ScoreDecision(game.trainer, game.trainer.dealAdvice->key, *advice, chosen, deal->hands);
     return true;
 }
 

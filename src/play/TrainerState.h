@@ -25,20 +25,30 @@ struct StrategyScore {
 
 struct TrainerState {
     HoldAdvisor advisor;           // none: no advice, no score
+    // Advice for lines carrying next-hand multipliers; none: the plain advisor's stands in.
+    MultiplierAdvisor multiplierAdvisor;
     PerfectPlayAnalyser analyser;  // none: no perfect-play figures
     BankrollAnalyser bankroll;     // no figures function: no bankroll figures
     // Whether the advisor answers a game at once; none: always. When it would take long, the
     // advice is made on `background` while the game goes on.
     std::function<bool(GameType)> adviceReady;
+    // The same for multiplier advice, by game, coins and lines; none: always.
+    std::function<bool(GameType, int coins, int lines)> multiplierAdviceReady;
     BackgroundWork* background = nullptr;  // where the strategy's slow work runs; none: in the call
     PerfectPlayFigures figures;            // what the analyser has answered, per game and bet
     std::shared_ptr<StrategyTables> tables;  // none: hints quote no table
 
-    // The advice and the deal it was made for.
-    struct DealAdvice {
+    // What advice is asked for: a deal at a bet, on lines carrying these multipliers (none: plain).
+    struct AdviceKey {
         GameType type;
         int coins;
         FiveCards hand;
+        std::vector<int> multipliers;
+        bool operator==(const AdviceKey&) const = default;
+    };
+    // The advice and the deal it was made for.
+    struct DealAdvice {
+        AdviceKey key;
         HoldAdvice advice;
     };
     std::optional<DealAdvice> dealAdvice;
@@ -47,9 +57,7 @@ struct TrainerState {
     // its best expected win recorded, when the advice comes.
     struct AwaitedAdvice {
         int id;
-        GameType type;
-        int coins;
-        FiveCards hand;
+        AdviceKey key;
         std::optional<unsigned> drawnHold;  // the hold it was drawn with
         int64_t handNumber = 0;             // its number in the session history once drawn
         int hands = 1;                      // hands the round played from the deal

@@ -71,16 +71,47 @@ std::vector<double> TotalChances(std::span<const double> chance, std::span<const
 
 }  // namespace
 
-const MultiplierStrategy& MultiplierStrategy::For(GameType type, int lines, const HandTable& pays)
+namespace {
+
+using SolvedKey = std::tuple<std::size_t, int, HandTable, int>;
+struct SolvedStrategies {
+    std::mutex mutex;
+    std::map<SolvedKey, std::unique_ptr<const MultiplierStrategy>> byKey;
+};
+SolvedStrategies& Solved()
 {
-    using Key = std::tuple<std::size_t, int, HandTable>;
-    static std::mutex mutex;
-    static std::map<Key, std::unique_ptr<const MultiplierStrategy>> solved;
-    const std::lock_guard lock(mutex);
-    auto& slot = solved[Key{type.index(), lines, pays}];
-    if (!slot)
-        slot = std::make_unique<const MultiplierStrategy>(type, lines, pays);
+    static SolvedStrategies solved;
+    return solved;
+}
+
+}  // namespace
+
+const MultiplierStrategy& MultiplierStrategy::For(GameType type, int lines, const HandTable& pays, int coins)
+{
+    SolvedStrategies& solved = Solved();
+    // Held while solving: a second caller of the same game waits for the one solution.
+    const std::lock_guard lock(solved.mutex);
+    auto& slot = solved.byKey[SolvedKey{type.index(), lines, pays, coins}];
+    if (!slot) {
+        try {
+            slot = std::make_unique<const MultiplierStrategy>(type, lines, pays, coins);
+        } catch (...) {
+            solved.byKey.erase(SolvedKey{type.index(), lines, pays, coins});
+            throw;
+        }
+    }
     return *slot;
+}
+
+bool MultiplierStrategy::IsSolved(GameType type, int lines, const HandTable& pays, int coins)
+{
+    SolvedStrategies& solved = Solved();
+    // A solve in progress holds the lock: the answer is then "not yet", without waiting.
+    std::unique_lock lock(solved.mutex, std::try_to_lock);
+    if (!lock.owns_lock())
+        return false;
+    const auto it = solved.byKey.find(SolvedKey{type.index(), lines, pays, coins});
+    return it != solved.byKey.end() && it->second;
 }
 
 const MultiplierStrategy& MultiplierStrategy::For(GameType type, int lines)
@@ -88,9 +119,11 @@ const MultiplierStrategy& MultiplierStrategy::For(GameType type, int lines)
     return For(type, lines, PayTableFor(type));
 }
 
-MultiplierStrategy::MultiplierStrategy(GameType type, int lines, const HandTable& pays)
-    : m_type(type), m_lines(lines), m_pays(pays)
+MultiplierStrategy::MultiplierStrategy(GameType type, int lines, const HandTable& pays, int coins)
+    : m_type(type), m_lines(lines), m_pays(pays), m_coins(coins)
 {
+    if (coins < 1 || coins > kMultiplierPayCoins)
+        throw std::invalid_argument("multipliers are played at 1 to 5 coins a line");
     if (!OffersMultipliers(type))
         throw std::invalid_argument("the game offers no multipliers");
     if (!IsMultiplierLineCount(lines))
@@ -112,7 +145,7 @@ MultiplierStrategy::MultiplierStrategy(GameType type, int lines, const HandTable
 
 void MultiplierStrategy::CollectCandidates()
 {
-    const HoldEvaluator evaluator(m_type, kMultiplierPayCoins, m_pays);
+    const HoldEvaluator evaluator(m_type, m_coins, m_pays);
     // The multiplier each hand-rank code earns, as an index into m_values.
     std::array<std::size_t, kRankCodeCount> earned{};
     for (int code = 0; code < kRankCodeCount; ++code) {
@@ -315,7 +348,7 @@ MultiplierStrategy::ChainResult MultiplierStrategy::RunChain(Choose choose) cons
         result.rate += p * t * win[static_cast<std::size_t>(t)];
         result.meanMultiplier += p * t;
     }
-    result.rate /= static_cast<double>(kMultiplierCoinsPerLine) * m_lines;
+    result.rate /= static_cast<double>(kMultiplierCoinsPerLine / kMultiplierPayCoins) * m_coins * m_lines;
     result.meanMultiplier /= m_lines;
     return result;
 }
@@ -336,7 +369,7 @@ std::vector<MultiplierHold> MultiplierStrategy::Advice(const FiveCards& deal, st
             throw std::invalid_argument("a multiplier is 1 or more");
         total += m;
     }
-    const HoldEvaluator evaluator(m_type, kMultiplierPayCoins, m_pays);
+    const HoldEvaluator evaluator(m_type, m_coins, m_pays);
     std::array<double, kRankCodeCount> worthOfCode{};
     for (int code = 0; code < kRankCodeCount; ++code) {
         const auto row = PayRowFor(m_type, code);

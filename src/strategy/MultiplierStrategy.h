@@ -1,9 +1,10 @@
 #pragma once
-// Holds under next-hand multipliers, for a game played on N lines at ten coins a line.
+// Holds under next-hand multipliers, for a game played on N lines at two credits a coin a line
+// (ten coins a line at Play Max).
 //
 // The model. Every line starts from the same deal and the same hold and draws on its own, so the
 // lines' hands are independent given the hold. A line holding multiplier m is paid m times its
-// five-coin win and earns, by the hand it ends in, the multiplier of its next hand. The value of
+// win at the coins bet and earns, by the hand it ends in, the multiplier of its next hand. The value of
 // a hold on lines carrying m_1..m_N is
 //     sum over lines of [ m_i x (expected win of the hold) + (expected worth of what it earns) ],
 // where worth(v) is the long-run value of starting a line's next hand with multiplier v,
@@ -20,6 +21,7 @@
 
 #include "rules/GameVariants.h"
 #include "rules/HandEvaluator.h"
+#include "rules/Multipliers.h"
 
 #include <array>
 #include <cstdint>
@@ -28,7 +30,7 @@
 
 namespace qn {
 
-// One hold of a deal under multipliers; pays in credits at the five-coin pays.
+// One hold of a deal under multipliers; credits at the strategy's coins a line.
 struct MultiplierHold {
     uint8_t held = 0;         // bit i set: position i (0 = leftmost) is kept
     double expectedWin = 0;   // one line's expected win at multiplier 1
@@ -47,16 +49,21 @@ struct MultiplierException {
 
 class MultiplierStrategy {
 public:
-    // Solved on first use for each game, line count and pay table (seconds), then shared
-    // read-only; safe from any thread. Throws std::invalid_argument when the game does not offer
-    // multipliers or `lines` is not one of MultiplierLineCounts().
-    static const MultiplierStrategy& For(GameType type, int lines, const HandTable& pays);
+    // Solved on first use for each game, line count, pay table and coins a line (seconds), then
+    // shared read-only; safe from any thread. `coins` is the pay column (1..5); each costs two
+    // credits a line. Throws std::invalid_argument when the game does not offer multipliers,
+    // `lines` is not one of MultiplierLineCounts() or `coins` is outside 1..5.
+    static const MultiplierStrategy& For(GameType type, int lines, const HandTable& pays,
+                                         int coins = kMultiplierPayCoins);
     static const MultiplierStrategy& For(GameType type, int lines);
+    // Whether For would answer at once.
+    static bool IsSolved(GameType type, int lines, const HandTable& pays, int coins = kMultiplierPayCoins);
 
-    MultiplierStrategy(GameType type, int lines, const HandTable& pays);
+    MultiplierStrategy(GameType type, int lines, const HandTable& pays, int coins = kMultiplierPayCoins);
 
     GameType type() const { return m_type; }
     int lines() const { return m_lines; }
+    int coins() const { return m_coins; }
 
     // Every hold of `deal` for the lines' current multipliers (one per line, each 1 or more),
     // best first; equal values keep the plain order of holds. Throws std::invalid_argument for a
@@ -69,7 +76,7 @@ public:
     const std::vector<int>& multiplierValues() const { return m_values; }
     const std::vector<double>& worths() const { return m_worth; }
 
-    // Long-run return per coin bet, at ten coins a line: the best holds above, and the plain
+    // Long-run return per coin bet (two credits a line each): the best holds above, and the plain
     // perfect holds; and the mean multiplier a line carries under each.
     double perfectReturn() const { return m_perfect.rate; }
     double plainReturn() const { return m_plain.rate; }
@@ -120,6 +127,7 @@ private:
     GameType m_type;
     int m_lines;
     HandTable m_pays;
+    int m_coins;
     std::vector<int> m_values;
     std::vector<double> m_worth;
     std::vector<Deal> m_deals;             // with one more at the end closing the last's candidates

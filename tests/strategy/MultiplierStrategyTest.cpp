@@ -78,17 +78,20 @@ TEST(MultiplierStrategy, ThePlainStrategyReturnsTheBaseReturnTimesHalfItsMeanMul
     const GameType jacks = GameTypeWithId(u"jb96");
     const int lines = 3;
     // The plain holds do not depend on the multipliers, so every line's multiplier is drawn
-    // afresh each hand from the perfect-play hand distribution.
-    const GameReturn base = ComputeReturn(jacks, kMultiplierPayCoins, PayTableFor(jacks));
-    double meanMultiplier = 1;
-    for (int code = 1; code < kRankCodeCount; ++code)
-        if (const auto row = PayRowFor(jacks, code); row && base.wins[static_cast<std::size_t>(code)] > 0)
-            meanMultiplier += base.RankProbability(code) * (MultiplierEarned(jacks, row->category, lines) - 1);
+    // afresh each hand from the perfect-play hand distribution; at any bet (one coin: no royal bonus).
+    for (const int coins : {kMultiplierPayCoins, 1}) {
+        SCOPED_TRACE(coins);
+        const GameReturn base = ComputeReturn(jacks, coins, PayTableFor(jacks));
+        double meanMultiplier = 1;
+        for (int code = 1; code < kRankCodeCount; ++code)
+            if (const auto row = PayRowFor(jacks, code); row && base.wins[static_cast<std::size_t>(code)] > 0)
+                meanMultiplier += base.RankProbability(code) * (MultiplierEarned(jacks, row->category, lines) - 1);
 
-    const MultiplierStrategy& strategy = MultiplierStrategy::For(jacks, lines);
-    EXPECT_NEAR(strategy.plainMeanMultiplier(), meanMultiplier, 1e-10);
-    EXPECT_NEAR(strategy.plainReturn(), base.Rate() * meanMultiplier / 2, 1e-10);
-    EXPECT_GT(strategy.perfectReturn(), strategy.plainReturn());
+        const MultiplierStrategy& strategy = MultiplierStrategy::For(jacks, lines, PayTableFor(jacks), coins);
+        EXPECT_NEAR(strategy.plainMeanMultiplier(), meanMultiplier, 1e-10);
+        EXPECT_NEAR(strategy.plainReturn(), base.Rate() * meanMultiplier / 2, 1e-10);
+        EXPECT_GT(strategy.perfectReturn(), strategy.plainReturn());
+    }
 }
 
 TEST(MultiplierStrategy, TenLineSevenFiveBonusPokerReturnsThePublishedFigures)
