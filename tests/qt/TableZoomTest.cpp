@@ -201,14 +201,14 @@ double MeanDifference(const QImage& a, const QImage& b)
 TEST(TableZoom, ADragShowsTheTableScaledAndSettlesSharp)
 {
     StagedTable table(Stage::Dealt);
-    QtTableView view(table.game);
+    QtTableView view(table.game.table, table.game.state.round, {});
     view.resize(TableSizeAt(150));
     Frame(view);
     const int painted = view.picturesPainted();
 
     // A size the table has not been painted at: a fresh view shows the sharp frame.
     const QSize dragged = TableSizeAt(200) + QSize(37, 0);
-    QtTableView fresh(table.game);
+    QtTableView fresh(table.game.table, table.game.state.round, {});
     fresh.resize(dragged);
     const QImage sharp = Frame(fresh);
 
