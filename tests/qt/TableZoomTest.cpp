@@ -232,7 +232,7 @@ TEST(TableZoom, TheSizeSurvivesARestart)
     PrepareMainWindow(first.game);
     EXPECT_EQ(first.table.zoomPercent, 100);  // not a first run: the size the game always had
     ChooseTableSize(first.table, first.game.menus, 200);
-    SaveGetRegEntries(first.game, 1);
+    SaveGetRegEntries(first.game.host, first.game.menus, first.game.state, first.game.table, 1);
 
     TestGame second;
     second.host.settings = first.host.settings;
@@ -260,7 +260,7 @@ TEST(TableZoom, ASizeAboveTheListSurvivesARestart)
     first.host.settings.Set("MainWindow", "FirstTime", "False");
     PrepareMainWindow(first.game);
     ChooseTableSize(first.table, first.game.menus, 350);  // a window dragged large on a large screen
-    SaveGetRegEntries(first.game, 1);
+    SaveGetRegEntries(first.game.host, first.game.menus, first.game.state, first.game.table, 1);
 
     TestGame second;
     second.host.settings = first.host.settings;
