@@ -4,6 +4,7 @@
 #include "app/PrepareMainWindow.h"
 #include "app/TableFit.h"
 #include "app/TableZoom.h"
+#include "play/Game.h"
 #include "play/PlayerInput.h"
 #include "play/ReportError.h"
 #include "qt/QtHost.h"
