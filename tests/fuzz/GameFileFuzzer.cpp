@@ -117,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         Require(again.paidShown == read.paidShown && again.handsPerRound == read.handsPerRound);
     } else {
         Require(t.host.messages.size() == 1 && t.host.messages[0].title == QLatin1String("Open or Save Game"));
-        Require(GameFileLinesOf(t.game.state, t.game.table, t.game.menus, t.game.trainer) == before && t.state.bChange);
+        Require(GameFileLinesOf(t.game.state, t.game.table, t.game.menus, t.game.trainer) == before &&
+                t.state.bChange);
     }
     return 0;
 }
