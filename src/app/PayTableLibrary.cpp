@@ -139,4 +139,16 @@ LibraryChange DeletePayTable(Game& game, PayTableLibrary& library, GameType tabl
     return {table, {}};
 }
 
+PayTableCommands PayTableCommandsOn(Game& game, PayTableLibrary& library)
+{
+    return {[&game, &library](const QString& name, GameType base, const HandTable& pays,
+                              std::optional<GameType> editing) {
+                return SavePayTable(game, library, name, base, pays, editing);
+            },
+            [&game, &library](GameType table, const QString& name) {
+                return RenamePayTable(game, library, table, name);
+            },
+            [&game, &library](GameType table) { return DeletePayTable(game, library, table); }};
+}
+
 }  // namespace qn

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace qn {
@@ -48,5 +49,16 @@ LibraryChange SavePayTable(Game& game, PayTableLibrary& library, const QString& 
 LibraryChange RenamePayTable(Game& game, PayTableLibrary& library, GameType table, const QString& name);
 // Removes a saved table after the player agrees; not the one being played.
 LibraryChange DeletePayTable(Game& game, PayTableLibrary& library, GameType table);
+
+// The three commands above bound to one game and library, for a window that runs them without
+// holding the game.
+struct PayTableCommands {
+    std::function<LibraryChange(const QString& name, GameType base, const HandTable& pays,
+                                std::optional<GameType> editing)>
+        save;
+    std::function<LibraryChange(GameType table, const QString& name)> rename;
+    std::function<LibraryChange(GameType table)> remove;
+};
+PayTableCommands PayTableCommandsOn(Game& game, PayTableLibrary& library);
 
 }  // namespace qn

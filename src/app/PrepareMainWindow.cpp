@@ -121,7 +121,8 @@ void PrepareMainWindow(Game& game)
     if (!s.bNewGame) {
         // The settings may name a saved pay table as the game, so the tables come first.
         LoadPayTableLibrary(game.menus, game.host, ThePayTableLibrary());
-        RunStep(game.host, kPrepareTitle, [&] { SaveGetRegEntries(game, kLoadSettings); });
+        RunStep(game.host, kPrepareTitle,
+                [&] { SaveGetRegEntries(game.host, game.menus, game.state, game.table, kLoadSettings); });
         gameToPlay = CheckedGameType(game.menus, StartUpGameOrder());
     }
 
@@ -225,7 +226,7 @@ bool ExitCheck(Game& game)
         mayClose = CheckForChange(game);
         if (mayClose) {
             const bool changed = s.bChange;
-            SaveGetRegEntries(game, kSaveSettings);
+            SaveGetRegEntries(game.host, game.menus, game.state, game.table, kSaveSettings);
             s.bChange = changed;
         }
     }

@@ -142,7 +142,7 @@ void ApplyGameFile(Game& game, const GameFileRecord& r)
 bool WriteGameFile(Game& game, const QString& path)
 {
     QByteArray content;
-    for (const QString& line : GameFileLinesOf(game))
+    for (const QString& line : GameFileLinesOf(game.state, game.table, game.menus, game.trainer))
         content += line.toLatin1() + "\r\n";
     // QSaveFile replaces the old file only once the whole new one is written. The explicit flush
     // matters: Qt 6.4's commit() overlooks a write that fails while it flushes its buffer, and

@@ -7,13 +7,15 @@
 #include "files/GameFileValues.h"
 #include "play/DefaultCredits.h"
 #include "play/Round.h"
-#include "play/Game.h"
+#include "play/GameState.h"
+#include "play/TrainerState.h"
 #include "rules/Cards.h"
 #include "rules/Deck.h"
 #include "rules/GameError.h"
 #include "rules/GameVariants.h"
 #include "rules/TextNumbers.h"
 #include "table/TableLayout.h"
+#include "table/TableModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -194,14 +196,11 @@ GameFileRecord ParseGameFile(const QStringList& lines)
     return r;
 }
 
-QStringList GameFileLinesOf(const Game& game)
+QStringList GameFileLinesOf(const GameState& s, const Table& t, const Menus& m, const TrainerState& trainer)
 {
-    const GameState& s = game.state;
-    const Table& t = game.table;
-    const Menus& m = game.menus;
     const auto number = [](int64_t value) { return QString::number(value); };
 
-    const GameType played = CurrentGameType(game.state.round);
+    const GameType played = CurrentGameType(s.round);
     const QString gameName = GameFileName(played);
     QString hand = kNoCards;
     if (std::all_of(s.round.iHand.begin(), s.round.iHand.end(), [](int16_t code) { return IsCardCode(code); })) {
@@ -244,10 +243,10 @@ QStringList GameFileLinesOf(const Game& game)
         lines << HandCountText(s.udtHandCount[i]);
     if (const auto fours = FileFourCounts(played); !fours.empty())
         lines[30 + FourOfAKind - 1] = SplitFourCountsText(fours, s.udtHandCount);
-    lines << ScoreLinesOf(game.trainer.score);
+    lines << ScoreLinesOf(trainer.score);
     lines << HandsLinesOf(s.round.iHandsPerRound);
     lines << MultiplierLinesOf(s.round);
-    lines << MistakeLinesOf(game.trainer.mistakes);
+    lines << MistakeLinesOf(trainer.mistakes);
     return lines;
 }
 

@@ -15,7 +15,10 @@
 
 namespace qn {
 
-struct Game;
+struct GameState;
+struct Menus;
+struct Table;
+struct TrainerState;
 
 inline constexpr int kGameFileLines = 42;
 inline constexpr int kVersion1Lines = 29;
@@ -62,9 +65,10 @@ std::optional<OneBased<QStringView, 5>> SplitHand(QStringView value);
 // of a round (files/GameFileHands.h) and the trainer's mistakes (files/GameFileMistakes.h).
 GameFileRecord ParseGameFile(const QStringList& lines);
 
-// The lines the writer stores for the game: the 42 of the layout, the strategy score, the hands of
-// a round when more than one, the mistakes. A hand that is not five cards (positions cleared to 99)
+// The lines the writer stores for the game: the 42 of the layout (the state, the buttons' states on
+// the table, the options' check marks), the trainer's strategy score, the hands of a round when
+// more than one, the trainer's mistakes. A hand that is not five cards (positions cleared to 99)
 // is stored as "0,0,0,0,0".
-QStringList GameFileLinesOf(const Game& game);
+QStringList GameFileLinesOf(const GameState& s, const Table& t, const Menus& m, const TrainerState& trainer);
 
 }  // namespace qn

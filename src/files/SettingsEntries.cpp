@@ -2,12 +2,14 @@
 
 #include "play/Round.h"
 #include "play/DefaultCredits.h"
-#include "play/Game.h"
+#include "play/GameState.h"
 #include "play/RoundOptions.h"
 #include "play/HintTable.h"
+#include "ports/Host.h"
 #include "ports/SettingsStore.h"
 #include "rules/TextNumbers.h"
 #include "table/GameMenus.h"
+#include "table/TableModel.h"
 #include "table/Twips.h"
 
 #include <vector>
@@ -59,10 +61,10 @@ void KeepOneGameAndDeckChecked(Menus& m)
     m.OptionsMenu_SelectDeck_BlueDeck.checked = !m.OptionsMenu_SelectDeck_RedDeck.checked;
 }
 
-void Load(Game& game)
+void Load(Host& host, Menus& menus, GameState& state)
 {
-    SettingsStore& store = game.host.Settings();
-    for (const OptionKey& option : OptionKeys(game.menus)) {
+    SettingsStore& store = host.Settings();
+    for (const OptionKey& option : OptionKeys(menus)) {
         const auto stored = store.Read(kOptions, option.key);
         const auto value = stored ? ParseStoredBool(*stored) : std::optional<bool>(option.byDefault);
         if (value)
@@ -72,7 +74,7 @@ void Load(Game& game)
     const auto points = store.Read(kOptions, QStringLiteral("DefPoints"));
     bool isNumber = false;
     const int value = points ? points->trimmed().toInt(&isNumber) : kStartingDefaultCredits;
-    game.state.iDefaultPoints = static_cast<int16_t>(
+    state.iDefaultPoints = static_cast<int16_t>(
         (points && !isNumber) || !IsDefaultCreditAmount(value) ? kStartingDefaultCredits : value);
 
     // The game's id names any game, a saved pay table too; the check marks above are what an
@@ -81,47 +83,46 @@ void Load(Game& game)
     // gives way to the game checked by default.
     if (const auto id = store.Read(kOptions, kGame)) {
         if (const std::optional<GameType> type = GameTypeFromId(id->trimmed()))
-            ShowPlayedGame(game.menus, *type);
+            ShowPlayedGame(menus, *type);
         else if (id->trimmed().startsWith(QLatin1String("table:"), Qt::CaseInsensitive) &&
-                 !CheckedGameType(game.menus, StartUpGameOrder()))
+                 !CheckedGameType(menus, StartUpGameOrder()))
             for (GameType type : StartUpGameOrder())
                 if (type->checkedByDefault) {
-                    ShowPlayedGame(game.menus, type);
+                    ShowPlayedGame(menus, type);
                     break;
                 }
     }
 
     // A value that is none of the choices plays as the first choice; saving writes that back.
-    game.state.round.iHandsPerRound = HandsFromText(store.Read(kOptions, QStringLiteral("Hands")));
+    state.round.iHandsPerRound = HandsFromText(store.Read(kOptions, QStringLiteral("Hands")));
     const auto multipliers = store.Read(kOptions, QStringLiteral("Multipliers"));
-    game.state.round.bMultipliers = multipliers && ParseStoredBool(*multipliers).value_or(false);
-    game.state.speed = SpeedFromText(store.Read(kOptions, QStringLiteral("Speed")));
-    ShowRoundOptionChecks(game.menus, game.state);
-    game.menus.OptionsMenu_DoubleUp.enabled = game.state.round.iHandsPerRound == 1;
+    state.round.bMultipliers = multipliers && ParseStoredBool(*multipliers).value_or(false);
+    state.speed = SpeedFromText(store.Read(kOptions, QStringLiteral("Speed")));
+    ShowRoundOptionChecks(menus, state);
+    menus.OptionsMenu_DoubleUp.enabled = state.round.iHandsPerRound == 1;
 
     for (int n = 1; n <= 4; ++n) {
-        game.state.sRecentTitle(n) = store.Read(kRecent, TitleKey(n)).value_or(QStringLiteral("-"));
-        game.state.sRecentFile(n) = store.Read(kRecent, FileKey(n)).value_or(QStringLiteral("-"));
+        state.sRecentTitle(n) = store.Read(kRecent, TitleKey(n)).value_or(QStringLiteral("-"));
+        state.sRecentFile(n) = store.Read(kRecent, FileKey(n)).value_or(QStringLiteral("-"));
     }
-    KeepOneGameAndDeckChecked(game.menus);
-    LoadHintTable(game.menus, game.host);
+    KeepOneGameAndDeckChecked(menus);
+    LoadHintTable(menus, host);
 }
 
-void Save(Game& game)
+void Save(Host& host, Menus& menus, const GameState& state, const Table& t)
 {
-    SettingsStore& store = game.host.Settings();
-    for (const OptionKey& option : OptionKeys(game.menus))
+    SettingsStore& store = host.Settings();
+    for (const OptionKey& option : OptionKeys(menus))
         store.Write(kOptions, option.key, BooleanText(option.item->checked));
-    store.Write(kOptions, kGame, GameTypeId(CurrentGameType(game.state.round)));
-    store.Write(kOptions, QStringLiteral("DefPoints"), QString::number(game.state.iDefaultPoints));
-    store.Write(kOptions, QStringLiteral("Hands"), QString::number(game.state.round.iHandsPerRound));
-    store.Write(kOptions, QStringLiteral("Multipliers"), BooleanText(game.state.round.bMultipliers));
-    store.Write(kOptions, QStringLiteral("Speed"), SpeedText(game.state.speed));
+    store.Write(kOptions, kGame, GameTypeId(CurrentGameType(state.round)));
+    store.Write(kOptions, QStringLiteral("DefPoints"), QString::number(state.iDefaultPoints));
+    store.Write(kOptions, QStringLiteral("Hands"), QString::number(state.round.iHandsPerRound));
+    store.Write(kOptions, QStringLiteral("Multipliers"), BooleanText(state.round.bMultipliers));
+    store.Write(kOptions, QStringLiteral("Speed"), SpeedText(state.speed));
     for (int n = 1; n <= 4; ++n) {
-        store.Write(kRecent, FileKey(n), game.state.sRecentFile(n));
-        store.Write(kRecent, TitleKey(n), game.state.sRecentTitle(n));
+        store.Write(kRecent, FileKey(n), state.sRecentFile(n));
+        store.Write(kRecent, TitleKey(n), state.sRecentTitle(n));
     }
-    const Table& t = game.table;
     store.Write(kMainWindow, kZoom, QString::number(t.zoomPercent));
     if (t.windowState == Table::WindowState::Minimized)
         return;
@@ -142,15 +143,15 @@ std::optional<int> StoredZoom(Host& host)
     return percent;
 }
 
-void SaveGetRegEntries(Game& game, int16_t mode)
+void SaveGetRegEntries(Host& host, Menus& menus, GameState& state, const Table& table, int16_t mode)
 {
     if (mode == kSaveSettings)
-        Save(game);
+        Save(host, menus, state, table);
     else if (mode == kLoadSettings)
-        Load(game);
+        Load(host, menus, state);
     else
-        game.host.MessageBox(QStringLiteral("Invalid parameter."), MsgIcon::Critical, MsgButtons::Ok,
-                             QStringLiteral("SaveGetRegEntries"));
+        host.MessageBox(QStringLiteral("Invalid parameter."), MsgIcon::Critical, MsgButtons::Ok,
+                        QStringLiteral("SaveGetRegEntries"));
 }
 
 }  // namespace qn

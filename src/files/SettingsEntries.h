@@ -9,13 +9,16 @@
 namespace qn {
 
 class Host;
-struct Game;
+struct GameState;
+struct Menus;
+struct Table;
 
-// Mode 1 saves the options, the recent files and (unless minimised) the window placement;
-// mode 2 loads the options and the recent files. Any other mode shows "Invalid parameter.".
+// Mode 1 saves the options (the menus' check marks and the state's), the recent files and (unless
+// minimised) the table window's placement; mode 2 loads the options into the menus and the state,
+// and the recent files. Any other mode shows "Invalid parameter.".
 inline constexpr int16_t kSaveSettings = 1;
 inline constexpr int16_t kLoadSettings = 2;
-void SaveGetRegEntries(Game& game, int16_t mode);
+void SaveGetRegEntries(Host& host, Menus& menus, GameState& state, const Table& table, int16_t mode);
 
 // The table size stored as "MainWindow"/"Zoom" (percent); nothing when none is stored or the
 // stored text is no size from 100 to 300. Mode 1 above saves it with the placement.

@@ -4,6 +4,7 @@
 #include "app/HandsDefined.h"
 #include "app/HelpDocuments.h"
 #include "app/OptionsMenu.h"
+#include "app/PayTableLibrary.h"
 #include "app/PrepareMainWindow.h"
 #include "app/TableZoom.h"
 #include "play/AddCredits.h"
@@ -75,7 +76,9 @@ void QtMenus::BuildGameMenu(QMenuBar* bar)
     Add(menu, [&m]() -> MenuItem& { return m.GameMenu_LoadLastFile; }, ToggleLoadLastGame, true);
     menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.GameMenu_Stats; },
-        [this](Game& g) { ShowGameStats(g, g.host.Printer(), window_); });
+        [this](Game& g) {
+            ShowGameStats(g.host, g.state, g.table, g.trainer, g.session, g.host.Printer(), window_);
+        });
     QAction* separator = menu->addSeparator();
     bindings_.push_back({[&m]() -> MenuItem& { return m.mnuFileList(0); }, separator, false});
     for (int n = 1; n <= 4; ++n)
@@ -106,9 +109,13 @@ void QtMenus::BuildOptionsMenu(QMenuBar* bar)
         gameGroups_.push_back(games->addMenu(QString::fromUtf8(group)));
     AddGameItems();
     Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_ChooseGame; },
-        [this](Game& g) { ShowChooseGame(g, window_); });
+        [this](Game& g) {
+            ShowChooseGame(g.state.round, g.trainer, window_, [&g](GameType type) { ChooseGame(g, type); });
+        });
     Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_PayTableEditor; },
-        [this](Game& g) { ShowPayTableEditor(g, window_); });
+        [this](Game& g) {
+            ShowPayTableEditor(g.host, g.state.round, g.trainer, PayTableCommandsOn(g, ThePayTableLibrary()), window_);
+        });
     menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.OptionsMenu_DoubleUp; },
         [](Game& g) { ToggleDoubleUp(g.menus, g.state); }, true);
@@ -158,14 +165,14 @@ void QtMenus::BuildStrategyMenu(QMenuBar* bar)
     Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_Trainer; }, ToggleTrainer, true);
     menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_GameAnalysis; },
-        [this](Game& g) { ShowGameAnalysis(g, window_); });
+        [this](Game& g) { ShowGameAnalysis(g.host, g.state.round, g.trainer, window_); });
     Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_AnalyseHand; },
-        [this](Game& g) { ShowAnalyseHand(g, window_); });
+        [this](Game& g) { ShowAnalyseHand(g.host, g.state.round, g.trainer, window_); });
     Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_AnalyseThisDeal; },
-        [this](Game& g) { AnalyseThisDeal(g, window_); });
+        [this](Game& g) { AnalyseThisDeal(g.host, g.state.round, g.trainer, g.session, window_); });
     menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_StrategyTable; },
-        [this](Game& g) { ShowStrategyTable(g, window_); });
+        [this](Game& g) { ShowStrategyTable(g.host, g.state.round, g.table, g.menus, g.trainer, window_); });
     QMenu* sizes = menu->addMenu(m.StrategyMenu_HintTable.caption);
     bindings_.push_back({[&m]() -> MenuItem& { return m.StrategyMenu_HintTable; }, sizes->menuAction(), false});
     for (std::size_t i = 0; i < m.StrategyMenu_HintTables.size(); ++i)
@@ -173,7 +180,7 @@ void QtMenus::BuildStrategyMenu(QMenuBar* bar)
             [i](Game& g) { ChooseHintTable(g.menus, g.host, static_cast<int>(i)); }, true);
     menu->addSeparator();
     Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_ReviewMistakes; },
-        [this](Game& g) { ShowReviewMistakes(g, window_); });
+        [this](Game& g) { ShowReviewMistakes(g.host, g.state, g.trainer, g.menus, window_); });
     Add(menu, [&m]() -> MenuItem& { return m.StrategyMenu_Drill; }, [this](Game& g) { ShowDrill(g.host, g.state, g.trainer, window_); });
 }
 

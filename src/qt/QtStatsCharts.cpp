@@ -1,7 +1,9 @@
 #include "qt/QtStatsCharts.h"
 
 #include "app/SaveChartPicture.h"
-#include "play/Game.h"
+#include "play/GameState.h"
+#include "play/SessionRecording.h"
+#include "play/TrainerState.h"
 #include "stats/ChartSeries.h"
 #include "stats/GameStats.h"
 #include "qt/GuardedSlot.h"
@@ -43,18 +45,18 @@ struct LongRunRates {
     bool pending = false;
     ReturnRate rate;
 };
-LongRunRates LongRunRatesOf(Game& game)
+LongRunRates LongRunRatesOf(TrainerState& trainer, const SessionHistory& history)
 {
     LongRunRates result;
-    if (!game.trainer.analyser)
+    if (!trainer.analyser)
         return result;
     auto rates = std::make_shared<std::map<std::pair<GameType, int>, double>>();
-    for (const auto& [type, coins] : GamesAndBetsOf(game.session.history)) {
+    for (const auto& [type, coins] : GamesAndBetsOf(history)) {
         if (coins < 1 || coins > 5) {
             (*rates)[{type, coins}] = 1.0;
             continue;
         }
-        if (const auto figures = FindPerfectPlay(game.trainer, type, coins))
+        if (const auto figures = FindPerfectPlay(trainer, type, coins))
             (*rates)[{type, coins}] = figures->returnRate;
         else
             result.pending = true;
@@ -65,12 +67,12 @@ LongRunRates LongRunRatesOf(Game& game)
 }
 
 // The chances of the charted game at each bet, as far as they have arrived.
-RankChancesAt ChancesOf(Game& game, GameType type)
+RankChancesAt ChancesOf(TrainerState& trainer, GameType type)
 {
-    if (!game.trainer.analyser)
+    if (!trainer.analyser)
         return {};
-    return [&game, type](int coins) -> std::optional<std::array<double, kRankCodeCount>> {
-        if (const auto figures = FindPerfectPlay(game.trainer, type, coins))
+    return [&trainer, type](int coins) -> std::optional<std::array<double, kRankCodeCount>> {
+        if (const auto figures = FindPerfectPlay(trainer, type, coins))
             return figures->rankChance;
         return std::nullopt;
     };
@@ -137,10 +139,9 @@ QLineSeries* Line(const QString& name, const std::vector<ChartPoint>& points, co
 }
 
 // Lines in colours that read on a light and a dark window alike; the long run thin.
-QChart* CreditsChart(Game& game, const QPalette& palette)
+QChart* CreditsChart(TrainerState& trainer, const SessionHistory& history, int64_t creditsNow, const QPalette& palette)
 {
-    const SessionHistory& history = game.session.history;
-    const LongRunRates rates = LongRunRatesOf(game);
+    const LongRunRates rates = LongRunRatesOf(trainer, history);
     const CreditsLines lines = CreditsLinesOf(history, rates.rate);
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Credits this session"));
@@ -150,11 +151,11 @@ QChart* CreditsChart(Game& game, const QPalette& palette)
     const QColor longRun = palette.color(QPalette::WindowText);
     chart->addSeries(Line(QStringLiteral("Credits"), ReducedLine(lines.credits, lines.firstHand), QPen(credits, 2)));
     chart->addSeries(Line(QStringLiteral("Perfect play"), ReducedLine(lines.perfect, lines.firstHand), QPen(perfect, 2)));
-    if (game.trainer.analyser)
+    if (trainer.analyser)
         chart->addSeries(Line(QStringLiteral("Long run") + (rates.pending ? kStillComputing : QString()),
                               ReducedLine(lines.longRun, lines.firstHand), QPen(longRun, 1, Qt::DashLine)));
 
-    double low = double(game.state.vPoints);
+    double low = double(creditsNow);
     double high = low;
     for (const std::vector<double>* line : {&lines.credits, &lines.perfect, &lines.longRun}) {
         if (line->empty())
@@ -186,10 +187,11 @@ QChart* CreditsChart(Game& game, const QPalette& palette)
     return chart;
 }
 
-QChart* HandsChart(Game& game, const GameStats& stats, const QPalette& palette)
+QChart* HandsChart(TrainerState& trainer, const SessionHistory& history, const GameStats& stats,
+                   const QPalette& palette)
 {
-    const HandsBars hands = stats.gameType ? HandsMadeAndExpected(game.session.history, *stats.gameType,
-                                                                  ChancesOf(game, *stats.gameType))
+    const HandsBars hands = stats.gameType ? HandsMadeAndExpected(history, *stats.gameType,
+                                                                  ChancesOf(trainer, *stats.gameType))
                                            : HandsBars{};
     const std::vector<CategoryBars>& bars = hands.bars;
     auto* chart = new QChart;
@@ -277,8 +279,9 @@ void Replace(QChartView& view, QChart* chart, const QPalette& palette, const QFo
 
 }  // namespace
 
-QtStatsCharts::QtStatsCharts(Game& game, const GameStats& stats, QWidget* parent)
-    : QWidget(parent), game_(game), stats_(stats)
+QtStatsCharts::QtStatsCharts(Host& host, Table& table, TrainerState& trainer, const SessionRecording& session,
+                             const GameState& state, const GameStats& stats, QWidget* parent)
+    : QWidget(parent), host_(host), table_(table), trainer_(trainer), session_(session), state_(state), stats_(stats)
 {
     setObjectName(QStringLiteral("StatsCharts"));
     creditsPlace_ = Place(kCreditsHeight, this);
@@ -287,7 +290,8 @@ QtStatsCharts::QtStatsCharts(Game& game, const GameStats& stats, QWidget* parent
     auto* save = new QPushButton(QStringLiteral("Save Picture..."), this);
     save->setObjectName(QStringLiteral("btnSavePicture"));
     save->setAutoDefault(false);
-    connect(save, &QPushButton::clicked, this, Guarded(game_.host, QStringLiteral("Game Statistics"), [this] { SaveChartPicture(game_.host, game_.table, Picture()); }));
+    connect(save, &QPushButton::clicked, this,
+            Guarded(host_, QStringLiteral("Game Statistics"), [this] { SaveChartPicture(host_, table_, Picture()); }));
 
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 8, 8, 8);
@@ -303,16 +307,18 @@ bool QtStatsCharts::BuildNextChart()
     const QPalette pal = palette();
     const QFont chartFont = ChartFont(font());
     if (!credits_) {
-        credits_ = View(CreditsChart(game_, pal), pal, chartFont, "CreditsChart", kCreditsHeight, this);
+        credits_ = View(CreditsChart(trainer_, session_.history, state_.vPoints, pal), pal, chartFont, "CreditsChart",
+                        kCreditsHeight, this);
         TakePlace(std::exchange(creditsPlace_, nullptr), credits_);
     } else if (creditsStale_) {
-        Replace(*credits_, CreditsChart(game_, pal), pal, chartFont);
+        Replace(*credits_, CreditsChart(trainer_, session_.history, state_.vPoints, pal), pal, chartFont);
         creditsStale_ = false;
     } else if (!hands_) {
-        hands_ = View(HandsChart(game_, stats_, pal), pal, chartFont, "HandsChart", kHandsHeight, this);
+        hands_ = View(HandsChart(trainer_, session_.history, stats_, pal), pal, chartFont, "HandsChart", kHandsHeight,
+                      this);
         TakePlace(std::exchange(handsPlace_, nullptr), hands_);
     } else if (handsStale_) {
-        Replace(*hands_, HandsChart(game_, stats_, pal), pal, chartFont);
+        Replace(*hands_, HandsChart(trainer_, session_.history, stats_, pal), pal, chartFont);
         handsStale_ = false;
     } else {
         return false;

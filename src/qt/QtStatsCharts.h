@@ -14,13 +14,20 @@ class QVBoxLayout;
 
 namespace qn {
 
-struct Game;
+class Host;
+struct GameState;
 struct GameStats;
+struct SessionRecording;
+struct Table;
+struct TrainerState;
 
 class QtStatsCharts : public QWidget {
     Q_OBJECT
 public:
-    QtStatsCharts(Game& game, const GameStats& stats, QWidget* parent = nullptr);
+    // Charts the session's history against the trainer's figures and the state's credits; Save
+    // Picture asks through the host and shows the busy pointer on the table.
+    QtStatsCharts(Host& host, Table& table, TrainerState& trainer, const SessionRecording& session,
+                  const GameState& state, const GameStats& stats, QWidget* parent = nullptr);
 
     // Builds the next chart not yet built into its place, or redraws the next one out of date;
     // true while another remains.
@@ -42,7 +49,11 @@ private:
     void BuildLater();
     void TakePlace(QWidget* place, QWidget* view);
 
-    Game& game_;
+    Host& host_;
+    Table& table_;
+    TrainerState& trainer_;
+    const SessionRecording& session_;
+    const GameState& state_;
     const GameStats& stats_;
     QVBoxLayout* layout_;
     QWidget* creditsPlace_;

@@ -4,7 +4,6 @@
 #include "app/TableZoom.h"
 #include "art/PicturePainter.h"
 #include "play/Announcements.h"
-#include "play/Game.h"
 #include "qt/ExtraHandsPainting.h"
 #include "qt/QtTableAccessible.h"
 #include "table/ExtraHandsLayout.h"
@@ -41,7 +40,8 @@ QRect InnerPixels(const QRectF& r)
 
 }  // namespace
 
-QtTableView::QtTableView(Game& game, QWidget* parent) : QWidget(parent), game_(game)
+QtTableView::QtTableView(Table& table, const Round& round, TableInput input, QWidget* parent)
+    : QWidget(parent), table_(table), round_(round), input_(std::move(input))
 {
     InstallTableAccessibleFactory();
     setFocusPolicy(Qt::StrongFocus);
@@ -55,12 +55,12 @@ QtTableView::QtTableView(Game& game, QWidget* parent) : QWidget(parent), game_(g
 
 QSize QtTableView::sizeHint() const
 {
-    return TableSizeAt(game_.table.zoomPercent, ExtraHandsBandHeight(game_.table));
+    return TableSizeAt(table_.zoomPercent, ExtraHandsBandHeight(table_));
 }
 
 TableTransform QtTableView::Transform() const
 {
-    return TableTransform::Fit(size(), devicePixelRatioF(), ExtraHandsBandHeight(game_.table));
+    return TableTransform::Fit(size(), devicePixelRatioF(), ExtraHandsBandHeight(table_));
 }
 
 const QImage& QtTableView::Picture(int number, QSize pixels)
@@ -113,7 +113,7 @@ void QtTableView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     // Only around the table: the table covers the rest, and every pixel written costs at a size
     // the window has just taken.
-    const int band = ExtraHandsBandHeight(game_.table);
+    const int band = ExtraHandsBandHeight(table_);
     const QRectF table = transform.LogicalRect(Rect{0, -band, kTableWidth, kTableHeight + band});
     painter.setClipRegion(QRegion(rect()).subtracted(InnerPixels(table)));
     painter.fillRect(rect(), kSurround);
@@ -141,7 +141,7 @@ void QtTableView::PaintTable(QPainter& painter, const TableTransform& transform)
     };
     drawAt(kBackgroundKey, kWholeTable);
 
-    const Table& t = game_.table;
+    const Table& t = table_;
     PaintExtraHands(painter, transform, t, drawAt);
     auto draw = [&](const Control& c) {
         if (c.visible && c.picture > 0)
@@ -169,7 +169,7 @@ void QtTableView::PaintTable(QPainter& painter, const TableTransform& transform)
 
 std::optional<QtTableView::Hit> QtTableView::ControlAt(QPoint p) const
 {
-    const Table& t = game_.table;
+    const Table& t = table_;
     auto inside = [&](const Control& c) {
         const Rect& g = c.geometry;
         return c.visible && p.x() >= g.left && p.x() < g.left + g.width && p.y() >= g.top && p.y() < g.top + g.height;
@@ -220,7 +220,7 @@ void QtTableView::mousePressEvent(QMouseEvent* event)
     pressed_ = ControlAt(TablePointOf(event));
     if (pressed_) {
         showingPress_ = true;
-        PressControl(game_, pressed_->control, InputOf(event, *pressed_), pressed_->position);
+        input_.press(pressed_->control, InputOf(event, *pressed_), pressed_->position);
         showingPress_ = false;
     }
     emit inputHandled();
@@ -247,11 +247,11 @@ void QtTableView::mouseReleaseEvent(QMouseEvent* event)
     if (!pressed)
         return;
     // The release goes to the control that took the press; a click needs it over that control.
-    ReleaseControl(game_, pressed->control, InputOf(event, *pressed), pressed->position);
+    input_.release(pressed->control, InputOf(event, *pressed), pressed->position);
     const auto over = ControlAt(TablePointOf(event));
     if (event->button() == Qt::LeftButton && over && over->control == pressed->control &&
         over->position == pressed->position)
-        ClickControl(game_, pressed->control, pressed->position);
+        input_.click(pressed->control, pressed->position);
     emit inputHandled();
 }
 
@@ -263,7 +263,7 @@ void QtTableView::keyPressEvent(QKeyEvent* event)
         return;
     }
     for (QChar c : text)
-        TypeCharacter(game_, c.unicode());
+        input_.type(c.unicode());
     emit inputHandled();
 }
 
@@ -271,7 +271,7 @@ void QtTableView::SyncAccessibility()
 {
     // Sent whether or not a reader listens (Qt drops them then); the queue never grows.
     std::vector<QString> sentences;
-    sentences.swap(game_.table.announcements);
+    sentences.swap(table_.announcements);
     if (QString joined = JoinAnnouncements(sentences); !joined.isEmpty()) {
         lastAnnouncement_ = std::move(joined);
         SendAnnouncement(this, lastAnnouncement_);
@@ -291,7 +291,7 @@ void QtTableView::SyncAccessibility()
 
 AccessibleItems QtTableView::Describe() const
 {
-    return DescribeTable(game_.table, game_.state.round, lastAnnouncement_);
+    return DescribeTable(table_, round_, lastAnnouncement_);
 }
 
 }  // namespace qn

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,13 +25,23 @@
 
 namespace qn {
 
-struct Game;
 struct Control;
+struct Round;
+
+// The game's input entry points (play/PlayerInput) that the view hands mouse presses, releases,
+// clicks and typed characters to; `position` is 1..5 for cards and indicators.
+struct TableInput {
+    std::function<void(TableControl control, const MouseInput& mouse, int position)> press;
+    std::function<void(TableControl control, const MouseInput& mouse, int position)> release;
+    std::function<void(TableControl control, int position)> click;
+    std::function<void(char16_t character)> type;
+};
 
 class QtTableView : public QWidget {
     Q_OBJECT
 public:
-    explicit QtTableView(Game& game, QWidget* parent = nullptr);
+    // Paints `table` and describes it with `round` to assistive technology; input goes to `input`.
+    QtTableView(Table& table, const Round& round, TableInput input, QWidget* parent = nullptr);
 
     // The table at the model's zoom.
     QSize sizeHint() const override;
@@ -88,7 +99,9 @@ private:
     MouseInput InputOf(const QMouseEvent* event, const Hit& hit) const;
     QPoint TablePointOf(const QMouseEvent* event) const;
 
-    Game& game_;
+    Table& table_;
+    const Round& round_;
+    TableInput input_;
     std::map<std::tuple<int, int, int>, QImage> pictures_;  // number, width, height
     TableTransform picturesTransform_;  // the size the pictures are painted for
     QTimer settleTimer_;

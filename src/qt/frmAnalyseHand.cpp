@@ -5,7 +5,7 @@
 #include "app/HandAnalysisText.h"
 #include "play/Round.h"
 #include "play/DealToAnalyse.h"
-#include "play/Game.h"
+#include "play/TrainerState.h"
 #include "play/StrategyTables.h"
 #include "ports/BackgroundWork.h"
 #include "qt/CardPicker.h"
@@ -108,7 +108,8 @@ std::vector<int16_t> CardsSoFar(const QString& text)
 
 }  // namespace
 
-frmAnalyseHand::frmAnalyseHand(Game& game, QWidget* parent) : QDialog(parent), game_(game)
+frmAnalyseHand::frmAnalyseHand(Host& host, const Round& round, TrainerState& trainer, QWidget* parent)
+    : QDialog(parent), host_(host), round_(round), trainer_(trainer)
 {
     setObjectName(QStringLiteral("frmAnalyseHand"));
     setWindowTitle(QStringLiteral("Analyse a Hand"));
@@ -127,7 +128,7 @@ frmAnalyseHand::frmAnalyseHand(Game& game, QWidget* parent) : QDialog(parent), g
     for (QAbstractButton* button : buttons->buttons())
         if (auto* push = qobject_cast<QPushButton*>(button))
             push->setAutoDefault(false);
-    connect(copy_, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] { Copy(); }));
+    connect(copy_, &QPushButton::clicked, this, Guarded(host_, windowTitle(), [this] { Copy(); }));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     layout->addWidget(buttons);
 
@@ -135,10 +136,10 @@ frmAnalyseHand::frmAnalyseHand(Game& game, QWidget* parent) : QDialog(parent), g
     tablesPoll_->setInterval(kTablesPollMs);
     // The tables' progress has one listener, the dialog that shows them; this window asks again
     // while a table it quotes is still being made.
-    connect(tablesPoll_, &QTimer::timeout, this, Guarded(game_.host, windowTitle(), [this] { ShowTableLines(); }));
+    connect(tablesPoll_, &QTimer::timeout, this, Guarded(host_, windowTitle(), [this] { ShowTableLines(); }));
 
     FillGameLists();
-    const int bet = game_.state.round.iCoinsBet;
+    const int bet = round_.iCoinsBet;
     coins_->setValue(bet >= 1 && bet <= kMaxCoins ? bet : kMaxCoins);
     cardsEdit_->setFocus();
     Reanalyse();
@@ -186,14 +187,14 @@ void frmAnalyseHand::BuildInputs(QVBoxLayout* layout)
     layout->addWidget(pickLabel);
     layout->addWidget(picker_);
 
-    connect(gameBox_, &QComboBox::currentIndexChanged, this, Guarded(game_.host, windowTitle(), [this] {
+    connect(gameBox_, &QComboBox::currentIndexChanged, this, Guarded(host_, windowTitle(), [this] {
                 if (const auto type = ChosenGame())
                     picker_->SetJokersShown((*type)->family->rules.jokers);
                 CardsTyped();
             }));
-    connect(coins_, &QSpinBox::valueChanged, this, Guarded(game_.host, windowTitle(), [this] { Reanalyse(); }));
-    connect(cardsEdit_, &QLineEdit::textChanged, this, Guarded(game_.host, windowTitle(), [this] { CardsTyped(); }));
-    connect(picker_, &CardPicker::cardClicked, this, Guarded(game_.host, windowTitle(), [this](int16_t card) { CardClicked(card); }));
+    connect(coins_, &QSpinBox::valueChanged, this, Guarded(host_, windowTitle(), [this] { Reanalyse(); }));
+    connect(cardsEdit_, &QLineEdit::textChanged, this, Guarded(host_, windowTitle(), [this] { CardsTyped(); }));
+    connect(picker_, &CardPicker::cardClicked, this, Guarded(host_, windowTitle(), [this](int16_t card) { CardClicked(card); }));
 }
 
 void frmAnalyseHand::BuildResults(QVBoxLayout* layout)
@@ -284,21 +285,21 @@ void frmAnalyseHand::BuildResults(QVBoxLayout* layout)
     layout->addLayout(compareRow);
     layout->addWidget(compareVerdict_);
 
-    connect(higherSdFirst_, &QCheckBox::toggled, this, Guarded(game_.host, windowTitle(), [this] {
+    connect(higherSdFirst_, &QCheckBox::toggled, this, Guarded(host_, windowTitle(), [this] {
                 const int row = holds_->currentRow();
                 std::optional<unsigned> selected;
                 if (analysis_ && row >= 0 && row < static_cast<int>(shownOrder_.size()))
                     selected = analysis_->holds[static_cast<std::size_t>(shownOrder_[static_cast<std::size_t>(row)])].value.held;
                 ShowHolds(selected);
             }));
-    connect(holds_, &QTableWidget::currentCellChanged, this, Guarded(game_.host, windowTitle(), [this] { ShowEndings(); }));
-    connect(compareBox_, &QComboBox::currentIndexChanged, this, Guarded(game_.host, windowTitle(), [this] { Reanalyse(); }));
+    connect(holds_, &QTableWidget::currentCellChanged, this, Guarded(host_, windowTitle(), [this] { ShowEndings(); }));
+    connect(compareBox_, &QComboBox::currentIndexChanged, this, Guarded(host_, windowTitle(), [this] { Reanalyse(); }));
 }
 
 void frmAnalyseHand::FillGameLists()
 {
     games_ = GamesInMenuOrder();
-    const GameType played = CurrentGameType(game_.state.round);
+    const GameType played = CurrentGameType(round_);
     const QSignalBlocker blockGame(gameBox_);
     const QSignalBlocker blockCompare(compareBox_);
     compareBox_->addItem(QStringLiteral("(no second game)"));
@@ -419,7 +420,7 @@ void frmAnalyseHand::Reanalyse()
         if (window)
             window->Arrived(request, *figures);
     };
-    if (BackgroundWork* background = game_.trainer.background) {
+    if (BackgroundWork* background = trainer_.background) {
         background->Run(std::move(work), std::move(done), true);
     } else {
         work();
@@ -431,7 +432,7 @@ void frmAnalyseHand::Arrived(int generation, const Figures& figures)
 {
     if (generation != generation_)
         return;  // the cards or the game changed meanwhile
-    ReportFailures(game_.host, windowTitle(), [&] {
+    ReportFailures(host_, windowTitle(), [&] {
         analysis_ = figures.analysis;
         compared_ = figures.compared;
         message_->setText(figures.problem.isEmpty()
@@ -524,7 +525,7 @@ void frmAnalyseHand::ShowTableLines()
             line->setText(QStringLiteral("\u2014"));
         tablesNote_->clear();
     } else {
-        const std::vector<TableLineVerdict> verdicts = TableLineVerdicts(game_.trainer.tables.get(), *analysis_);
+        const std::vector<TableLineVerdict> verdicts = TableLineVerdicts(trainer_.tables.get(), *analysis_);
         for (std::size_t size = 0; size < tableLines_.size(); ++size) {
             tableLines_[size]->setText(size < verdicts.size() ? verdicts[size].text : QStringLiteral("no tables in this program"));
             tableLines_[size]->setAccessibleName(QLatin1String(kTableSizeNames[size]) + QStringLiteral(": ") +
@@ -550,11 +551,12 @@ void frmAnalyseHand::Copy()
         QGuiApplication::clipboard()->setText(CopyText(*analysis_));
 }
 
-frmAnalyseHand* ShowAnalyseHand(Game& game, QWidget* parent, const std::optional<DrawnDeal>& deal)
+frmAnalyseHand* ShowAnalyseHand(Host& host, const Round& round, TrainerState& trainer, QWidget* parent,
+                                const std::optional<DrawnDeal>& deal)
 {
     auto* window = parent ? parent->findChild<frmAnalyseHand*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (!window) {
-        window = new frmAnalyseHand(game, parent);
+        window = new frmAnalyseHand(host, round, trainer, parent);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     if (deal)
@@ -565,9 +567,10 @@ frmAnalyseHand* ShowAnalyseHand(Game& game, QWidget* parent, const std::optional
     return window;
 }
 
-void AnalyseThisDeal(Game& game, QWidget* parent)
+void AnalyseThisDeal(Host& host, const Round& round, TrainerState& trainer, const SessionRecording& session,
+                     QWidget* parent)
 {
-    ShowAnalyseHand(game, parent, DealToAnalyse(game.state.round, game.session));
+    ShowAnalyseHand(host, round, trainer, parent, DealToAnalyse(round, session));
 }
 
 }  // namespace qn

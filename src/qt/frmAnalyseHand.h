@@ -27,12 +27,15 @@ namespace qn {
 
 class CardPicker;
 class EndingsChart;
-struct Game;
+class Host;
+struct Round;
+struct TrainerState;
 
 class frmAnalyseHand : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAnalyseHand(Game& game, QWidget* parent = nullptr);
+    // Reads the round for the bet it opens at, and the trainer's background work and tables.
+    frmAnalyseHand(Host& host, const Round& round, TrainerState& trainer, QWidget* parent = nullptr);
 
     // Shows `deal` with its game and bet.
     void ShowDeal(const DrawnDeal& deal);
@@ -60,7 +63,9 @@ private:
     void ShowTableLines();
     void Copy();
 
-    Game& game_;
+    Host& host_;
+    const Round& round_;
+    TrainerState& trainer_;
     std::vector<GameType> games_;  // the game lists' entries, in order
     QComboBox* gameBox_ = nullptr;
     QSpinBox* coins_ = nullptr;
@@ -89,8 +94,10 @@ private:
 };
 
 // Opens the window (one per parent), or brings the open one forward; with a deal, shows it.
-frmAnalyseHand* ShowAnalyseHand(Game& game, QWidget* parent, const std::optional<DrawnDeal>& deal = std::nullopt);
+frmAnalyseHand* ShowAnalyseHand(Host& host, const Round& round, TrainerState& trainer, QWidget* parent,
+                                const std::optional<DrawnDeal>& deal = std::nullopt);
 // Strategy › Analyse This Deal: the window with the deal on the table, or the last one drawn.
-void AnalyseThisDeal(Game& game, QWidget* parent);
+void AnalyseThisDeal(Host& host, const Round& round, TrainerState& trainer, const SessionRecording& session,
+                     QWidget* parent);
 
 }  // namespace qn

@@ -1,7 +1,6 @@
 #include "qt/frmChooseGame.h"
 
-#include "play/Game.h"
-#include "play/SetGame.h"
+#include "play/TrainerState.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -19,7 +18,8 @@ enum Column { kGroup, kName, kPays, kReturn, kDeviation, kColumns };
 
 }  // namespace
 
-frmChooseGame::frmChooseGame(Game& game, QWidget* parent) : QDialog(parent), game_(game)
+frmChooseGame::frmChooseGame(const Round& round, TrainerState& trainer, QWidget* parent)
+    : QDialog(parent), trainer_(trainer)
 {
     setObjectName(QStringLiteral("frmChooseGame"));
     setWindowTitle(QStringLiteral("Choose Game"));
@@ -44,7 +44,7 @@ frmChooseGame::frmChooseGame(Game& game, QWidget* parent) : QDialog(parent), gam
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(list_);
 
-    choices_ = GameChoices(game.trainer);
+    choices_ = GameChoices(trainer);
     for (const GameChoice& choice : choices_) {
         auto* item = new QTreeWidgetItem(list_, {choice.group, choice.name, choice.pays, choice.returnRate,
                                                  choice.deviation});
@@ -79,12 +79,12 @@ frmChooseGame::frmChooseGame(Game& game, QWidget* parent) : QDialog(parent), gam
     layout->addWidget(buttons);
 
     if (!choices_.empty()) {
-        QTreeWidgetItem* played = list_->topLevelItem(static_cast<int>(PlayedChoice(game.state.round, choices_)));
+        QTreeWidgetItem* played = list_->topLevelItem(static_cast<int>(PlayedChoice(round, choices_)));
         list_->setCurrentItem(played);
         list_->scrollToItem(played);
     }
     list_->setFocus();
-    listener_ = std::make_unique<FiguresListener>(game.trainer.figures, [this] { ShowFigures(); });
+    listener_ = std::make_unique<FiguresListener>(trainer.figures, [this] { ShowFigures(); });
 }
 
 std::optional<GameType> frmChooseGame::Picked() const
@@ -97,7 +97,7 @@ std::optional<GameType> frmChooseGame::Picked() const
 
 void frmChooseGame::ShowFigures()
 {
-    const std::vector<GameChoice> now = GameChoices(game_.trainer);
+    const std::vector<GameChoice> now = GameChoices(trainer_);
     for (std::size_t i = 0; i < now.size() && i < choices_.size(); ++i) {
         QTreeWidgetItem* item = list_->topLevelItem(static_cast<int>(i));
         item->setText(kReturn, now[i].returnRate);
@@ -105,13 +105,14 @@ void frmChooseGame::ShowFigures()
     }
 }
 
-void ShowChooseGame(Game& game, QWidget* parent)
+void ShowChooseGame(const Round& round, TrainerState& trainer, QWidget* parent,
+                    const std::function<void(GameType)>& play)
 {
-    frmChooseGame dialog(game, parent);
+    frmChooseGame dialog(round, trainer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (const std::optional<GameType> picked = dialog.Picked())
-        ChooseGame(game, *picked);
+        play(*picked);
 }
 
 }  // namespace qn

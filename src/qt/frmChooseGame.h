@@ -6,18 +6,21 @@
 #include "play/PerfectPlayFigures.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QTreeWidget;
 
 namespace qn {
 
-struct Game;
+struct Round;
+struct TrainerState;
 
 class frmChooseGame : public QDialog {
     Q_OBJECT
 public:
-    explicit frmChooseGame(Game& game, QWidget* parent = nullptr);
+    // Lists the trainer's figures with the round's game selected.
+    frmChooseGame(const Round& round, TrainerState& trainer, QWidget* parent = nullptr);
 
     // The game of the selected row.
     std::optional<GameType> Picked() const;
@@ -25,13 +28,14 @@ public:
 private:
     void ShowFigures();
 
-    Game& game_;
+    TrainerState& trainer_;
     std::vector<GameChoice> choices_;
     QTreeWidget* list_;
     std::unique_ptr<FiguresListener> listener_;
 };
 
-// Shows the dialog over `parent` and plays the game picked.
-void ShowChooseGame(Game& game, QWidget* parent);
+// Shows the dialog over `parent` and hands the game picked to `play`.
+void ShowChooseGame(const Round& round, TrainerState& trainer, QWidget* parent,
+                    const std::function<void(GameType)>& play);
 
 }  // namespace qn

@@ -1,6 +1,6 @@
 #include "qt/frmGameAnalysis.h"
 
-#include "play/Game.h"
+#include "play/TrainerState.h"
 #include "qt/GuardedSlot.h"
 
 #include <QDialogButtonBox>
@@ -14,7 +14,9 @@
 
 namespace qn {
 
-frmGameAnalysis::frmGameAnalysis(Game& game, const GameAnalysisView& view, QWidget* parent) : QDialog(parent)
+frmGameAnalysis::frmGameAnalysis(Host& host, const Round& round, TrainerState& trainer, const GameAnalysisView& view,
+                                 QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmGameAnalysis"));
     setWindowTitle(QStringLiteral("Game Analysis"));
@@ -58,21 +60,21 @@ frmGameAnalysis::frmGameAnalysis(Game& game, const GameAnalysisView& view, QWidg
         ++row;
     }
     layout->addLayout(grid);
-    layout->addWidget(MakeBankrollPart(game));
+    layout->addWidget(MakeBankrollPart(host, round, trainer));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Show(view);
-    listener_ = std::make_unique<FiguresListener>(game.trainer.figures, [this, &game] {
-        if (const std::optional<GameAnalysisView> arrived = AnalyseChosenGame(game.state.round, game.trainer))
+    listener_ = std::make_unique<FiguresListener>(trainer.figures, [this, &round, &trainer] {
+        if (const std::optional<GameAnalysisView> arrived = AnalyseChosenGame(round, trainer))
             Show(*arrived);
         bankroll_->FiguresArrived();
     });
 }
 
-QWidget* frmGameAnalysis::MakeBankrollPart(Game& game)
+QWidget* frmGameAnalysis::MakeBankrollPart(Host& host, const Round& round, TrainerState& trainer)
 {
     auto* part = new QGroupBox(QStringLiteral("Bankroll"), this);
     part->setObjectName(QStringLiteral("grpBankroll"));
@@ -93,10 +95,10 @@ QWidget* frmGameAnalysis::MakeBankrollPart(Game& game)
     bankrollLines_->setWordWrap(true);
     form->addRow(bankrollLines_);
 
-    bankroll_ = std::make_unique<BankrollQuestion>(game.state.round, game.trainer,
+    bankroll_ = std::make_unique<BankrollQuestion>(round, trainer,
                                                    [this](const BankrollView& view) { ShowBankroll(view); });
     connect(workOut, &QPushButton::clicked, this,
-            Guarded(game.host, windowTitle(), [this] { bankroll_->Ask(credits_->text(), hands_->text()); }));
+            Guarded(host, windowTitle(), [this] { bankroll_->Ask(credits_->text(), hands_->text()); }));
     return part;
 }
 
@@ -113,12 +115,12 @@ void frmGameAnalysis::Show(const GameAnalysisView& view)
         chances_[i]->setText(view.rows[i].chance);
 }
 
-void ShowGameAnalysis(Game& game, QWidget* parent)
+void ShowGameAnalysis(Host& host, const Round& round, TrainerState& trainer, QWidget* parent)
 {
-    const std::optional<GameAnalysisView> view = AnalyseChosenGame(game.state.round, game.trainer);
+    const std::optional<GameAnalysisView> view = AnalyseChosenGame(round, trainer);
     if (!view)
         return;
-    frmGameAnalysis(game, *view, parent).exec();
+    frmGameAnalysis(host, round, trainer, *view, parent).exec();
 }
 
 }  // namespace qn

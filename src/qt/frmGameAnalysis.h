@@ -15,16 +15,20 @@ class QLineEdit;
 
 namespace qn {
 
-struct Game;
+class Host;
+struct Round;
+struct TrainerState;
 
 class frmGameAnalysis : public QDialog {
     Q_OBJECT
 public:
-    frmGameAnalysis(Game& game, const GameAnalysisView& view, QWidget* parent = nullptr);
+    // Shows `view` of the round's game, and the trainer's figures for it as they arrive.
+    frmGameAnalysis(Host& host, const Round& round, TrainerState& trainer, const GameAnalysisView& view,
+                    QWidget* parent = nullptr);
 
 private:
     void Show(const GameAnalysisView& view);
-    QWidget* MakeBankrollPart(Game& game);
+    QWidget* MakeBankrollPart(Host& host, const Round& round, TrainerState& trainer);
     void ShowBankroll(const BankrollView& view);
 
     QLabel* returnLine_;
@@ -38,6 +42,6 @@ private:
 };
 
 // Shows the dialog for the chosen game modally over `parent`.
-void ShowGameAnalysis(Game& game, QWidget* parent);
+void ShowGameAnalysis(Host& host, const Round& round, TrainerState& trainer, QWidget* parent);
 
 }  // namespace qn

@@ -2,7 +2,8 @@
 
 #include "app/PrintStatsReport.h"
 #include "app/SaveStatsReport.h"
-#include "play/Game.h"
+#include "play/GameState.h"
+#include "play/TrainerState.h"
 #include "qt/QtStatsCharts.h"
 #include "table/Twips.h"
 #include "qt/GuardedSlot.h"
@@ -53,8 +54,10 @@ QPushButton* AddButton(QWidget* dialog, const char* name, const QString& text, i
 
 }  // namespace
 
-frmGameStats::frmGameStats(Game& game, ReportPrinter& printer, QWidget* parent)
-    : QDialog(parent), game_(game), printer_(printer), stats_(TakeGameStats(game.state, game.table, game.trainer))
+frmGameStats::frmGameStats(Host& host, const GameState& state, Table& table, TrainerState& trainer,
+                           const SessionRecording& session, ReportPrinter& printer, QWidget* parent)
+    : QDialog(parent), host_(host), table_(table), trainer_(trainer), printer_(printer),
+      stats_(TakeGameStats(state, table, trainer))
 {
     setObjectName(QStringLiteral("frmGameStats"));
     setWindowTitle(stats_.caption);
@@ -94,14 +97,14 @@ frmGameStats::frmGameStats(Game& game, ReportPrinter& printer, QWidget* parent)
     QPushButton* print = AddButton(this, "btnPrint", QStringLiteral("&Print"), 1500);
     QPushButton* save = AddButton(this, "btnSave", QStringLiteral("&Save"), 2880);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(print, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] { Print(); }));
-    connect(save, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] { Save(); }));
+    connect(print, &QPushButton::clicked, this, Guarded(host_, windowTitle(), [this] { Print(); }));
+    connect(save, &QPushButton::clicked, this, Guarded(host_, windowTitle(), [this] { Save(); }));
 
     // The charts stand beside the figures; the dialog grows to hold them.
-    charts_ = new QtStatsCharts(game, stats_, this);
+    charts_ = new QtStatsCharts(host, table, trainer, session, state, stats_, this);
     charts_->move(width(), 0);
     setFixedSize(width() + charts_->width(), std::max(height(), charts_->height()));
-    listener_ = std::make_unique<FiguresListener>(game.trainer.figures, [this] { FiguresArrived(); });
+    listener_ = std::make_unique<FiguresListener>(trainer.figures, [this] { FiguresArrived(); });
 }
 
 void frmGameStats::ShowStrategyValues()
@@ -114,24 +117,25 @@ void frmGameStats::ShowStrategyValues()
 
 void frmGameStats::FiguresArrived()
 {
-    TakePerfectPlayReturn(game_.trainer, stats_);
+    TakePerfectPlayReturn(trainer_, stats_);
     ShowStrategyValues();
     charts_->Refresh();
 }
 
 void frmGameStats::Print()
 {
-    PrintStatsReport(game_.host, game_.table, printer_, stats_);
+    PrintStatsReport(host_, table_, printer_, stats_);
 }
 
 void frmGameStats::Save()
 {
-    SaveStatsReport(game_.host, game_.table, stats_);
+    SaveStatsReport(host_, table_, stats_);
 }
 
-void ShowGameStats(Game& game, ReportPrinter& printer, QWidget* parent)
+void ShowGameStats(Host& host, const GameState& state, Table& table, TrainerState& trainer,
+                   const SessionRecording& session, ReportPrinter& printer, QWidget* parent)
 {
-    frmGameStats dialog(game, printer, parent);
+    frmGameStats dialog(host, state, table, trainer, session, printer, parent);
     dialog.exec();
 }
 

@@ -14,14 +14,21 @@ class QPushButton;
 
 namespace qn {
 
-struct Game;
+class Host;
 class QtStatsCharts;
 class ReportPrinter;
+struct GameState;
+struct SessionRecording;
+struct Table;
+struct TrainerState;
 
 class frmGameStats : public QDialog {
     Q_OBJECT
 public:
-    frmGameStats(Game& game, ReportPrinter& printer, QWidget* parent = nullptr);
+    // The snapshot of the state's statistics and the session's charts, with the trainer's figures
+    // as they arrive; Print and Save report through the host, busy pointer on the table.
+    frmGameStats(Host& host, const GameState& state, Table& table, TrainerState& trainer,
+                 const SessionRecording& session, ReportPrinter& printer, QWidget* parent = nullptr);
 
     const GameStats& stats() const { return stats_; }
 
@@ -31,7 +38,9 @@ private:
     void ShowStrategyValues();
     void FiguresArrived();
 
-    Game& game_;
+    Host& host_;
+    Table& table_;
+    TrainerState& trainer_;
     ReportPrinter& printer_;
     GameStats stats_;
     QLabel* strategyValues_ = nullptr;
@@ -40,6 +49,7 @@ private:
 };
 
 // Game > Current Game's Statistics: shows the dialog modally over `parent`, printing on `printer`.
-void ShowGameStats(Game& game, ReportPrinter& printer, QWidget* parent);
+void ShowGameStats(Host& host, const GameState& state, Table& table, TrainerState& trainer,
+                   const SessionRecording& session, ReportPrinter& printer, QWidget* parent);
 
 }  // namespace qn

@@ -4,6 +4,7 @@
 #include "app/PrepareMainWindow.h"
 #include "app/TableFit.h"
 #include "app/TableZoom.h"
+#include "play/Game.h"
 #include "play/PlayerInput.h"
 #include "play/ReportError.h"
 #include "qt/QtHost.h"
@@ -30,11 +31,23 @@ namespace {
 // What QStatusBar takes for its edges beside a widget, for the width before it is laid out.
 constexpr int kStatusBarEdges = 8;
 
+TableInput InputInto(Game& game)
+{
+    return {[&game](TableControl control, const MouseInput& mouse, int position) {
+                PressControl(game, control, mouse, position);
+            },
+            [&game](TableControl control, const MouseInput& mouse, int position) {
+                ReleaseControl(game, control, mouse, position);
+            },
+            [&game](TableControl control, int position) { ClickControl(game, control, position); },
+            [&game](char16_t character) { TypeCharacter(game, character); }};
+}
+
 }  // namespace
 
 frmMain::frmMain(Game& game, QtHost* host, QWidget* parent) : QMainWindow(parent), game_(game), host_(host)
 {
-    table_ = new QtTableView(game, this);
+    table_ = new QtTableView(game.table, game.state.round, InputInto(game), this);
     setCentralWidget(table_);
     menus_ = new QtMenus(game, menuBar(), this);
     status_ = new QLabel(this);

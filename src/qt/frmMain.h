@@ -2,14 +2,13 @@
 // The main window: the poker table and the menus. It renders the model after every input and
 // whenever the game lets the window repaint, and passes input only through the game's gate.
 
-#include "play/Game.h"
-
 #include <QMainWindow>
 
 class QLabel;
 
 namespace qn {
 
+struct Game;
 class QtHost;
 class QtMenus;
 class QtTableView;

@@ -4,7 +4,7 @@
 #include "app/PayTableLibrary.h"
 #include "files/SavedPayTablesFile.h"
 #include "play/Round.h"
-#include "play/Game.h"
+#include "play/TrainerState.h"
 #include "qt/GuardedSlot.h"
 
 #include <QComboBox>
@@ -43,8 +43,10 @@ QString PickerText(const GameChoice& choice)
 
 }  // namespace
 
-frmPayTableEditor::frmPayTableEditor(Game& game, PayTableLibrary& library, QWidget* parent)
-    : QDialog(parent), game_(game), library_(library), start_(NewestOf(CurrentGameType(game.state.round))), base_(BaseOf(start_))
+frmPayTableEditor::frmPayTableEditor(Host& host, const Round& round, TrainerState& trainer, PayTableCommands commands,
+                                     QWidget* parent)
+    : QDialog(parent), host_(host), trainer_(trainer), commands_(std::move(commands)),
+      start_(NewestOf(CurrentGameType(round))), base_(BaseOf(start_))
 {
     setObjectName(QStringLiteral("frmPayTableEditor"));
     setWindowTitle(kEditorTitle);
@@ -119,16 +121,16 @@ frmPayTableEditor::frmPayTableEditor(Game& game, PayTableLibrary& library, QWidg
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // A failure is reported and the editor stays open with what the player typed.
-    connect(save_, &QPushButton::clicked, this, Guarded(game.host, kEditorTitle, [this] { Save(); }));
-    connect(rename_, &QPushButton::clicked, this, Guarded(game.host, kEditorTitle, [this] { Rename(); }));
-    connect(delete_, &QPushButton::clicked, this, Guarded(game.host, kEditorTitle, [this] { Delete(); }));
-    connect(name_, &QLineEdit::textChanged, this, Guarded(game.host, kEditorTitle, [this] { PaysChanged(); }));
+    connect(save_, &QPushButton::clicked, this, Guarded(host, kEditorTitle, [this] { Save(); }));
+    connect(rename_, &QPushButton::clicked, this, Guarded(host, kEditorTitle, [this] { Rename(); }));
+    connect(delete_, &QPushButton::clicked, this, Guarded(host, kEditorTitle, [this] { Delete(); }));
+    connect(name_, &QLineEdit::textChanged, this, Guarded(host, kEditorTitle, [this] { PaysChanged(); }));
 
-    preview_ = std::make_unique<PayTablePreview>(game.trainer.background, [this] { ShowFigures(); });
-    listener_ = std::make_unique<FiguresListener>(game.trainer.figures, [this] { ShowFigures(); });
+    preview_ = std::make_unique<PayTablePreview>(trainer.background, [this] { ShowFigures(); });
+    listener_ = std::make_unique<FiguresListener>(trainer.figures, [this] { ShowFigures(); });
     FillGames(start_);
     StartFrom(start_);
-    connect(gameBox_, &QComboBox::activated, this, Guarded(game.host, kEditorTitle, [this](int index) {
+    connect(gameBox_, &QComboBox::activated, this, Guarded(host, kEditorTitle, [this](int index) {
                 StartFrom(games_.at(static_cast<std::size_t>(index)));
             }));
 }
@@ -138,7 +140,7 @@ void frmPayTableEditor::FillGames(GameType selected)
     const QSignalBlocker quiet(gameBox_);
     gameBox_->clear();
     games_.clear();
-    for (const GameChoice& choice : GameChoices(game_.trainer)) {
+    for (const GameChoice& choice : GameChoices(trainer_)) {
         games_.push_back(choice.type);
         gameBox_->addItem(PickerText(choice));
         if (choice.type == selected)
@@ -168,7 +170,7 @@ void frmPayTableEditor::StartFrom(GameType type)
         rowWidgets_.push_back(caption);
         rowWidgets_.push_back(box);
         payBoxes_.push_back(box);
-        connect(box, &QSpinBox::valueChanged, this, Guarded(game_.host, kEditorTitle, [this] { PaysChanged(); }));
+        connect(box, &QSpinBox::valueChanged, this, Guarded(host_, kEditorTitle, [this] { PaysChanged(); }));
         ++row;
     }
     // The pays are made after the name field; the keyboard goes through them first.
@@ -211,8 +213,8 @@ void frmPayTableEditor::ShowFigures()
     typedReturn_->setText(valid ? ReturnText(typed) : QStringLiteral("-"));
     typedDeviation_->setText(valid ? DeviationText(typed) : QStringLiteral("-"));
     std::optional<PayTableFigures> start;
-    if (game_.trainer.analyser)
-        if (const std::optional<PerfectPlay> play = FindPerfectPlay(game_.trainer, start_, kChoiceCoins))
+    if (trainer_.analyser)
+        if (const std::optional<PerfectPlay> play = FindPerfectPlay(trainer_, start_, kChoiceCoins))
             start = PayTableFigures{play->returnRate, play->deviation};
     startReturn_->setText(ReturnText(start));
     startDeviation_->setText(DeviationText(start));
@@ -221,7 +223,7 @@ void frmPayTableEditor::ShowFigures()
 void frmPayTableEditor::Save()
 {
     const std::optional<GameType> editing = SavedName(start_).isEmpty() ? std::nullopt : std::optional(start_);
-    const LibraryChange change = SavePayTable(game_, library_, name_->text().trimmed(), base_, TypedPays(), editing);
+    const LibraryChange change = commands_.save(name_->text().trimmed(), base_, TypedPays(), editing);
     if (!change.table)
         return;
     FillGames(*change.table);
@@ -230,7 +232,7 @@ void frmPayTableEditor::Save()
 
 void frmPayTableEditor::Rename()
 {
-    const LibraryChange change = RenamePayTable(game_, library_, start_, name_->text().trimmed());
+    const LibraryChange change = commands_.rename(start_, name_->text().trimmed());
     if (!change.table)
         return;
     FillGames(*change.table);
@@ -239,16 +241,17 @@ void frmPayTableEditor::Rename()
 
 void frmPayTableEditor::Delete()
 {
-    const LibraryChange change = DeletePayTable(game_, library_, start_);
+    const LibraryChange change = commands_.remove(start_);
     if (!change.table)
         return;
     FillGames(base_);
     StartFrom(base_);
 }
 
-void ShowPayTableEditor(Game& game, QWidget* parent)
+void ShowPayTableEditor(Host& host, const Round& round, TrainerState& trainer, PayTableCommands commands,
+                        QWidget* parent)
 {
-    frmPayTableEditor(game, ThePayTableLibrary(), parent).exec();
+    frmPayTableEditor(host, round, trainer, std::move(commands), parent).exec();
 }
 
 }  // namespace qn

@@ -4,6 +4,7 @@
 // and Save, Rename and Delete of the players' tables. What the commands do lives in
 // app/PayTableLibrary; the figures come from app/PayTablePreview.
 
+#include "app/PayTableLibrary.h"
 #include "app/PayTablePreview.h"
 #include "play/PerfectPlayFigures.h"
 #include "rules/GameVariants.h"
@@ -21,13 +22,16 @@ class QSpinBox;
 
 namespace qn {
 
-struct Game;
-struct PayTableLibrary;
+class Host;
+struct Round;
+struct TrainerState;
 
 class frmPayTableEditor : public QDialog {
     Q_OBJECT
 public:
-    frmPayTableEditor(Game& game, PayTableLibrary& library, QWidget* parent = nullptr);
+    // Starts from the round's game, with the trainer's figures; Save, Rename and Delete run `commands`.
+    frmPayTableEditor(Host& host, const Round& round, TrainerState& trainer, PayTableCommands commands,
+                      QWidget* parent = nullptr);
 
     // The game the pays started from, and the pays as typed.
     GameType StartedFrom() const { return start_; }
@@ -43,8 +47,9 @@ private:
     void Rename();
     void Delete();
 
-    Game& game_;
-    PayTableLibrary& library_;
+    Host& host_;
+    TrainerState& trainer_;
+    PayTableCommands commands_;
     GameType start_;
     GameType base_;
     std::vector<GameType> games_;
@@ -67,6 +72,7 @@ private:
     std::unique_ptr<FiguresListener> listener_;
 };
 
-void ShowPayTableEditor(Game& game, QWidget* parent);
+void ShowPayTableEditor(Host& host, const Round& round, TrainerState& trainer, PayTableCommands commands,
+                        QWidget* parent);
 
 }  // namespace qn

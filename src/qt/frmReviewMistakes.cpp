@@ -1,6 +1,7 @@
 #include "qt/frmReviewMistakes.h"
 
-#include "play/Game.h"
+#include "play/GameState.h"
+#include "play/TrainerState.h"
 #include "qt/frmAnalyseHand.h"
 #include "qt/PracticePanel.h"
 #include "qt/GuardedSlot.h"
@@ -14,8 +15,10 @@
 
 namespace qn {
 
-frmReviewMistakes::frmReviewMistakes(Game& game, QWidget* parent)
-    : QDialog(parent), game_(game), mistakes_(MistakesToReview(game.trainer, game.state.round))
+frmReviewMistakes::frmReviewMistakes(Host& host, const GameState& state, TrainerState& trainer, const Menus& menus,
+                                     QWidget* parent)
+    : QDialog(parent), host_(host), state_(state), trainer_(trainer), menus_(menus),
+      mistakes_(MistakesToReview(trainer, state.round))
 {
     setObjectName(QStringLiteral("frmReviewMistakes"));
     setWindowTitle(QStringLiteral("Review Mistakes"));
@@ -34,30 +37,30 @@ frmReviewMistakes::frmReviewMistakes(Game& game, QWidget* parent)
     list_->verticalHeader()->setVisible(false);
     list_->horizontalHeader()->setStretchLastSection(true);
     list_->setMinimumSize(860, 360);
-    connect(list_, &QTableWidget::cellDoubleClicked, this, Guarded(game_.host, windowTitle(), [this](int row, int) { Practise(row); }));
+    connect(list_, &QTableWidget::cellDoubleClicked, this, Guarded(host_, windowTitle(), [this](int row, int) { Practise(row); }));
     layout->addWidget(list_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* practise = buttons->addButton(QStringLiteral("&Practise"), QDialogButtonBox::ActionRole);
-    connect(practise, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] { Practise(list_->currentRow()); }));
+    connect(practise, &QPushButton::clicked, this, Guarded(host_, windowTitle(), [this] { Practise(list_->currentRow()); }));
     QPushButton* analyse = buttons->addButton(QStringLiteral("&Analyse"), QDialogButtonBox::ActionRole);
     analyse->setObjectName(QStringLiteral("cmdAnalyse"));
-    connect(analyse, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] { Analyse(list_->currentRow()); }));
+    connect(analyse, &QPushButton::clicked, this, Guarded(host_, windowTitle(), [this] { Analyse(list_->currentRow()); }));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     Fill();
-    if (game_.trainer.tables)
-        game_.trainer.tables->onProgress = [this] { Fill(); };
+    if (trainer_.tables)
+        trainer_.tables->onProgress = [this] { Fill(); };
 }
 
 frmReviewMistakes::~frmReviewMistakes()
 {
-    if (game_.trainer.tables)
-        game_.trainer.tables->onProgress = nullptr;
+    if (trainer_.tables)
+        trainer_.tables->onProgress = nullptr;
 }
 
 void frmReviewMistakes::Fill()
 {
-    const std::vector<MistakeRow> rows = MistakeRows(game_.trainer, game_.menus, mistakes_);
+    const std::vector<MistakeRow> rows = MistakeRows(trainer_, menus_, mistakes_);
     note_->setText(rows.empty() ? QStringLiteral("No mistakes in this game yet.")
                                 : QStringLiteral("%1, newest first. Double-click one to play its deal again for practice: "
                                                  "it bets nothing and counts in no statistics.")
@@ -82,7 +85,7 @@ void frmReviewMistakes::Practise(int row)
 {
     if (row < 0 || row >= static_cast<int>(mistakes_.size()))
         return;
-    ShowPracticeHand(game_, PracticeOf(mistakes_[static_cast<std::size_t>(row)]), this);
+    ShowPracticeHand(host_, state_, trainer_, PracticeOf(mistakes_[static_cast<std::size_t>(row)]), this);
 }
 
 void frmReviewMistakes::Analyse(int row)
@@ -94,14 +97,15 @@ void frmReviewMistakes::Analyse(int row)
     accept();
 }
 
-void ShowPracticeHand(Game& game, const PracticeDeal& deal, QWidget* parent)
+void ShowPracticeHand(Host& host, const GameState& state, const TrainerState& trainer, const PracticeDeal& deal,
+                      QWidget* parent)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("frmPracticeHand"));
     dialog.setWindowTitle(QStringLiteral("Practice Hand"));
     dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* layout = new QVBoxLayout(&dialog);
-    auto* panel = new PracticePanel(game.host, game.state, game.trainer, &dialog);
+    auto* panel = new PracticePanel(host, state, trainer, &dialog);
     layout->addWidget(panel);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     QPushButton* again = buttons->addButton(QStringLiteral("Deal &Again"), QDialogButtonBox::ActionRole);
@@ -113,13 +117,14 @@ void ShowPracticeHand(Game& game, const PracticeDeal& deal, QWidget* parent)
     dialog.exec();
 }
 
-void ShowReviewMistakes(Game& game, QWidget* parent)
+void ShowReviewMistakes(Host& host, const GameState& state, TrainerState& trainer, const Menus& menus,
+                        QWidget* parent)
 {
-    frmReviewMistakes dialog(game, parent);
+    frmReviewMistakes dialog(host, state, trainer, menus, parent);
     dialog.exec();
     // The analyser stays open beside the table, so it opens once this modal list has gone.
     if (const auto& deal = dialog.DealToAnalyse())
-        ShowAnalyseHand(game, parent, *deal);
+        ShowAnalyseHand(host, state.round, trainer, parent, *deal);
 }
 
 }  // namespace qn

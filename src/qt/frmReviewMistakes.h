@@ -16,12 +16,17 @@ class QTableWidget;
 
 namespace qn {
 
-struct Game;
+class Host;
+struct GameState;
+struct Menus;
+struct TrainerState;
 
 class frmReviewMistakes : public QDialog {
     Q_OBJECT
 public:
-    frmReviewMistakes(Game& game, QWidget* parent = nullptr);
+    // Reads the mistakes of the state's round from the trainer; the menus give the hint table size.
+    frmReviewMistakes(Host& host, const GameState& state, TrainerState& trainer, const Menus& menus,
+                      QWidget* parent = nullptr);
     ~frmReviewMistakes() override;
 
     // The deal the player asked to analyse when the list closed with Analyse.
@@ -32,7 +37,10 @@ private:
     void Practise(int row);
     void Analyse(int row);
 
-    Game& game_;
+    Host& host_;
+    const GameState& state_;
+    TrainerState& trainer_;
+    const Menus& menus_;
     std::vector<TrainerMistake> mistakes_;
     QTableWidget* list_;
     QLabel* note_;
@@ -40,8 +48,10 @@ private:
 };
 
 // One practice hand of `deal`, modal over `parent`; Deal Again starts it afresh.
-void ShowPracticeHand(Game& game, const PracticeDeal& deal, QWidget* parent);
+void ShowPracticeHand(Host& host, const GameState& state, const TrainerState& trainer, const PracticeDeal& deal,
+                      QWidget* parent);
 
-void ShowReviewMistakes(Game& game, QWidget* parent);
+void ShowReviewMistakes(Host& host, const GameState& state, TrainerState& trainer, const Menus& menus,
+                        QWidget* parent);
 
 }  // namespace qn

@@ -2,11 +2,13 @@
 
 #include "app/StrategyTableReport.h"
 #include "play/Round.h"
-#include "play/Game.h"
+#include "play/TrainerState.h"
+#include "ports/Host.h"
 #include "play/HintTable.h"
 #include "qt/GuardedSlot.h"
 #include "qt/QtReportPrinter.h"
 #include "rules/Multipliers.h"
+#include "table/TableModel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,15 +33,16 @@ namespace {
 // The card's body size on screen: 10 pt at the table's actual size, growing by half as much as the
 // table's zoom (a table zoomed to fill the screen would make a card too large to take in at once);
 // never smaller, so a small table still gives a card that reads.
-double ScreenPointSize(const Game& game)
+double ScreenPointSize(const Table& table)
 {
-    return 10.0 * (1.0 + (std::clamp(game.table.zoomPercent, 100, 300) - 100) / 200.0);
+    return 10.0 * (1.0 + (std::clamp(table.zoomPercent, 100, 300) - 100) / 200.0);
 }
 
 }  // namespace
 
-frmStrategyTable::frmStrategyTable(Game& game, QWidget* parent)
-    : QDialog(parent), game_(game), type_(CurrentGameType(game.state.round))
+frmStrategyTable::frmStrategyTable(Host& host, const Round& round, Table& table, const Menus& menus,
+                                   TrainerState& trainer, QWidget* parent)
+    : QDialog(parent), host_(host), table_(table), trainer_(trainer), type_(CurrentGameType(round))
 {
     setObjectName(QStringLiteral("frmStrategyTable"));
     setWindowTitle(QStringLiteral("Strategy Table"));
@@ -62,15 +65,15 @@ frmStrategyTable::frmStrategyTable(Game& game, QWidget* parent)
         view->setAccessibleName(QStringLiteral("%1 strategy card").arg(name));
         view->setOpenLinks(false);
         QFont font = view->font();
-        font.setPointSizeF(ScreenPointSize(game));
+        font.setPointSizeF(ScreenPointSize(table));
         view->setFont(font);
         views_[static_cast<std::size_t>(size)] = view;
         tabs_->addTab(view, name);
     }
     if (OffersMultipliers(type_))
         tabs_->addTab(MakeMultipliersPage(), QStringLiteral("Multipliers"));
-    tabs_->setCurrentIndex(HintTableSize(game.menus));
-    connect(tabs_, &QTabWidget::currentChanged, this, Guarded(game_.host, windowTitle(), [this] { Refresh(); }));
+    tabs_->setCurrentIndex(HintTableSize(menus));
+    connect(tabs_, &QTabWidget::currentChanged, this, Guarded(host_, windowTitle(), [this] { Refresh(); }));
     layout->addWidget(tabs_, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -82,21 +85,21 @@ frmStrategyTable::frmStrategyTable(Game& game, QWidget* parent)
     savePdf_->setObjectName(QStringLiteral("cmdSavePdf"));
     saveText_->setObjectName(QStringLiteral("cmdSaveText"));
     copy_->setObjectName(QStringLiteral("cmdCopy"));
-    connect(print_, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] {
+    connect(print_, &QPushButton::clicked, this, Guarded(host_, windowTitle(), [this] {
                 if (const auto& card = ShownCard())
-                    PrintStrategyCard(game_.host, game_.table, game_.host.Printer(), *card);
+                    PrintStrategyCard(host_, table_, host_.Printer(), *card);
             }));
-    connect(savePdf_, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] {
+    connect(savePdf_, &QPushButton::clicked, this, Guarded(host_, windowTitle(), [this] {
                 if (const auto& card = ShownCard())
-                    SaveStrategyCardPdf(game_.host, game_.table, *card, [](const QString& path, const QStringList& layouts) {
+                    SaveStrategyCardPdf(host_, table_, *card, [](const QString& path, const QStringList& layouts) {
                         WriteHtmlPdf(path, layouts, LocalPaper());
                     });
             }));
-    connect(saveText_, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] {
+    connect(saveText_, &QPushButton::clicked, this, Guarded(host_, windowTitle(), [this] {
                 if (const auto& card = ShownCard())
-                    SaveStrategyCardText(game_.host, game_.table, *card);
+                    SaveStrategyCardText(host_, table_, *card);
             }));
-    connect(copy_, &QPushButton::clicked, this, Guarded(game_.host, windowTitle(), [this] {
+    connect(copy_, &QPushButton::clicked, this, Guarded(host_, windowTitle(), [this] {
                 if (const auto& card = ShownCard())
                     QApplication::clipboard()->setText(StrategyCardText(*card).join(QLatin1Char('\n')));
             }));
@@ -104,21 +107,21 @@ frmStrategyTable::frmStrategyTable(Game& game, QWidget* parent)
     layout->addWidget(buttons);
 
     // Large enough for a card's lines at the zoom, never larger than the screen.
-    QSize wanted = QSize(760, 640) * (ScreenPointSize(game) / 10.0);
+    QSize wanted = QSize(760, 640) * (ScreenPointSize(table) / 10.0);
     if (const QScreen* onScreen = parent ? parent->screen() : screen())
         wanted = wanted.boundedTo(onScreen->availableGeometry().size() * 0.9);
     resize(wanted);
 
-    if (game_.trainer.tables)
-        game_.trainer.tables->onProgress = [this] { Refresh(); };
+    if (trainer_.tables)
+        trainer_.tables->onProgress = [this] { Refresh(); };
     Refresh();
 }
 
 frmStrategyTable::~frmStrategyTable()
 {
     stopMultipliers_.request_stop();
-    if (game_.trainer.tables)
-        game_.trainer.tables->onProgress = nullptr;
+    if (trainer_.tables)
+        trainer_.tables->onProgress = nullptr;
 }
 
 const std::optional<StrategyCard>& frmStrategyTable::ShownCard() const
@@ -151,12 +154,12 @@ QWidget* frmStrategyTable::MakeMultipliersPage()
     multiplierView_->setAccessibleName(QStringLiteral("Holds that beat the plain strategy under multipliers"));
     multiplierView_->setOpenLinks(false);
     QFont font = multiplierView_->font();
-    font.setPointSizeF(ScreenPointSize(game_));
+    font.setPointSizeF(ScreenPointSize(table_));
     multiplierView_->setFont(font);
     layout->addWidget(multiplierView_, 1);
     connect(multiplierLines_, &QComboBox::currentIndexChanged, this,
-            Guarded(game_.host, windowTitle(), [this] { ShowMultipliers(); }));
-    connect(tabs_, &QTabWidget::currentChanged, this, Guarded(game_.host, windowTitle(), [this] { ShowMultipliers(); }));
+            Guarded(host_, windowTitle(), [this] { ShowMultipliers(); }));
+    connect(tabs_, &QTabWidget::currentChanged, this, Guarded(host_, windowTitle(), [this] { ShowMultipliers(); }));
     return page;
 }
 
@@ -168,14 +171,14 @@ void frmStrategyTable::ShowMultipliers()
         return;
     const int lines = multiplierLines_->currentData().toInt();
     if (const auto made = multiplierPages_.find(lines); made != multiplierPages_.end()) {
-        multiplierView_->setHtml(MultiplierExceptionsHtml(made->second, ScreenPointSize(game_)));
+        multiplierView_->setHtml(MultiplierExceptionsHtml(made->second, ScreenPointSize(table_)));
         return;
     }
     multiplierView_->setPlainText(QStringLiteral("Working out the multipliers\u2026"));
     if (!multiplierAsked_.insert(lines).second)
         return;
-    WorkOutMultiplierExceptions(game_.trainer.background, stopMultipliers_.get_token(), type_, lines,
-                                [dialog = QPointer<frmStrategyTable>(this), lines, &host = game_.host,
+    WorkOutMultiplierExceptions(trainer_.background, stopMultipliers_.get_token(), type_, lines,
+                                [dialog = QPointer<frmStrategyTable>(this), lines, &host = host_,
                                  title = windowTitle()](MultiplierExceptionsPage page) {
                                     ReportFailures(host, title, [&] {
                                         if (!dialog)
@@ -188,7 +191,7 @@ void frmStrategyTable::ShowMultipliers()
 
 void frmStrategyTable::Refresh()
 {
-    StrategyTables* tables = game_.trainer.tables.get();
+    StrategyTables* tables = trainer_.tables.get();
     if (!tables) {
         progressText_->setText(QStringLiteral("No strategy tables in this program."));
         progress_->hide();
@@ -203,7 +206,7 @@ void frmStrategyTable::Refresh()
             continue;
         if (const auto table = tables->Table(type_, size)) {
             card = MakeStrategyCard(type_, size, *table);
-            view->setHtml(StrategyCardHtml(*card, {1, ScreenPointSize(game_)}));
+            view->setHtml(StrategyCardHtml(*card, {1, ScreenPointSize(table_)}));
         } else {
             view->setPlainText(QStringLiteral("This table is being made from the exact value of every hold of every deal."));
         }
@@ -224,9 +227,10 @@ void frmStrategyTable::Refresh()
         button->setEnabled(shown);
 }
 
-void ShowStrategyTable(Game& game, QWidget* parent)
+void ShowStrategyTable(Host& host, const Round& round, Table& table, const Menus& menus, TrainerState& trainer,
+                       QWidget* parent)
 {
-    frmStrategyTable(game, parent).exec();
+    frmStrategyTable(host, round, table, menus, trainer, parent).exec();
 }
 
 }  // namespace qn

@@ -27,12 +27,19 @@ class QTabWidget;
 
 namespace qn {
 
-struct Game;
+class Host;
+struct Menus;
+struct Round;
+struct Table;
+struct TrainerState;
 
 class frmStrategyTable : public QDialog {
     Q_OBJECT
 public:
-    frmStrategyTable(Game& game, QWidget* parent = nullptr);
+    // The round's game from the trainer's tables, opening at the menus' hint table size and sized to
+    // the table's zoom; the table also shows the busy pointer while printing or saving.
+    frmStrategyTable(Host& host, const Round& round, Table& table, const Menus& menus, TrainerState& trainer,
+                     QWidget* parent = nullptr);
     ~frmStrategyTable() override;
 
 private:
@@ -41,7 +48,9 @@ private:
     QWidget* MakeMultipliersPage();
     void ShowMultipliers();
 
-    Game& game_;
+    Host& host_;
+    Table& table_;
+    TrainerState& trainer_;
     GameType type_;
     std::array<std::optional<StrategyCard>, 3> cards_;  // per size; none while being made
     QTabWidget* tabs_;
@@ -60,6 +69,7 @@ private:
     std::stop_source stopMultipliers_;                          // asked when the dialog goes
 };
 
-void ShowStrategyTable(Game& game, QWidget* parent);
+void ShowStrategyTable(Host& host, const Round& round, Table& table, const Menus& menus, TrainerState& trainer,
+                       QWidget* parent);
 
 }  // namespace qn

@@ -30,7 +30,7 @@ double OpenMs(qn::Game& game)
 {
     const auto start = std::chrono::steady_clock::now();
     qn::QtReportPrinter printer;
-    qn::frmGameStats dialog(game, printer);
+    qn::frmGameStats dialog(game.host, game.state, game.table, game.trainer, game.session, printer);
     dialog.show();
     QApplication::processEvents();
     dialog.findChild<qn::QtStatsCharts*>()->FinishBuilding();

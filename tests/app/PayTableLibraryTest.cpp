@@ -204,7 +204,8 @@ void ExpectAllPlay(Library& t, GameType expected)
     EXPECT_EQ(CheckedGameType(t.game.menus, AllGameTypes()), expected);
     EXPECT_TRUE(GameMenuItem(t.game.menus, expected).visible);
     EXPECT_EQ(TakeGameStats(t.state, t.table, t.game.trainer).gameType, expected);
-    EXPECT_EQ(GameFileLinesOf(t.game).at(0), QStringLiteral("GamePlay=") + GameFileName(expected));
+    EXPECT_EQ(GameFileLinesOf(t.game.state, t.game.table, t.game.menus, t.game.trainer).at(0),
+              QStringLiteral("GamePlay=") + GameFileName(expected));
 }
 
 TEST(SavedPayTables, SavedTwiceDuringAHandTheHandEndsOnItsVersionAndTheNextPlaysTheNewest)
@@ -254,7 +255,7 @@ TEST(SavedPayTables, NamesThatDifferOnlyInLetterCaseAreOneName)
     EXPECT_EQ(GameTypeFromId(u"TABLE:case LOW"), table);
     EXPECT_EQ(GameTypeOfFileName(u"PayTable:CASE low"), table);
     ChooseGame(t.game, table);
-    SaveGetRegEntries(t.game, kSaveSettings);
+    SaveGetRegEntries(t.game.host, t.game.menus, t.game.state, t.game.table, kSaveSettings);
     TestGame restarted;
     restarted.host.settings = t.host.settings;
     PrepareMainWindow(restarted.game);

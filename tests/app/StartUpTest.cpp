@@ -304,7 +304,7 @@ TEST(ExitCheck, ASecondInstanceSavesNothing)
 TEST(SaveGetRegEntries, InvalidModeChangesNothing)
 {
     TestGame t;
-    SaveGetRegEntries(t.game, 3);
+    SaveGetRegEntries(t.game.host, t.game.menus, t.game.state, t.game.table, 3);
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_EQ(t.host.messages[0].text, QStringLiteral("Invalid parameter."));
     EXPECT_EQ(t.host.messages[0].title, QStringLiteral("SaveGetRegEntries"));

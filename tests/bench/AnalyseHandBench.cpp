@@ -37,7 +37,8 @@ int main(int argc, char** argv)
     qn::test::TestGame t;
     qn::test::UseGame(t.game, QStringLiteral("jb96"));
     QWidget owner;
-    qn::frmAnalyseHand* window = qn::ShowAnalyseHand(t.game, &owner);  // no background work: the figures come in the call
+    // No background work: the figures come in the call.
+    qn::frmAnalyseHand* window = qn::ShowAnalyseHand(t.game.host, t.game.state.round, t.game.trainer, &owner);
     auto* cards = window->findChild<QLineEdit*>(QStringLiteral("txtCards"));
     auto* holds = window->findChild<QTableWidget*>(QStringLiteral("lstHolds"));
     cards->setText(QString::fromLatin1(kHands[0]));  // the draw tables, once

@@ -63,7 +63,7 @@ void MeasureRepaint(int hands)
 {
     RoundTable table(hands);
     table.DrawMs();
-    qn::QtTableView view(table.game);
+    qn::QtTableView view(table.game.table, table.game.state.round, {});
     const QSize size = qn::TableSizeAt(200, qn::ExtraHandsBandHeight(table.table));
     view.resize(size);
     QImage canvas(size, QImage::Format_ARGB32_Premultiplied);

@@ -39,7 +39,7 @@ Spread SpreadOf(std::vector<double> ms)
 void Measure(const char* label, QSize viewSize)
 {
     qn::test::StagedTable table(qn::test::Stage::Offer);  // cards, meters, lit rows and the panel
-    qn::QtTableView view(table.game);
+    qn::QtTableView view(table.game.table, table.game.state.round, {});
     view.resize(viewSize);
     // Large enough for every size of the drag, so the canvas is never allocated anew.
     constexpr int kResizeFrames = 10;

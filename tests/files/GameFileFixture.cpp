@@ -91,6 +91,11 @@ QString GameFileTest::WriteLines(const QStringList& lines, const QString& name) 
     return PathOf(name);
 }
 
+QStringList LinesWritten(const Game& game)
+{
+    return GameFileLinesOf(game.state, game.table, game.menus, game.trainer);
+}
+
 QByteArray FileText(const QStringList& lines)
 {
     QByteArray text;
@@ -111,7 +116,7 @@ QStringList FileLines(const QByteArray& text)
 QStringList FreshGameLines()
 {
     StartedGame started;
-    return GameFileLinesOf(started.game);
+    return LinesWritten(started.game);
 }
 
 QByteArray ReadWholeFile(const QString& path)
@@ -131,7 +136,7 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes)
 
 QString Snapshot(Game& game)
 {
-    QStringList parts = GameFileLinesOf(game);
+    QStringList parts = LinesWritten(game);
     const Table& t = game.table;
     const GameState& s = game.state;
     const auto control = [](const Control& c) {

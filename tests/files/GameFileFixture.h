@@ -28,6 +28,9 @@ extern const QStringList kJokerPokerLines;
 // The file of a started game that has not dealt yet: hand "0,0,0,0,0", a score of zero.
 QStringList FreshGameLines();
 
+// The lines the writer makes of the game now.
+QStringList LinesWritten(const Game& game);
+
 // Lines joined with CR LF after each.
 QByteArray FileText(const QStringList& lines);
 // The lines of a file this program wrote (CR LF after each).

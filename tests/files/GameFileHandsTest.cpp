@@ -27,7 +27,7 @@ TEST_F(GameFileTest, TheHandsOfARoundSurviveSavingAndReopening)
         SCOPED_TRACE(hands);
         StartedGame saved;
         ChooseHands(saved.game, hands);
-        const QStringList lines = GameFileLinesOf(saved.game);
+        const QStringList lines = LinesWritten(saved.game);
         if (hands == 1) {
             EXPECT_EQ(lines, FreshGameLines());
         } else {
@@ -45,7 +45,7 @@ TEST_F(GameFileTest, TheHandsOfARoundSurviveSavingAndReopening)
             EXPECT_EQ(opened.game.menus.mnuHands(static_cast<int>(i) + 1).checked, kHandCounts[i] == hands);
         EXPECT_EQ(opened.game.menus.OptionsMenu_DoubleUp.enabled, hands == 1);
         EXPECT_EQ(opened.table.extraHands.size(), static_cast<std::size_t>(hands - 1));
-        EXPECT_EQ(GameFileLinesOf(opened.game), lines);
+        EXPECT_EQ(LinesWritten(opened.game), lines);
         EXPECT_TRUE(opened.host.messages.empty());
     }
 }
@@ -61,7 +61,7 @@ TEST_F(GameFileTest, TheHandsLineComesBeforeTheMistakesWhichStillRead)
     mistake.best = 0b01111;
     mistake.cost = 2.5;
     saved.game.trainer.mistakes = {mistake};
-    const QStringList lines = GameFileLinesOf(saved.game);
+    const QStringList lines = LinesWritten(saved.game);
     ASSERT_EQ(lines.size(), 47);
     EXPECT_EQ(lines.at(45), QStringLiteral("Hands=10"));
     // A reader that knows no hands line passes it by as a line that is no mistake.

@@ -66,13 +66,13 @@ TEST_F(GameFileTest, MistakesOnASavedPayTableSurviveWhateverItsName)
         mistake.type = table;
         StartedGame saved;
         saved.game.trainer.mistakes = {mistake, kJokerMistake};
-        const QStringList lines = GameFileLinesOf(saved.game);
+        const QStringList lines = LinesWritten(saved.game);
         EXPECT_EQ(lines.at(45), QStringLiteral("Mistake=table:") + name + QStringLiteral(";5;1,13,12,11,30;1;15;12.500000"));
 
         StartedGame opened;
         ASSERT_TRUE(ReadLines(opened, lines));
         EXPECT_EQ(opened.game.trainer.mistakes, saved.game.trainer.mistakes);
-        EXPECT_EQ(GameFileLinesOf(opened.game), lines);  // so the next save keeps them
+        EXPECT_EQ(LinesWritten(opened.game), lines);  // so the next save keeps them
     }
 }
 
@@ -87,7 +87,7 @@ TEST_F(GameFileTest, OnlyTheNewestThousandMistakesAreKept)
 
     StartedGame t;
     t.game.trainer.mistakes = log;
-    QStringList lines = GameFileLinesOf(t.game);
+    QStringList lines = LinesWritten(t.game);
     EXPECT_EQ(lines.size(), 45 + static_cast<qsizetype>(kMaxMistakes));
     lines << MistakeLinesOf({MistakeIn("jb85", {1, 2, 3, 4, 5}, 0, 1, 1)});  // one too many
     StartedGame opened;

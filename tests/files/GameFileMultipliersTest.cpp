@@ -28,7 +28,7 @@ TEST_F(GameFileTest, TheLinesMultipliersSurviveSavingAndReopening)
 {
     StartedGame saved;
     CarryMultipliers(saved);
-    const QStringList lines = GameFileLinesOf(saved.game);
+    const QStringList lines = LinesWritten(saved.game);
     ASSERT_EQ(lines.size(), 47);
     EXPECT_EQ(lines.mid(0, 45), FreshGameLines());
     EXPECT_EQ(lines.at(45), QStringLiteral("Hands=3"));
@@ -44,7 +44,7 @@ TEST_F(GameFileTest, TheLinesMultipliersSurviveSavingAndReopening)
     EXPECT_TRUE(opened.game.menus.OptionsMenu_Multipliers.checked);
     EXPECT_EQ(opened.state.round.lineMultipliers, (std::vector<int16_t>{12, 2, 3}));
     EXPECT_EQ(opened.table.playerMultipliers, (LineMultiplierBadge{12, 0}));
-    EXPECT_EQ(GameFileLinesOf(opened.game), lines);
+    EXPECT_EQ(LinesWritten(opened.game), lines);
 }
 
 TEST_F(GameFileTest, OnlyAGameWithMultipliersInPlayWritesTheLine)
@@ -53,14 +53,14 @@ TEST_F(GameFileTest, OnlyAGameWithMultipliersInPlayWritesTheLine)
     StartedGame one;
     ToggleMultipliers(one.game);
     ASSERT_TRUE(one.state.round.bMultipliers);
-    EXPECT_EQ(GameFileLinesOf(one.game), FreshGameLines());
+    EXPECT_EQ(LinesWritten(one.game), FreshGameLines());
 
     // A file without the line carries none, whatever the table carried before.
     StartedGame older;
     CarryMultipliers(older);
     ASSERT_TRUE(ReadLines(older, FreshGameLines() << QStringLiteral("Hands=3")));
     EXPECT_EQ(LineMultiplier(older.state.round, 0), 1);
-    const QStringList again = GameFileLinesOf(older.game);
+    const QStringList again = LinesWritten(older.game);
     ASSERT_EQ(again.size(), 47);
     EXPECT_EQ(again.at(46), QStringLiteral("Multipliers=1,1,1"));
 }
@@ -74,7 +74,7 @@ TEST_F(GameFileTest, CoinsBetWithoutMultipliersKeepTheirPlainPrice)
     saved.state.vPoints = 100;
     BetOne(saved.game);
     ASSERT_EQ(saved.state.round.iCoinsBet, 1);
-    const QStringList lines = GameFileLinesOf(saved.game);
+    const QStringList lines = LinesWritten(saved.game);
 
     StartedGame opened;
     CarryMultipliers(opened);

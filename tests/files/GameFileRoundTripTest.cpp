@@ -44,7 +44,7 @@ TEST_F(GameFileTest, WritesTheGameBeingPlayed)
                           Case{u"jb85", "GamePlay=JacksOrBetter"}, Case{u"jp", "GamePlay=JokerPoker"}}) {
         StartedGame t;
         ChooseGame(t.game, GameTypeWithId(c.id));
-        EXPECT_EQ(GameFileLinesOf(t.game).at(0), QString::fromLatin1(c.line));
+        EXPECT_EQ(LinesWritten(t.game).at(0), QString::fromLatin1(c.line));
     }
 }
 
@@ -64,7 +64,7 @@ TEST_F(GameFileTest, RoundTripOfEveryField)
     EXPECT_TRUE(read.host.messages.empty());
 
     // Every line comes back.
-    EXPECT_EQ(GameFileLinesOf(read.game), kJokerPokerLines);
+    EXPECT_EQ(LinesWritten(read.game), kJokerPokerLines);
 
     const GameState& s = read.state;
     const Table& t = read.table;
@@ -111,7 +111,7 @@ TEST_F(GameFileTest, AGameBeforeTheFirstDealHasNoCardsBothWays)
 
     // A hand that is part cleared is no hand of cards either.
     dealt.state.round.iHand(3) = 7;
-    EXPECT_EQ(GameFileLinesOf(dealt.game).at(5), QStringLiteral("CurrHand=0,0,0,0,0"));
+    EXPECT_EQ(LinesWritten(dealt.game).at(5), QStringLiteral("CurrHand=0,0,0,0,0"));
 }
 
 // A round of many hands pays past the PAID meter's four digits and counts past 16 bits; the file
@@ -146,7 +146,7 @@ TEST_F(GameFileTest, AVersionOneFileKeepsTheHandCounts)
 {
     StartedGame written;
     PlayJokerPoker(written);
-    const QStringList lines = GameFileLinesOf(written.game);
+    const QStringList lines = LinesWritten(written.game);
 
     const HandCounts before{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
     StartedGame t;
@@ -163,7 +163,7 @@ TEST_F(GameFileTest, EveryLineEndingReadsTheSameGame)
 {
     StartedGame written;
     PlayJokerPoker(written);
-    const QByteArray crlf = FileText(GameFileLinesOf(written.game));
+    const QByteArray crlf = FileText(LinesWritten(written.game));
     QString expected;
     for (const char* ending : {"\r\n", "\n", "\r"}) {
         QByteArray text = crlf;

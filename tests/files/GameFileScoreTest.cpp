@@ -25,7 +25,7 @@ TEST_F(GameFileTest, TheScoreLinesFollowTheFortyTwoLinesOfTheLayout)
 {
     StartedGame t;
     t.game.trainer.score = StrategyScore{1234, 56, 78.126};
-    const QStringList lines = GameFileLinesOf(t.game);
+    const QStringList lines = LinesWritten(t.game);
     ASSERT_EQ(lines.size(), 45);
     EXPECT_EQ(lines.mid(0, 42), FreshGameLines().mid(0, 42));
     EXPECT_EQ(lines.mid(42), (QStringList{"Decisions=1234", "Mistakes=56", "MistakeCost=78.13"}));

@@ -43,7 +43,7 @@ TEST(GameFileShape, EachFamilyWritesAndReadsItsOwnCountLines)
         ChooseGame(written.game, type);
         for (int i = 0; i < kHandCategoryCount; ++i)
             written.state.udtHandCount[static_cast<std::size_t>(i)] = i + 1;
-        const QStringList lines = GameFileLinesOf(written.game);
+        const QStringList lines = LinesWritten(written.game);
         const QStringList counts{" 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", c.fourLine,
                                  " 8 ", " 9 ", " 10 ", " 11 ", " 12 ", " 13 "};
         ASSERT_GE(lines.size(), 42);

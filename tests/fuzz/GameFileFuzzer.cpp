@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     test::TestGame t;
     StartGame(t, size);
     t.state.bChange = true;
-    const QStringList before = GameFileLinesOf(t.game);
+    const QStringList before = GameFileLinesOf(t.game.state, t.game.table, t.game.menus, t.game.trainer);
     QBuffer file;
     file.setData(bytes);
     file.open(QIODevice::ReadOnly);
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         Require((shown == read.paidShown || shown == 0) && t.state.round.iHandsPerRound == read.handsPerRound);
         // A round that paid what the meter shows writes it, and the file gives it back.
         t.state.round.vAmtPaid = read.paidShown;
-        const QStringList written = GameFileLinesOf(t.game);
+        const QStringList written = GameFileLinesOf(t.game.state, t.game.table, t.game.menus, t.game.trainer);
         // The hands line, when more than one, and the mistakes after the score lines are written
         // again as they were read.
         const qsizetype handsLines = t.state.round.iHandsPerRound > 1 ? 1 : 0;
@@ -117,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         Require(again.paidShown == read.paidShown && again.handsPerRound == read.handsPerRound);
     } else {
         Require(t.host.messages.size() == 1 && t.host.messages[0].title == QLatin1String("Open or Save Game"));
-        Require(GameFileLinesOf(t.game) == before && t.state.bChange);
+        Require(GameFileLinesOf(t.game.state, t.game.table, t.game.menus, t.game.trainer) == before &&
+                t.state.bChange);
     }
     return 0;
 }

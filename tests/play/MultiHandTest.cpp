@@ -297,7 +297,7 @@ TEST(MultiHand, StoredHandsAndSpeedMendedOnExit)
         EXPECT_EQ(t.state.speed, c.speedPlayed);
         EXPECT_EQ(t.table.extraHands.size(), static_cast<std::size_t>(c.handsPlayed - 1));
         EXPECT_EQ(t.game.menus.OptionsMenu_DoubleUp.enabled, c.handsPlayed == 1);
-        SaveGetRegEntries(t.game, kSaveSettings);
+        SaveGetRegEntries(t.game.host, t.game.menus, t.game.state, t.game.table, kSaveSettings);
         EXPECT_EQ(t.host.settings.Read(QStringLiteral("Options"), QStringLiteral("Hands")), QString::fromLatin1(c.handsSaved));
         EXPECT_EQ(t.host.settings.Read(QStringLiteral("Options"), QStringLiteral("Speed")), QString::fromLatin1(c.speedSaved));
     }

@@ -189,7 +189,7 @@ TEST(MultiplierPlay, TheCheckIsAStoredSetting)
         EXPECT_EQ(t.state.round.bMultipliers, on);
         EXPECT_EQ(t.game.menus.OptionsMenu_Multipliers.checked, on);
         ToggleMultipliers(t.game);
-        SaveGetRegEntries(t.game, kSaveSettings);
+        SaveGetRegEntries(t.game.host, t.game.menus, t.game.state, t.game.table, kSaveSettings);
         EXPECT_EQ(t.host.settings.Read(QStringLiteral("Options"), QStringLiteral("Multipliers")),
                   on ? QStringLiteral("False") : QStringLiteral("True"));
     }

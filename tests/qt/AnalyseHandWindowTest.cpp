@@ -50,7 +50,7 @@ struct AnalyserWindow : PlayTable {
     {
         game.trainer.background = &background;
         game.trainer.tables = tables;
-        window = ShowAnalyseHand(game, &owner);
+        window = ShowAnalyseHand(game.host, game.state.round, game.trainer, &owner);
     }
     template <typename T>
     T* Find(const char* name) const
@@ -263,7 +263,7 @@ TEST(AnalyseHandWindow, AnalyseThisDealOpensTheDealOnTheTable)
     BetOne(t.game);
     BetOne(t.game);
     DealOrDraw(t.game);
-    AnalyseThisDeal(t.game, &t.owner);
+    AnalyseThisDeal(t.game.host, t.game.state.round, t.game.trainer, t.game.session, &t.owner);
     t.background.RunAll();
     EXPECT_EQ(t.Find<QLineEdit>("txtCards")->text(), QStringLiteral("2c 7s 8s 9d Kh"));
     EXPECT_EQ(t.Find<QComboBox>("cboGame")->currentText(), GameTitle(GameTypeWithId(u"dw")));
@@ -274,7 +274,7 @@ TEST(AnalyseHandWindow, AnalyseThisDealOpensTheDealOnTheTable)
     // After the draw the same deal stays the one to analyse.
     t.Type(QString());
     DealOrDraw(t.game);
-    AnalyseThisDeal(t.game, &t.owner);
+    AnalyseThisDeal(t.game.host, t.game.state.round, t.game.trainer, t.game.session, &t.owner);
     t.background.RunAll();
     EXPECT_EQ(t.Find<QLineEdit>("txtCards")->text(), QStringLiteral("2c 7s 8s 9d Kh"));
 }

@@ -42,7 +42,7 @@ struct DialogGame : TestGame {
 TEST(ChooseGameDialog, ListsEveryGameByFamilyAndPlaysThePickFromTheKeyboard)
 {
     DialogGame t;
-    frmChooseGame dialog(t.game);
+    frmChooseGame dialog(t.game.state.round, t.game.trainer);
     auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstGames"));
     ASSERT_NE(list, nullptr);
     const std::vector<GameType> playable = PlayableGameTypes();
@@ -86,7 +86,7 @@ TEST(PayTableEditorDialog, RefusesATableThatPaysNothingAndSavesOneThatPlays)
     DialogGame t;
     QTemporaryDir folder;
     PayTableLibrary library{folder.filePath(QStringLiteral("paytables.txt")), {}, {}};
-    frmPayTableEditor dialog(t.game, library);
+    frmPayTableEditor dialog(t.game.host, t.game.state.round, t.game.trainer, PayTableCommandsOn(t.game, library));
     const GameType start = CurrentGameType(t.game.state.round);
     EXPECT_EQ(dialog.StartedFrom(), start);
     const std::vector<PayRow> rows = PayRowsOf(start);

@@ -96,7 +96,7 @@ TEST(StatsCharts, OpenWithAnEmptyAOneHandAndAMillionHandSession)
         SCOPED_TRACE(c.hands);
         ChartsGame t(c.hands);
         FakeReportPrinter printer;
-        frmGameStats dialog(t.game, printer);
+        frmGameStats dialog(t.game.host, t.game.state, t.game.table, t.game.trainer, t.game.session, printer);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         FinishCharts(dialog);
@@ -166,7 +166,7 @@ TEST(StatsCharts, OpenAtOnceAndFillInTheFiguresWhenTheyArrive)
         return dialog.findChild<QLabel*>(QStringLiteral("lblStrategyValues"))->text().split(QLatin1Char('\n')).last();
     };
     {
-        frmGameStats dialog(t.game, printer);
+        frmGameStats dialog(t.game.host, t.game.state, t.game.table, t.game.trainer, t.game.session, printer);
         FinishCharts(dialog);
         EXPECT_EQ(asked, 0);
         ASSERT_EQ(work.Waiting(), 1u);  // one game at one bet in the session and the dialog
@@ -184,7 +184,7 @@ TEST(StatsCharts, OpenAtOnceAndFillInTheFiguresWhenTheyArrive)
         EXPECT_EQ(Lines(dialog).last()->name(), QStringLiteral("Long run"));
         EXPECT_EQ(Lines(dialog).last()->count(), 401);
     }
-    frmGameStats again(t.game, printer);
+    frmGameStats again(t.game.host, t.game.state, t.game.table, t.game.trainer, t.game.session, printer);
     FinishCharts(again);
     EXPECT_EQ(work.Waiting(), 0u);
     EXPECT_EQ(asked, 1);
@@ -199,7 +199,7 @@ TEST(StatsCharts, BuiltAfterTheDialogShowsOneATurnInTheirPlaces)
     ChartsGame t(400);
     FakeReportPrinter printer;
     {
-        frmGameStats dialog(t.game, printer);
+        frmGameStats dialog(t.game.host, t.game.state, t.game.table, t.game.trainer, t.game.session, printer);
         auto* charts = dialog.findChild<QtStatsCharts*>();
         ASSERT_NE(charts, nullptr);
         EXPECT_TRUE(ChartNames(dialog).isEmpty());
@@ -226,7 +226,7 @@ TEST(StatsCharts, BuiltAfterTheDialogShowsOneATurnInTheirPlaces)
         EXPECT_NE(chartOf("HandsChart"), hands);
         EXPECT_TRUE(charts->Built());
     }
-    frmGameStats dialog(t.game, printer);
+    frmGameStats dialog(t.game.host, t.game.state, t.game.table, t.game.trainer, t.game.session, printer);
     const auto* charts = dialog.findChild<QtStatsCharts*>();
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -245,7 +245,7 @@ TEST(StatsCharts, SavePictureWritesAPngOfBothCharts)
 {
     ChartsGame t(50);
     FakeReportPrinter printer;
-    frmGameStats dialog(t.game, printer);
+    frmGameStats dialog(t.game.host, t.game.state, t.game.table, t.game.trainer, t.game.session, printer);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     FinishCharts(dialog);

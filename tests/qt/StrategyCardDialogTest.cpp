@@ -81,7 +81,7 @@ TEST(StrategyTableDialog, ShowsTheCardToAScreenReaderAndPrintsSavesAndCopiesIt)
     tables->table.loss = 0.0003;
     t.game.trainer.tables = tables;
 
-    frmStrategyTable dialog(t.game);
+    frmStrategyTable dialog(t.game.host, t.game.state.round, t.game.table, t.game.menus, t.game.trainer);
     auto* view = dialog.findChild<QTextBrowser*>(QStringLiteral("txtCardStandard"));
     ASSERT_TRUE(view);
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(view);
@@ -129,7 +129,7 @@ TEST(StrategyTableDialog, OnlyGamesThatOfferMultipliersHaveAMultipliersPageWorke
         t.game.trainer.tables = std::make_shared<ReadyTables>();
         SteppedWork work;  // outlives the dialog: its queued work finds the dialog gone
         t.game.trainer.background = &work;
-        frmStrategyTable dialog(t.game);
+        frmStrategyTable dialog(t.game.host, t.game.state.round, t.game.table, t.game.menus, t.game.trainer);
         auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("tabSizes"));
         ASSERT_TRUE(tabs);
         ASSERT_EQ(tabs->count(), c.offers ? 4 : 3);

@@ -201,14 +201,14 @@ double MeanDifference(const QImage& a, const QImage& b)
 TEST(TableZoom, ADragShowsTheTableScaledAndSettlesSharp)
 {
     StagedTable table(Stage::Dealt);
-    QtTableView view(table.game);
+    QtTableView view(table.game.table, table.game.state.round, {});
     view.resize(TableSizeAt(150));
     Frame(view);
     const int painted = view.picturesPainted();
 
     // A size the table has not been painted at: a fresh view shows the sharp frame.
     const QSize dragged = TableSizeAt(200) + QSize(37, 0);
-    QtTableView fresh(table.game);
+    QtTableView fresh(table.game.table, table.game.state.round, {});
     fresh.resize(dragged);
     const QImage sharp = Frame(fresh);
 
@@ -232,7 +232,7 @@ TEST(TableZoom, TheSizeSurvivesARestart)
     PrepareMainWindow(first.game);
     EXPECT_EQ(first.table.zoomPercent, 100);  // not a first run: the size the game always had
     ChooseTableSize(first.table, first.game.menus, 200);
-    SaveGetRegEntries(first.game, 1);
+    SaveGetRegEntries(first.game.host, first.game.menus, first.game.state, first.game.table, 1);
 
     TestGame second;
     second.host.settings = first.host.settings;
@@ -260,7 +260,7 @@ TEST(TableZoom, ASizeAboveTheListSurvivesARestart)
     first.host.settings.Set("MainWindow", "FirstTime", "False");
     PrepareMainWindow(first.game);
     ChooseTableSize(first.table, first.game.menus, 350);  // a window dragged large on a large screen
-    SaveGetRegEntries(first.game, 1);
+    SaveGetRegEntries(first.game.host, first.game.menus, first.game.state, first.game.table, 1);
 
     TestGame second;
     second.host.settings = first.host.settings;

@@ -36,7 +36,7 @@ TEST(frmGameStats, ShowsTheSnapshotInItsLabels)
     StatsGame t("jb96", {1234, 4, 500, 600}, {{Flush, 2}, {HighPair, 1}});
     t.game.trainer.score = StrategyScore{1200, 31, 18.75};
     FakeReportPrinter printer;
-    frmGameStats dialog(t.game, printer);
+    frmGameStats dialog(t.game.host, t.game.state, t.game.table, t.game.trainer, t.game.session, printer);
 
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Game Statistics for [untitled]"));
     EXPECT_EQ(LabelText(dialog, "Label6"), QStringLiteral("9/6 Jacks Or Better"));
@@ -58,7 +58,7 @@ TEST(frmGameStats, PlacesItsControlsAsLaidOut)
 {
     TestGame t;
     FakeReportPrinter printer;
-    frmGameStats dialog(t.game, printer);
+    frmGameStats dialog(t.game.host, t.game.state, t.game.table, t.game.trainer, t.game.session, printer);
     // The laid-out block keeps its 282 x 414 (60 pixels taller for the strategy score); the charts
     // stand to its right and the dialog grows.
     const auto* charts = dialog.findChild<QWidget*>(QStringLiteral("StatsCharts"));
@@ -106,7 +106,7 @@ TEST(frmGameStats, LongestFiguresFitTheirLabels)
     t.game.trainer.score = StrategyScore{99999999, 99999999, 9999999.99};
     t.game.trainer.analyser = [](GameType, int) { return PerfectPlay{1.006463, {}}; };
     FakeReportPrinter printer;
-    frmGameStats dialog(t.game, printer);
+    frmGameStats dialog(t.game.host, t.game.state, t.game.table, t.game.trainer, t.game.session, printer);
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "lblStrategy",
                              "lblStrategyValues"}) {
         const auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
@@ -122,7 +122,7 @@ TEST(frmGameStats, SaveWritesTheFiguresTakenAtOpening)
 {
     StatsGame t("dw", {10, 4, 50, 45});
     FakeReportPrinter printer;
-    frmGameStats dialog(t.game, printer);
+    frmGameStats dialog(t.game.host, t.game.state, t.game.table, t.game.trainer, t.game.session, printer);
     const QStringList expected = StatsReportLines(dialog.stats());
     SetFigures(t.state, {11, 5, 55, 50});  // play goes on; the dialog keeps its snapshot
 
@@ -145,7 +145,7 @@ TEST(frmGameStats, PrintSendsTheReport)
 {
     StatsGame t("jp");
     FakeReportPrinter printer;
-    frmGameStats dialog(t.game, printer);
+    frmGameStats dialog(t.game.host, t.game.state, t.game.table, t.game.trainer, t.game.session, printer);
     QTest::mouseClick(Button(dialog, "btnPrint"), Qt::LeftButton);
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(printer.jobs[0].lines, StatsReportLines(dialog.stats()));
@@ -158,7 +158,7 @@ TEST(frmGameStats, OkAndEscapeClose)
     for (bool escape : {false, true}) {
         TestGame t;
         FakeReportPrinter printer;
-        frmGameStats dialog(t.game, printer);
+        frmGameStats dialog(t.game.host, t.game.state, t.game.table, t.game.trainer, t.game.session, printer);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         if (escape)
@@ -192,7 +192,7 @@ TEST(frmGameStats, ShowGameStatsOpensItModallyAndPrintsOnTheCallersPrinter)
         }
     });
     closer.start(10);
-    ShowGameStats(t.game, printer, nullptr);
+    ShowGameStats(t.game.host, t.game.state, t.game.table, t.game.trainer, t.game.session, printer, nullptr);
     EXPECT_EQ(shownTitle, QStringLiteral("Game Statistics for [untitled]"));
     EXPECT_TRUE(wasModal);
     ASSERT_EQ(printer.jobs.size(), 1u);

@@ -128,10 +128,11 @@ TEST(GameVariants, MenusOrdersSettingsAndFilesFindEveryGame)
         SetGame(t.game, type);
         EXPECT_TRUE(GameMenuItem(t.game.menus, type).caption.startsWith(QLatin1String(type->menuCaption) + QLatin1Char('\t')));
         EXPECT_EQ(CheckedGameType(t.game.menus, StartUpGameOrder()), type);
-        SaveGetRegEntries(t.game, kSaveSettings);
+        SaveGetRegEntries(t.game.host, t.game.menus, t.game.state, t.game.table, kSaveSettings);
         TestGame restarted;
         restarted.host.settings = t.host.settings;
-        SaveGetRegEntries(restarted.game, kLoadSettings);
+        SaveGetRegEntries(restarted.game.host, restarted.game.menus, restarted.game.state, restarted.game.table,
+                          kLoadSettings);
         EXPECT_EQ(CheckedGameType(restarted.game.menus, StartUpGameOrder()), type);
         EXPECT_TRUE(HandsDefinedTitle(type).endsWith(QString::fromUtf8(type->handsDefinedName)));
 
