@@ -75,6 +75,9 @@ public:
 
 private:
     int Below(int n) { return static_cast<int>(choices_() % static_cast<uint64_t>(n)); }
+    // A perfect player, and one playing the multipliers (ten coins a line), bets five coins on
+    // every hand.
+    bool PlaysMax() const { return options_.perfectPlay || options_.multipliers; }
     std::optional<QString> Messages() const
     {
         if (host_.messages.empty())
@@ -119,9 +122,7 @@ private:
 std::optional<QString> SoakTable::AddCreditsWhenOut()
 {
     GameState& s = game_.state;
-    // A perfect player, and the multipliers' player, always bets five coins on every hand.
-    const bool playMax = options_.perfectPlay || options_.multipliers;
-    const int64_t needed = (playMax ? int64_t{kMaxCoins} : 1) * CoinCost(s.round);
+    const int64_t needed = (PlaysMax() ? int64_t{kMaxCoins} : 1) * CoinCost(s.round);
     while (s.vPoints < needed) {
         const int64_t before = s.vPoints;
         ClickControl(game_, TableControl::CashIn);
@@ -137,9 +138,8 @@ std::optional<QString> SoakTable::Bet()
     GameState& s = game_.state;
     const int64_t before = s.vPoints;
     const int64_t cost = CoinCost(s.round);
-    const bool playMax = options_.perfectPlay || options_.multipliers;
-    const int wanted = playMax ? 5 : 1 + Below(5);
-    if (wanted == 5 && (playMax || Below(2) == 0)) {
+    const int wanted = PlaysMax() ? 5 : 1 + Below(5);
+    if (wanted == 5 && (PlaysMax() || Below(2) == 0)) {
         ClickControl(game_, TableControl::MaxBet);  // bets and deals
     } else {
         for (int i = 0; i < wanted && s.vPoints >= cost; ++i)
@@ -179,7 +179,7 @@ std::optional<QString> SoakTable::Hold()
         holds = options_.multiplierHolds(dealt, options_.type, ShownMultipliers());
         ++figures_.bestHoldHands;
     } else if (options_.bestHolds &&
-        (options_.perfectPlay || std::generate_canonical<double, 53>(choices_) < options_.bestHoldShare)) {
+               (options_.perfectPlay || std::generate_canonical<double, 53>(choices_) < options_.bestHoldShare)) {
         holds = options_.bestHolds(dealt, options_.type);
         ++figures_.bestHoldHands;
     } else {
@@ -482,6 +482,10 @@ QStringList SoakReport(const SoakOptions& options, const SoakFigures& f)
         QStringLiteral("seed: %1").arg(options.seed),
         QStringLiteral("hands: %1").arg(f.hands),
         QStringLiteral("hands a round: %1").arg(options.handsPerRound),
+    };
+    if (options.multipliers)
+        lines += QStringLiteral("multipliers: on");
+    lines += {
         QStringLiteral("hands won: %1").arg(f.handsWon),
         QStringLiteral("double ups taken: %1").arg(f.doubleUpsTaken),
         QStringLiteral("credits added: %1").arg(f.creditsAdded),
@@ -489,8 +493,6 @@ QStringList SoakReport(const SoakOptions& options, const SoakFigures& f)
         QStringLiteral("credits won: %1").arg(f.creditsWon),
         QStringLiteral("observed return: %1%").arg(returned, 0, 'f', 3),
     };
-    if (options.multipliers)
-        lines.insert(4, QStringLiteral("multipliers: on"));
     if (options.bestHolds || options.multiplierHolds)
         lines += QStringLiteral("hands held the best way: %1").arg(f.bestHoldHands);
     const CardChiSquare cards = NewDealChiSquare(f);
