@@ -79,14 +79,25 @@ perfect_play_soak() {  # perfect_play_soak GAME
     ./build-sanitize/quintaro-analyze soak "$1" 100000 --seed 2027 --perfect-play |
         grep -E "^(game|observed return|cards chi-square|perfect-play return|standard errors from it|hands per second)"
 }
-# Ten hands a round from one deal, played perfectly, one game of each family: every extra hand's
-# rules are checked after each round, and the return lies within 3 standard errors (over rounds).
-ten_hand_soak() {  # ten_hand_soak GAME
-    ./build-sanitize/quintaro-analyze soak "$1" 30000 --hands 10 --seed 2028 --perfect-play |
-        grep -E "^(game|hands a round|observed return|perfect-play return|standard errors from it|hands per second)" |
+# Prints a soak's report lines and fails unless its return lies within 3 standard errors.
+within_three_standard_errors() {
+    grep -E "^(game|hands a round|multipliers|observed return|perfect-play return|standard errors from it|hands per second)" |
         awk '{ print }
             /^standard errors from it:/ { found = 1; x = $NF < 0 ? -$NF : $NF; if (x > 3) bad = 1 }
             END { exit (found && !bad) ? 0 : 1 }'
+}
+# Ten hands a round from one deal, played perfectly, one game of each family: every extra hand's
+# rules are checked after each round, and the return lies within 3 standard errors (over rounds).
+ten_hand_soak() {  # ten_hand_soak GAME
+    ./build-sanitize/quintaro-analyze soak "$1" 30000 --hands 10 --seed 2028 --perfect-play | within_three_standard_errors
+}
+# Multipliers on LINES lines, played perfectly for 30,000 rounds: each line's pay and the multiplier
+# it carries on are checked after every round, and the return lies within 3 standard errors of
+# multiplier play's exact return (over batches of rounds, as each round's multipliers come from the
+# round before).
+multiplier_soak() {  # multiplier_soak GAME LINES
+    ./build-sanitize/quintaro-analyze soak "$1" $((30000 * $2)) --hands "$2" --seed 2029 --multipliers --perfect-play |
+        within_three_standard_errors
 }
 # run_two_at_a_time CHECK...: each CHECK is a function and its arguments, as one string.
 run_two_at_a_time() {
@@ -131,6 +142,7 @@ checks=(
     # Two Jokers: a 54-card deck, its cards' chi-square and its own wild hands.
     "soak djp 30000"
     "ten_hand_soak jb96" "ten_hand_soak tob65" "ten_hand_soak ddb96" "ten_hand_soak dw" "ten_hand_soak jp"
+    "multiplier_soak jb96 10" "multiplier_soak ddb96 3"
 )
 run_two_at_a_time "${checks[@]}"
 

@@ -10,6 +10,7 @@
 #include "table/TableLayout.h"
 #include "rules/Cards.h"
 #include "rules/Deck.h"
+#include "rules/Multipliers.h"
 #include "tools/ChiSquare.h"
 #include "tools/SoakHost.h"
 
@@ -20,6 +21,7 @@
 #include <numeric>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace qn {
 namespace {
@@ -45,6 +47,8 @@ public:
           hands_(options.handsPerRound)
     {
         figures_.handsPerRound = hands_;
+        figures_.multipliers = options.multipliers;
+        carried_.assign(static_cast<std::size_t>(hands_), 1);
     }
 
     // The table as start-up leaves it, the game chosen and Double Up on, as the menus do.
@@ -56,6 +60,11 @@ public:
         figures_.deckSize = Deck(*options_.type->family).size();
         if (!game_.state.bDoubleUp)
             ToggleDoubleUp(game_.menus, game_.state);
+        if (options_.multipliers) {
+            ToggleMultipliers(game_);  // as the player turns it on, between hands
+            if (!MultipliersInPlay(game_.state.round) || !game_.menus.OptionsMenu_Multipliers.checked)
+                return QStringLiteral("Options › Multipliers did not put the multipliers in play");
+        }
         return Messages();
     }
 
@@ -66,6 +75,9 @@ public:
 
 private:
     int Below(int n) { return static_cast<int>(choices_() % static_cast<uint64_t>(n)); }
+    // A perfect player, and one playing the multipliers (ten coins a line), bets five coins on
+    // every hand.
+    bool PlaysMax() const { return options_.perfectPlay || options_.multipliers; }
     std::optional<QString> Messages() const
     {
         if (host_.messages.empty())
@@ -78,8 +90,18 @@ private:
     std::optional<QString> AnswerDoubleUp(int64_t paid);
     std::optional<QString> CheckCardsDiffer() const;
     std::optional<QString> CheckExtraHands(const FiveCards& dealt, unsigned held) const;
-    // The round's extra hands as the pay table pays them, each paying category counted.
+    // The pay row `cards` make in the game, none when they pay nothing.
+    std::optional<PayRow> RowOf(const FiveCards& cards) const;
+    // The round's extra hands as the pay table pays them, times what their lines carried, each
+    // paying category counted.
     int64_t PayExtraHands();
+    // What each line's badge on the table shows it carries into this hand, the player's first.
+    std::vector<int> ShownMultipliers() const;
+    // After the deal: every line carries what its last hand earned, on the table and in the round.
+    std::optional<QString> CheckCarriedMultipliers() const;
+    // After the draw: every line was paid its win times what it carried and carries what its hand
+    // earned into the next round.
+    std::optional<QString> CheckEarnedMultipliers();
     std::optional<QString> CheckBetweenHands() const;
 
     const SoakOptions& options_;
@@ -89,14 +111,18 @@ private:
     SoakFigures figures_;
     std::array<int64_t, kHandCategoryCount> wins_{};  // uncapped counts of the paying categories
     int coins_ = 0;
+    int64_t roundBet_ = 0;  // the credits this round's bet took
     int hands_ = 1;  // hands a round
+    // What each line carries into this round by the soak's own count, from the hands it saw.
+    std::vector<int> carried_;
+    int64_t batchWon_ = 0;
+    int batchRounds_ = 0;
 };
 
 std::optional<QString> SoakTable::AddCreditsWhenOut()
 {
     GameState& s = game_.state;
-    // A perfect player always bets five coins on every hand.
-    const int64_t needed = options_.perfectPlay ? int64_t{kMaxCoins} * hands_ : hands_;
+    const int64_t needed = (PlaysMax() ? int64_t{kMaxCoins} : 1) * CoinCost(s.round);
     while (s.vPoints < needed) {
         const int64_t before = s.vPoints;
         ClickControl(game_, TableControl::CashIn);
@@ -111,11 +137,12 @@ std::optional<QString> SoakTable::Bet()
 {
     GameState& s = game_.state;
     const int64_t before = s.vPoints;
-    const int wanted = options_.perfectPlay ? 5 : 1 + Below(5);
-    if (wanted == 5 && (options_.perfectPlay || Below(2) == 0)) {
+    const int64_t cost = CoinCost(s.round);
+    const int wanted = PlaysMax() ? 5 : 1 + Below(5);
+    if (wanted == 5 && (PlaysMax() || Below(2) == 0)) {
         ClickControl(game_, TableControl::MaxBet);  // bets and deals
     } else {
-        for (int i = 0; i < wanted && s.vPoints >= hands_; ++i)
+        for (int i = 0; i < wanted && s.vPoints >= cost; ++i)
             ClickControl(game_, TableControl::Bet1);
         // The fifth coin, or the last credit, deals by itself.
         if (s.round.iGameState == kNoHandInProgress)
@@ -125,15 +152,21 @@ std::optional<QString> SoakTable::Bet()
     for (int i = 1; i <= 5; ++i)
         if (IsCardCode(s.round.iHand(i)))
             ++figures_.newDealCards[static_cast<std::size_t>(s.round.iHand(i))];
-    if (coins_ != std::min<int64_t>(wanted, before / hands_))
+    if (coins_ != std::min<int64_t>(wanted, before / cost))
         return QStringLiteral("%1 coins bet where %2 were asked for with %3 credits").arg(coins_).arg(wanted).arg(before);
-    if (s.vPoints != before - int64_t{coins_} * hands_)
+    if (s.vPoints != before - int64_t{coins_} * cost)
         return QStringLiteral("betting %1 coins a hand took the credits from %2 to %3").arg(coins_).arg(before).arg(s.vPoints);
+    if (options_.multipliers && before - s.vPoints != int64_t{kMultiplierCoinsPerLine} * hands_)
+        return QStringLiteral("Play Max with multipliers on %1 lines cost %2 credits, not %3 a line")
+            .arg(hands_).arg(before - s.vPoints).arg(kMultiplierCoinsPerLine);
     if (game_.table.Coins.picture != pic::DigitZero + coins_)
         return QStringLiteral("COINS does not show the %1 coins bet").arg(coins_);
     if (s.round.iGameState != kDrawPending)
         return QStringLiteral("no hand dealt after the bet (iGameState %1)").arg(s.round.iGameState);
-    figures_.creditsBet += int64_t{coins_} * hands_;
+    roundBet_ = before - s.vPoints;
+    figures_.creditsBet += roundBet_;
+    if (auto fault = CheckCarriedMultipliers())
+        return fault;
     return CheckCardsDiffer();
 }
 
@@ -142,8 +175,11 @@ std::optional<QString> SoakTable::Hold()
     GameState& s = game_.state;
     const FiveCards dealt = HandOnTable(s.round).cards;
     Holds holds{};
-    if (options_.bestHolds &&
-        (options_.perfectPlay || std::generate_canonical<double, 53>(choices_) < options_.bestHoldShare)) {
+    if (options_.multipliers && options_.perfectPlay && options_.multiplierHolds) {
+        holds = options_.multiplierHolds(dealt, options_.type, ShownMultipliers());
+        ++figures_.bestHoldHands;
+    } else if (options_.bestHolds &&
+               (options_.perfectPlay || std::generate_canonical<double, 53>(choices_) < options_.bestHoldShare)) {
         holds = options_.bestHolds(dealt, options_.type);
         ++figures_.bestHoldHands;
     } else {
@@ -188,17 +224,80 @@ std::optional<QString> SoakTable::CheckExtraHands(const FiveCards& dealt, unsign
     return std::nullopt;
 }
 
+std::optional<PayRow> SoakTable::RowOf(const FiveCards& cards) const
+{
+    return PayRowFor(options_.type, EvaluateHand(cards, options_.type->family->rules).rank);
+}
+
 int64_t SoakTable::PayExtraHands()
 {
     int64_t paid = 0;
-    for (const PlayedHand& h : ExtraHandsOf(game_.state.round)) {
-        const auto row = PayRowFor(options_.type, EvaluateHand(h.hand.cards, options_.type->family->rules).rank);
+    const std::span<const PlayedHand> extraHands = ExtraHandsOf(game_.state.round);
+    for (std::size_t n = 0; n < extraHands.size(); ++n) {
+        const auto row = RowOf(extraHands[n].hand.cards);
         if (!row)
             continue;
-        paid += WinAmount(PayTableFor(options_.type), row->category, coins_);
+        paid += WinAmount(PayTableFor(options_.type), row->category, coins_) * carried_[n + 1];
         ++wins_[static_cast<std::size_t>(row->category)];
     }
     return paid;
+}
+
+std::vector<int> SoakTable::ShownMultipliers() const
+{
+    const Table& t = game_.table;
+    std::vector<int> shown{t.playerMultipliers.current};
+    for (const ExtraHandPanel& panel : t.extraHands)
+        shown.push_back(panel.multipliers.current);
+    return shown;
+}
+
+std::optional<QString> SoakTable::CheckCarriedMultipliers() const
+{
+    if (!options_.multipliers)
+        return std::nullopt;
+    const std::vector<int> shown = ShownMultipliers();
+    if (shown.size() != carried_.size())
+        return QStringLiteral("the table shows %1 lines' multipliers on %2 lines").arg(shown.size()).arg(hands_);
+    for (int line = 0; line < hands_; ++line) {
+        const int carried = carried_[static_cast<std::size_t>(line)];
+        if (shown[static_cast<std::size_t>(line)] != carried || LineMultiplier(game_.state.round, line) != carried)
+            return QStringLiteral("line %1 was dealt carrying x%2 (the table shows x%3) where its last hand earned x%4")
+                .arg(line + 1).arg(LineMultiplier(game_.state.round, line)).arg(shown[static_cast<std::size_t>(line)]).arg(carried);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> SoakTable::CheckEarnedMultipliers()
+{
+    if (!options_.multipliers)
+        return std::nullopt;
+    const Round& round = game_.state.round;
+    const Table& t = game_.table;
+    if (round.hands.size() != carried_.size())
+        return QStringLiteral("%1 hands drawn on %2 lines").arg(round.hands.size()).arg(hands_);
+    std::vector<int> earned;
+    for (int line = 0; line < hands_; ++line) {
+        const PlayedHand& played = round.hands[static_cast<std::size_t>(line)];
+        const int carried = carried_[static_cast<std::size_t>(line)];
+        const auto row = RowOf(played.hand.cards);
+        const int64_t win = row ? WinAmount(PayTableFor(options_.type), row->category, coins_) : 0;
+        const int next = row ? MultiplierEarned(options_.type, row->category, hands_) : 1;
+        if (played.win != win * carried || played.multiplier != carried)
+            return QStringLiteral("line %1 was paid %2 (at x%3) on a win of %4 carrying x%5")
+                .arg(line + 1).arg(played.win).arg(played.multiplier).arg(win).arg(carried);
+        if (LineMultiplier(round, line) != next || played.earned != next)
+            return QStringLiteral("line %1 carries x%2 into its next hand (its hand says x%3) where its win earns x%4")
+                .arg(line + 1).arg(LineMultiplier(round, line)).arg(played.earned).arg(next);
+        const LineMultiplierBadge& badge =
+            line == 0 ? t.playerMultipliers : t.extraHands[static_cast<std::size_t>(line - 1)].multipliers;
+        if (badge != LineMultiplierBadge{carried, next})
+            return QStringLiteral("line %1's badge shows x%2 then x%3, not x%4 then x%5")
+                .arg(line + 1).arg(badge.current).arg(badge.next).arg(carried).arg(next);
+        earned.push_back(next);
+    }
+    carried_ = std::move(earned);
+    return std::nullopt;
 }
 
 std::optional<QString> SoakTable::AnswerDoubleUp(int64_t paid)
@@ -276,22 +375,29 @@ std::optional<QString> SoakTable::PlayHand()
     if (auto fault = Hold())
         return fault;
 
-    const FiveCards drawn = HandOnTable(s.round).cards;
-    const auto row = PayRowFor(options_.type, EvaluateHand(drawn, options_.type->family->rules).rank);
-    int64_t paid = row ? WinAmount(PayTableFor(options_.type), row->category, coins_) : 0;
+    const auto row = RowOf(HandOnTable(s.round).cards);
+    int64_t paid = row ? WinAmount(PayTableFor(options_.type), row->category, coins_) * carried_.front() : 0;
     if (row)
         ++wins_[static_cast<std::size_t>(row->category)];
     paid += PayExtraHands();
     if (s.round.vAmtPaid != paid)
         return QStringLiteral("the draw paid %1 where the pay table says %2").arg(s.round.vAmtPaid).arg(paid);
+    if (auto fault = CheckEarnedMultipliers())
+        return fault;
     if (auto fault = AnswerDoubleUp(paid))
         return fault;
 
-    const int64_t won = s.vPoints - (afterAdding - int64_t{coins_} * hands_);
+    const int64_t won = s.vPoints - (afterAdding - roundBet_);
     if (won != s.round.vAmtPaid)
         return QStringLiteral("the credits grew by %1 on a win of %2").arg(won).arg(s.round.vAmtPaid);
     figures_.creditsWon += won;
     figures_.creditsWonSquared += double(won) * double(won);
+    batchWon_ += won;
+    if (++batchRounds_ == kReturnBatchRounds) {
+        figures_.batchWins.push_back(batchWon_);
+        batchWon_ = 0;
+        batchRounds_ = 0;
+    }
     figures_.handsWon = std::accumulate(wins_.begin(), wins_.end(), int64_t{0});
     if (auto fault = Messages())
         return fault;
@@ -320,6 +426,8 @@ std::variant<SoakFigures, SoakFault> RunSoak(const SoakOptions& options)
 
 double ReturnStandardError(const SoakFigures& f)
 {
+    if (f.multipliers)
+        return BatchReturnStandardError(f);
     const int64_t roundCount = f.hands / std::max(1, f.handsPerRound);
     if (roundCount < 2 || f.creditsBet <= 0)
         return 0.0;
@@ -328,6 +436,22 @@ double ReturnStandardError(const SoakFigures& f)
     const double variance = std::max(0.0, (f.creditsWonSquared - rounds * mean * mean) / (rounds - 1));
     const double betPerRound = double(f.creditsBet) / rounds;
     return std::sqrt(variance / rounds) / betPerRound;
+}
+
+double BatchReturnStandardError(const SoakFigures& f)
+{
+    const auto batches = static_cast<double>(f.batchWins.size());
+    const int64_t roundCount = f.hands / std::max(1, f.handsPerRound);
+    if (batches < 2 || roundCount <= 0 || f.creditsBet <= 0)
+        return 0.0;
+    const double mean = std::accumulate(f.batchWins.begin(), f.batchWins.end(), 0.0) / batches;
+    double squares = 0;
+    for (const int64_t won : f.batchWins)
+        squares += (double(won) - mean) * (double(won) - mean);
+    // The spread of one batch, over the batches the whole run's rounds make.
+    const double batchesPlayed = double(roundCount) / kReturnBatchRounds;
+    const double betPerBatch = double(f.creditsBet) / batchesPlayed;
+    return std::sqrt(squares / (batches - 1) / batchesPlayed) / betPerBatch;
 }
 
 CardChiSquare NewDealChiSquare(const SoakFigures& f)
@@ -358,6 +482,10 @@ QStringList SoakReport(const SoakOptions& options, const SoakFigures& f)
         QStringLiteral("seed: %1").arg(options.seed),
         QStringLiteral("hands: %1").arg(f.hands),
         QStringLiteral("hands a round: %1").arg(options.handsPerRound),
+    };
+    if (options.multipliers)
+        lines += QStringLiteral("multipliers: on");
+    lines += {
         QStringLiteral("hands won: %1").arg(f.handsWon),
         QStringLiteral("double ups taken: %1").arg(f.doubleUpsTaken),
         QStringLiteral("credits added: %1").arg(f.creditsAdded),
@@ -365,7 +493,7 @@ QStringList SoakReport(const SoakOptions& options, const SoakFigures& f)
         QStringLiteral("credits won: %1").arg(f.creditsWon),
         QStringLiteral("observed return: %1%").arg(returned, 0, 'f', 3),
     };
-    if (options.bestHolds)
+    if (options.bestHolds || options.multiplierHolds)
         lines += QStringLiteral("hands held the best way: %1").arg(f.bestHoldHands);
     const CardChiSquare cards = NewDealChiSquare(f);
     lines += QStringLiteral("cards chi-square %1 (%2 degrees of freedom)")
@@ -379,13 +507,14 @@ QStringList SoakReport(const SoakOptions& options, const SoakFigures& f)
 int RunSoakCommand(const QStringList& arguments, QTextStream& out, QTextStream& err, const PerfectPlayer* perfect)
 {
     const auto usage = [&] {
-        err << "usage: quintaro-analyze soak GAME HANDS [--hands N] [--seed S] [--perfect-play]  (GAME: "
+        err << "usage: quintaro-analyze soak GAME HANDS [--hands N] [--seed S] [--perfect-play] [--multipliers]  (GAME: "
             << BuiltInGameIds() << ")\n";
         return kBadArguments;
     };
     QStringList args = arguments;
     SoakOptions options;
     options.perfectPlay = args.removeAll(QStringLiteral("--perfect-play")) > 0;
+    options.multipliers = args.removeAll(QStringLiteral("--multipliers")) > 0;
     if (options.perfectPlay && !perfect)
         return usage();
     if (const auto at = args.indexOf(QStringLiteral("--hands")); at >= 0) {
@@ -405,8 +534,26 @@ int RunSoakCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
         return usage();
     options.type = *type;
     options.seed = *seed;
-    if (options.perfectPlay)
+    if (options.multipliers && !IsMultiplierLineCount(options.handsPerRound)) {
+        err << "soak: multipliers are played on 3, 5 or 10 hands a round (--hands 3, 5 or 10)\n";
+        return kBadArguments;
+    }
+    if (options.multipliers && !OffersMultipliers(*type)) {
+        QStringList offering;
+        for (GameType game : AllGameTypes())
+            if (OffersMultipliers(game))
+                offering += GameTypeId(game);
+        err << "soak: " << args[1] << " does not offer multipliers (these do: " << offering.join(QStringLiteral(", "))
+            << ")\n";
+        return kBadArguments;
+    }
+    if (options.perfectPlay && options.multipliers && (!perfect->multiplierHolds || !perfect->multiplierReturn))
+        return usage();
+    if (options.perfectPlay) {
         options.bestHolds = perfect->bestHolds;
+        if (options.multipliers)
+            options.multiplierHolds = perfect->multiplierHolds;
+    }
 
     QElapsedTimer clock;
     clock.start();
@@ -431,8 +578,14 @@ int RunSoakCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     if (!options.perfectPlay)
         return status;
     // Perfect play's wins measure what the game's deal really returns, beside its exact return.
-    const double exact = perfect->returnRate(options.type);
+    const double exact = options.multipliers ? perfect->multiplierReturn(options.type, options.handsPerRound)
+                                             : perfect->returnRate(options.type);
     const double observed = double(figures.creditsWon) / double(figures.creditsBet);
+    if (options.multipliers && figures.batchWins.size() < 2) {
+        err << "soak " << args[1] << ": the return check needs at least " << 2 * kReturnBatchRounds
+            << " rounds with multipliers\n";
+        return kBrokenRule;
+    }
     const double deviations = (observed - exact) / std::max(ReturnStandardError(figures), 1e-12);
     out << "perfect-play return: " << QString::number(100.0 * exact, 'f', 3) << "%\n";
     out << "standard errors from it: " << QString::number(deviations, 'f', 2) << "\n";

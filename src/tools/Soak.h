@@ -15,7 +15,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <variant>
+#include <vector>
 
 class QTextStream;
 
@@ -25,6 +27,10 @@ namespace qn {
 using Holds = std::array<bool, 5>;
 // A strategy that names the best holds for a dealt hand of the game.
 using HoldChooser = std::function<Holds(const FiveCards& dealt, GameType type)>;
+// A strategy that names the best holds for a dealt hand when each line carries a multiplier into
+// its hand (one a line, the player's first).
+using MultiplierHoldChooser =
+    std::function<Holds(const FiveCards& dealt, GameType type, std::span<const int> multipliers)>;
 
 struct SoakOptions {
     GameType type = StartUpGameOrder().front();
@@ -38,7 +44,14 @@ struct SoakOptions {
     // so the observed return estimates the game's perfect-play return at five coins.
     bool perfectPlay = false;
     int handsPerRound = 1;  // hands dealt from each deal
+    // Options › Multipliers turned on before play (handsPerRound 3, 5 or 10 on a game that offers
+    // them): every round bets Play Max, and perfect play holds by multiplierHolds.
+    bool multipliers = false;
+    MultiplierHoldChooser multiplierHolds{};
 };
+
+// The rounds of a batch for the return's standard error with multipliers.
+inline constexpr int kReturnBatchRounds = 100;
 
 struct SoakFigures {
     int64_t hands = 0;
@@ -50,6 +63,8 @@ struct SoakFigures {
     int64_t doubleUpsTaken = 0;
     int64_t bestHoldHands = 0;
     double creditsWonSquared = 0;  // the sum of each round's win squared, for the return's spread
+    bool multipliers = false;
+    std::vector<int64_t> batchWins;  // credits won in each whole batch of kReturnBatchRounds rounds
     int deckSize = 52;
     std::array<int64_t, kHighestCardCode + 1> newDealCards{};  // how often each card code came up in a new deal
 };
@@ -80,23 +95,33 @@ std::variant<SoakFigures, SoakFault> RunSoak(const SoakOptions& options);
 QStringList SoakReport(const SoakOptions& options, const SoakFigures& figures);
 
 // What the perfect-play soak needs from the strategy engine: the best holds of a deal and the
-// game's exact return under perfect play at five coins.
+// game's exact return under perfect play at five coins; with multipliers, the best holds for the
+// lines' multipliers and the exact long-run return per coin at ten coins a line.
 struct PerfectPlayer {
     HoldChooser bestHolds;
     std::function<double(GameType type)> returnRate;
+    MultiplierHoldChooser multiplierHolds{};
+    std::function<double(GameType type, int lines)> multiplierReturn{};
 };
 
 // The standard error of the observed return, from the spread of the wins per round (the hands
-// of a round share their deal, so they are not independent).
+// of a round share their deal, so they are not independent); with multipliers, from the spread of
+// the batches' wins (BatchReturnStandardError).
 double ReturnStandardError(const SoakFigures& figures);
+// A round's multipliers come from the round before, so rounds are not independent: the spread of
+// the wins of batches of kReturnBatchRounds rounds (as good as independent) gives the standard
+// error instead. 0 with fewer than two batches.
+double BatchReturnStandardError(const SoakFigures& figures);
 
-// quintaro-analyze soak GAME HANDS [--hands N] [--seed S] [--perfect-play]: plays HANDS hands in
-// rounds of N (1, 3, 5, 10, 50 or 100; 1 without the option), prints the figures and the hands
-// per second and returns 0, or prints the first broken rule with the seed and hand to replay it
+// quintaro-analyze soak GAME HANDS [--hands N] [--seed S] [--perfect-play] [--multipliers]: plays
+// HANDS hands in rounds of N (1, 3, 5, 10, 50 or 100; 1 without the option), prints the figures
+// and the hands per second and returns 0, or prints the first broken rule with the seed and hand to replay it
 // and returns 1; bad arguments return 2. It also returns 1 when the new deals' card counts are
 // beyond the chi-square check's tail. With --perfect-play (which needs `perfect`) the soak plays
 // perfectly, prints the exact return and how many standard errors the observed return lies from
-// it, and returns 1 beyond kReturnCheckStandardErrors.
+// it, and returns 1 beyond kReturnCheckStandardErrors. --multipliers (N 3, 5 or 10 and a game
+// that offers them) plays with Options › Multipliers on, checks every line's pay and multiplier
+// after each round, and with --perfect-play compares with the exact return of multiplier play.
 int RunSoakCommand(const QStringList& args, QTextStream& out, QTextStream& err,
                    const PerfectPlayer* perfect = nullptr);
 

@@ -347,19 +347,29 @@ int Games(const QStringList& args, QTextStream& out, QTextStream& err)
     return 0;
 }
 
+Holds HoldsOfMask(unsigned mask)
+{
+    Holds holds{};
+    for (std::size_t i = 0; i < holds.size(); ++i)
+        holds[i] = ((mask >> i) & 1u) != 0;
+    return holds;
+}
+
 PerfectPlayer StrategyPlayer()
 {
     const HoldAdvisor advisor = StrategyHoldAdvisor();
     const PerfectPlayAnalyser analyser = StrategyPerfectPlay();
     PerfectPlayer player;
     player.bestHolds = [advisor](const FiveCards& dealt, GameType type) {
-        const unsigned mask = advisor(type, kDefaultCoins, dealt).Best().mask;
-        qn::Holds holds{};
-        for (std::size_t i = 0; i < holds.size(); ++i)
-            holds[i] = ((mask >> i) & 1u) != 0;
-        return holds;
+        return HoldsOfMask(advisor(type, kDefaultCoins, dealt).Best().mask);
     };
     player.returnRate = [analyser](GameType type) { return analyser(type, kDefaultCoins).returnRate; };
+    // The soak checks the game and line count before it plays, so neither throws here.
+    player.multiplierHolds = [](const FiveCards& dealt, GameType type, std::span<const int> multipliers) {
+        const auto& strategy = MultiplierStrategy::For(type, static_cast<int>(multipliers.size()));
+        return HoldsOfMask(strategy.Advice(dealt, multipliers).front().held);
+    };
+    player.multiplierReturn = [](GameType type, int lines) { return MultiplierStrategy::For(type, lines).perfectReturn(); };
     return player;
 }
 

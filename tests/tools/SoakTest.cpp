@@ -1,14 +1,18 @@
 // The soak plays every game through the player's input path without breaking a rule, replays the
-// same hands from the same seed, lets a hold strategy take the share of hands it is given, and
-// refuses bad arguments.
+// same hands from the same seed, lets a hold strategy take the share of hands it is given, plays
+// with multipliers within their rules and checks their return, and refuses bad arguments.
 
 #include "rules/Deck.h"
 #include "rules/GameVariants.h"
+#include "rules/Multipliers.h"
 #include "tools/ChiSquare.h"
 #include "tools/Soak.h"
 
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace qn::test {
@@ -95,6 +99,79 @@ TEST(Soak, ReturnStandardErrorComesFromTheSpreadOfTheWins)
     EXPECT_NEAR(ReturnStandardError(f), std::sqrt(100.0 / 3 / 4) / 5, 1e-12);
 }
 
+TEST(Soak, WithMultipliersEveryLineBetsTenAndTheHoldsSeeEachLinesMultiplier)
+{
+    SoakOptions options{GameTypeWithId(u"jb96"), 3 * 400, 12, {}, 0.0};
+    options.handsPerRound = 3;
+    options.multipliers = true;
+    options.perfectPlay = true;
+    int asked = 0;
+    int highest = 0;
+    options.multiplierHolds = [&](const FiveCards&, GameType, std::span<const int> multipliers) {
+        EXPECT_EQ(multipliers.size(), 3u);
+        ++asked;
+        for (int m : multipliers)
+            highest = std::max(highest, m);
+        return Holds{true, true, false, false, false};
+    };
+    // Every round's pays and multipliers are checked inside the soak: a fault fails here.
+    const SoakFigures f = SoakWithoutFault(options);
+    EXPECT_EQ(asked, 400);
+    EXPECT_GT(highest, 1);
+    EXPECT_EQ(f.creditsBet, 400 * 3 * kMultiplierCoinsPerLine);
+    EXPECT_EQ(f.batchWins.size(), 4u);
+    EXPECT_TRUE(SoakReport(options, f).contains(QStringLiteral("multipliers: on")));
+}
+
+TEST(Soak, WithMultipliersTheReturnIsCheckedAgainstMultiplierPlaysOwn)
+{
+    std::vector<int> linesAsked;
+    PerfectPlayer player{[](const FiveCards&, GameType) { return Holds{}; }, [](GameType) { return 0.25; },
+                         [](const FiveCards&, GameType, std::span<const int>) { return Holds{}; },
+                         [&](GameType type, int lines) {
+                             EXPECT_EQ(type, GameTypeWithId(u"bp85"));
+                             linesAsked.push_back(lines);
+                             return 0.9;
+                         }};
+    QString printed, errors;
+    QTextStream out(&printed), err(&errors);
+    EXPECT_EQ(RunSoakCommand({"soak", "bp85", "3000", "--hands", "5", "--seed", "4", "--perfect-play", "--multipliers"},
+                             out, err, &player),
+              1);
+    out.flush();
+    err.flush();
+    EXPECT_EQ(linesAsked, std::vector<int>{5});
+    EXPECT_TRUE(printed.contains(QStringLiteral("perfect-play return: 90.000%\n"))) << printed.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("standard errors from the perfect-play return"))) << errors.toStdString();
+}
+
+TEST(Soak, BatchReturnStandardErrorComesFromTheSpreadOfTheBatches)
+{
+    struct Case {
+        int64_t rounds;
+        std::vector<int64_t> batchWins;
+        double expected;
+    };
+    // Rounds of 3 hands betting 30 credits. Batch wins 900, 1500 and 2400: mean 1600, sample
+    // variance 570,000; the spread of one batch scaled to the run's rounds in batches of 100.
+    const Case cases[] = {
+        {300, {900, 1500, 2400}, std::sqrt(570000.0 / 3) / 3000},
+        {350, {900, 1500, 2400}, std::sqrt(570000.0 / 3.5) / 3000},  // the unfinished batch's rounds count
+        {300, {1500, 1500, 1500}, 0.0},
+        {150, {1500}, 0.0},  // one batch has no spread to measure
+    };
+    for (const Case& c : cases) {
+        SoakFigures f;
+        f.handsPerRound = 3;
+        f.hands = 3 * c.rounds;
+        f.creditsBet = 30 * c.rounds;
+        f.batchWins = c.batchWins;
+        f.multipliers = true;
+        EXPECT_NEAR(BatchReturnStandardError(f), c.expected, 1e-12) << c.rounds;
+        EXPECT_DOUBLE_EQ(ReturnStandardError(f), BatchReturnStandardError(f));
+    }
+}
+
 TEST(Soak, NewDealCardCountsGiveTheScaledChiSquare)
 {
     SoakFigures even;
@@ -159,7 +236,11 @@ TEST(Soak, CommandPrintsTheFiguresAndRefusesBadArguments)
     const QStringList bad[] = {{"soak"}, {"soak", "xx", "10"}, {"soak", "dw", "0"}, {"soak", "dw", "ten"},
                                {"soak", "dw", "10", "--seed"}, {"soak", "dw", "10", "--seed", "x"},
                                {"soak", "dw", "10", "--sead", "1"},
-                               {"soak", "dw", "10", "--perfect-play"}};  // no strategy engine here
+                               {"soak", "dw", "10", "--perfect-play"},  // no strategy engine here
+                               // multipliers: on 3, 5 or 10 hands a round, of a game that offers them
+                               {"soak", "jb96", "30", "--multipliers"},
+                               {"soak", "jb96", "100", "--hands", "50", "--multipliers"},
+                               {"soak", "jp", "30", "--hands", "3", "--multipliers"}};
     for (const QStringList& args : bad)
         EXPECT_EQ(RunSoakCommand(args, out, err), 2) << args.join(' ').toStdString();
 }

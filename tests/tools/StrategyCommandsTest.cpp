@@ -1,7 +1,7 @@
 // The holds command prints every hold best first (with --detail also what its draws end in), --pays
-// replaces the pays of the rows in their order, the perfect-play soak holds with the engine, the
-// ruin command gives the chance of going broke and the bankrolls that keep it at 1%, 5% and 50%,
-// and bad input gives one line on stderr and exit status 2.
+// replaces the pays of the rows in their order, the perfect-play soak holds with the engine (with
+// multipliers too), the ruin command gives the chance of going broke and the bankrolls that keep it
+// at 1%, 5% and 50%, and bad input gives one line on stderr and exit status 2.
 
 #include "rules/GameVariants.h"
 #include "tools/StrategyCommands.h"
@@ -87,6 +87,20 @@ TEST(SoakCommand, PerfectPlayHoldsEveryHandTheEnginesWayAndPrintsTheExactReturn)
     EXPECT_TRUE(run.out.contains(QStringLiteral("credits bet: 1500")));
     EXPECT_TRUE(run.out.contains(QStringLiteral("perfect-play return: 99.544%")));
     EXPECT_TRUE(run.out.filter(QStringLiteral("standard errors from it: ")).size() == 1);
+}
+
+TEST(SoakCommand, WithMultipliersHoldsTheEnginesWayAndPrintsMultiplierPlaysReturn)
+{
+    const CommandRun exact = Analyze(QStringLiteral("return jb96 --lines 3 --multipliers"));
+    ASSERT_EQ(exact.status, 0);
+    const double rate = exact.out.value(0).section(QLatin1Char(' '), 1, 1).toDouble();
+    const CommandRun run = Analyze(QStringLiteral("soak jb96 600 --hands 3 --seed 4 --perfect-play --multipliers"));
+    ASSERT_EQ(run.status, 0) << run.err.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("multipliers: on")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("hands held the best way: 200")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("credits bet: 6000")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("perfect-play return: %1%").arg(100.0 * rate, 0, 'f', 3)))
+        << run.out.join(QLatin1Char('\n')).toStdString();
 }
 
 // The number after the last blank of a line: "bankroll 5% 120" -> 120.
