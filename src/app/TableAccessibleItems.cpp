@@ -127,6 +127,17 @@ QString CardsSpoken(const std::array<int, 5>& pictures)
     return cards.join(QStringLiteral(", "));
 }
 
+// "; multiplier 4×; next hand 12×", as the line's badge shows it; nothing without a badge.
+QString BadgeSpoken(const LineMultiplierBadge& badge)
+{
+    QString text;
+    if (badge.current > 0)
+        text += QStringLiteral("; multiplier %1\u00d7").arg(badge.current);
+    if (badge.next > 0)
+        text += QStringLiteral("; next hand %1\u00d7").arg(badge.next);
+    return text;
+}
+
 // The groups of a round's hands: the player's row first, then the hands above it.
 void DescribeHandGroups(const Table& t, const Round& round, AccessibleItems& items)
 {
@@ -143,12 +154,13 @@ void DescribeHandGroups(const Table& t, const Round& round, AccessibleItems& ite
             std::array<int, 5> cards{};
             for (int i = 1; i <= 5; ++i)
                 cards[static_cast<std::size_t>(i - 1)] = t.HandPos(i).picture;
-            item.description = CardsSpoken(cards);
+            item.description = CardsSpoken(cards) + BadgeSpoken(t.playerMultipliers);
             const Rect first = t.HandPos(1).geometry;
             const Rect last = t.HandPos(5).geometry;
             item.geometry = {first.left, first.top, last.left + last.width - first.left, first.height};
         } else {
-            item.description = CardsSpoken(t.extraHands[static_cast<std::size_t>(n - 1)].cards);
+            const ExtraHandPanel& panel = t.extraHands[static_cast<std::size_t>(n - 1)];
+            item.description = CardsSpoken(panel.cards) + BadgeSpoken(panel.multipliers);
             item.geometry = boxes[static_cast<std::size_t>(n - 1)].hand;
         }
     }

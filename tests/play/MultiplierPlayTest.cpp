@@ -4,6 +4,7 @@
 
 #include "app/OptionsMenu.h"
 #include "app/PrepareMainWindow.h"
+#include "app/TableAccessibleItems.h"
 #include "files/SettingsEntries.h"
 #include "play/SetGame.h"
 #include "play/Announcements.h"
@@ -95,6 +96,13 @@ TEST(MultiplierPlay, RoundsPayTimesTheCarriedMultiplierAndCarryWhatTheyEarned)
     EXPECT_EQ(t.state.round.vAmtPaid, 155);
     EXPECT_EQ(t.Next(), (std::vector<int>{2, 12, 2}));
     EXPECT_EQ(t.Badges(), (std::vector<LineMultiplierBadge>{{12, 2}, {2, 12}, {3, 2}}));
+    // A screen reader hears each line's badge with its cards.
+    const AccessibleItems items = DescribeTable(t.table, t.state.round);
+    EXPECT_TRUE(items[kFirstHandGroupItem].description.endsWith(QStringLiteral("; multiplier 12\u00d7; next hand 2\u00d7")))
+        << items[kFirstHandGroupItem].description.toStdString();
+    EXPECT_EQ(items[kFirstHandGroupItem + 1].description,
+              QStringLiteral("Jack of Hearts, Jack of Diamonds, Jack of Spades, Four of Diamonds, Four of Hearts; "
+                             "multiplier 2\u00d7; next hand 12\u00d7"));
     EXPECT_EQ(SpokenRoundHand(t.state.round, 1), QStringLiteral("Hand 1 of 3: Jacks or Better, 12\u00d7 paid 60"));
     EXPECT_EQ(SpokenRoundHand(t.state.round, 2), QStringLiteral("Hand 2 of 3: Full House, 2\u00d7 paid 80"));
     const auto& said = t.table.announcements;
