@@ -185,13 +185,14 @@ bench_strategy_tables() {
 
 # Next-hand multipliers: for a game of each kind that offers them, the solve at 3, 5 and 10 lines
 # (the worth of a multiplier and both long-run returns; goal 30 s) and the advice for one deal with
-# any multipliers (goal 5 ms), beside the plain hold values of a deal.
+# any multipliers (goal 5 ms), a ten-line round drawn and paid in the engine (goal 1 ms), beside
+# the plain hold values of a deal.
 bench_multipliers() {
     configure
     cmake --build build-bench --target quintaro-bench > /dev/null
     echo "== multipliers =="
     local game
-    for game in jb96 bp85 ddb96 dw jp; do
+    for game in jb96 bp85 ddb96 tdb97 dw; do
         ./build-bench/quintaro-bench "$game" --multipliers
     done
 }

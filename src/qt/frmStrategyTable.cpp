@@ -71,7 +71,7 @@ frmStrategyTable::frmStrategyTable(Host& host, const Round& round, Table& table,
         tabs_->addTab(view, name);
     }
     if (OffersMultipliers(type_))
-        tabs_->addTab(MakeMultipliersPage(), QStringLiteral("Multipliers"));
+        tabs_->addTab(MakeMultipliersPage(round.iHandsPerRound), QStringLiteral("Multipliers"));
     tabs_->setCurrentIndex(HintTableSize(menus));
     connect(tabs_, &QTabWidget::currentChanged, this, Guarded(host_, windowTitle(), [this] { Refresh(); }));
     layout->addWidget(tabs_, 1);
@@ -131,7 +131,7 @@ const std::optional<StrategyCard>& frmStrategyTable::ShownCard() const
     return index >= 0 && index < kTableSizeCount ? cards_[static_cast<std::size_t>(index)] : kNoCard;
 }
 
-QWidget* frmStrategyTable::MakeMultipliersPage()
+QWidget* frmStrategyTable::MakeMultipliersPage(int handsPlayed)
 {
     auto* page = new QWidget(tabs_);
     page->setObjectName(QStringLiteral("pageMultipliers"));
@@ -143,7 +143,9 @@ QWidget* frmStrategyTable::MakeMultipliersPage()
     multiplierLines_->setAccessibleName(QStringLiteral("Lines"));
     for (const int lines : MultiplierLineCounts())
         multiplierLines_->addItem(QString::number(lines), lines);
-    multiplierLines_->setCurrentIndex(multiplierLines_->count() - 1);
+    // The lines being played, else the most.
+    const int played = multiplierLines_->findData(handsPlayed);
+    multiplierLines_->setCurrentIndex(played >= 0 ? played : multiplierLines_->count() - 1);
     label->setBuddy(multiplierLines_);
     row->addWidget(label);
     row->addWidget(multiplierLines_);

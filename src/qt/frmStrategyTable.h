@@ -45,7 +45,7 @@ public:
 private:
     void Refresh();
     const std::optional<StrategyCard>& ShownCard() const;
-    QWidget* MakeMultipliersPage();
+    QWidget* MakeMultipliersPage(int handsPlayed);
     void ShowMultipliers();
 
     Host& host_;

@@ -5,6 +5,7 @@
 // advice for one deal, beside the plain hold values of a deal.
 
 #include "BenchTiming.h"
+#include "play/Round.h"
 #include "rules/Cards.h"
 #include "rules/Multipliers.h"
 #include "strategy/DrawCounts.h"
@@ -84,6 +85,28 @@ int BenchMultipliers(GameType type)
         });
         Print("advice, mean of 10,000 deals", {advice.wall / deals.size(), advice.cpu / deals.size()}, "  (goal 5 ms)");
     }
+    // A ten-line round in the engine: nine lines drawn from the deal, every line scored and paid
+    // by its multiplier, and what each earns carried to the next round.
+    qn::Round round;
+    round.gamePlayed = type;
+    round.udtPayTable = qn::PayTableFor(type);
+    round.iCoinsBet = qn::kMultiplierPayCoins;
+    round.iHandsPerRound = 10;
+    round.bMultipliers = true;
+    std::mt19937 drawing(5);
+    const auto randomBelow = [&drawing](int n) { return std::uniform_int_distribution<int>(0, n - 1)(drawing); };
+    const Timing rounds = Time([&] {
+        for (const qn::FiveCards& deal : deals) {
+            const qn::Hand dealt{deal, 0b00011};
+            for (int i = 1; i <= 5; ++i) {
+                round.iHand(i) = static_cast<int16_t>(deal[static_cast<std::size_t>(i - 1)]);
+                round.bHeld(i) = dealt.IsHeld(i);
+            }
+            qn::ScoreDrawnRound(round, dealt, randomBelow);
+            checksum += static_cast<double>(round.vAmtPaid);
+        }
+    });
+    Print("10-line round, mean of 10,000", {rounds.wall / deals.size(), rounds.cpu / deals.size()}, "  (goal 1 ms)");
     const qn::HoldEvaluator evaluator(type, qn::kMultiplierPayCoins, qn::PayTableFor(type));
     const Timing plain = Time([&] {
         for (const qn::FiveCards& deal : deals)

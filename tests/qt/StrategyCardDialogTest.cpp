@@ -147,6 +147,7 @@ TEST(StrategyTableDialog, OnlyGamesThatOfferMultipliersHaveAMultipliersPageWorke
         for (int i = 0; i < lines->count(); ++i)
             counts << lines->itemText(i);
         EXPECT_EQ(counts, QStringList({u"3"_qs, u"5"_qs, u"10"_qs}));
+        EXPECT_EQ(lines->currentText(), QStringLiteral("10")) << "one hand played: the most lines";
 
         tabs->setCurrentIndex(3);
         EXPECT_EQ(view->toPlainText(), QStringLiteral("Working out the multipliers\u2026"));
@@ -157,6 +158,20 @@ TEST(StrategyTableDialog, OnlyGamesThatOfferMultipliersHaveAMultipliersPageWorke
         tabs->setCurrentIndex(3);
         EXPECT_EQ(work.Waiting(), 2u) << "each line count once";
     }
+}
+
+TEST(StrategyTableDialog, TheMultipliersPageOpensAtTheLinesBeingPlayed)
+{
+    TestGame t;
+    ASSERT_TRUE(UseGame(t.game, QStringLiteral("bp85")));
+    t.game.trainer.tables = std::make_shared<ReadyTables>();
+    SteppedWork work;
+    t.game.trainer.background = &work;
+    t.game.state.round.iHandsPerRound = 5;
+    frmStrategyTable dialog(t.game.host, t.game.state.round, t.game.table, t.game.menus, t.game.trainer);
+    auto* lines = dialog.findChild<QComboBox*>(QStringLiteral("cboMultiplierLines"));
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->currentText(), QStringLiteral("5"));
 }
 
 }  // namespace
