@@ -20,6 +20,12 @@ QString CountWord(int count)
                                                                   : QString::number(count);
 }
 
+// "hold 5♥ 5♦", or "discard all" for the hold of nothing.
+QString HoldPhrase(const FiveCards& hand, unsigned mask)
+{
+    return mask == 0 ? QStringLiteral("discard all") : QStringLiteral("hold ") + HoldText(hand, mask);
+}
+
 }  // namespace
 
 QString LineMultipliersText(const std::vector<int>& multipliers)
@@ -45,8 +51,8 @@ QString MultiplierHoldText(const FiveCards& hand, const HoldAdvice& advice)
 {
     if (advice.multipliers.empty() || advice.holds.empty() || advice.Best().mask == advice.plainBest)
         return {};
-    return QStringLiteral("With %1, hold %2 (without multipliers: %3)")
-        .arg(LineMultipliersText(advice.multipliers), HoldText(hand, advice.Best().mask), HoldText(hand, advice.plainBest));
+    return QStringLiteral("With %1, %2 (without multipliers: %3)")
+        .arg(LineMultipliersText(advice.multipliers), HoldPhrase(hand, advice.Best().mask), HoldPhrase(hand, advice.plainBest));
 }
 
 }  // namespace qn

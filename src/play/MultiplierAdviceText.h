@@ -13,7 +13,7 @@ struct HoldAdvice;
 // "12× on two lines and 2× on one"; "1× on every line" while no line carries more.
 QString LineMultipliersText(const std::vector<int>& multipliers);
 
-// "With 12× on two lines, hold 5♥ 5♦ (without multipliers: 5♥ 4♣ 3♠ 2♠)"; empty for plain
+// "With 12× on two lines, hold 5♥ 5♦ (without multipliers: hold 5♥ 4♣ 3♠ 2♠)", "… discard all …"; empty for plain
 // advice and where the multipliers leave the best hold as it is.
 QString MultiplierHoldText(const FiveCards& hand, const HoldAdvice& advice);
 

@@ -34,7 +34,7 @@ TEST(MultiplierAdvisor, TenLineBonusPokerDrawsToTheStraightOnLowMultipliersAndSa
     EXPECT_NEAR(advice.BestExpectedWin(), engine.front().expectedWin, 1e-12);
     EXPECT_EQ(MultiplierHoldText(deal, advice),
               QString::fromUtf8("With 1\u00d7 on every line, hold 5\u2665 4\u2663 2\u2660 3\u2660 "
-                                "(without multipliers: 5\u2665 5\u2666)"));
+                                "(without multipliers: hold 5\u2665 5\u2666)"));
 
     // Four on every line: the pair, as without multipliers, and nothing to explain; each hand
     // is expected to pay four times the pair's win.

@@ -67,7 +67,7 @@ TEST(MultiplierTrainer, TheHintNamesTheMultipliersThatChangedTheHold)
     EXPECT_EQ(t.plainCalls, 0);
     EXPECT_EQ(t.table.statusText,
               QString::fromUtf8("Best hold: J\u2665 J\u2666 \u2014 worth 90 credits to the round (your hold: none, worth 0)\n"
-                                "With 12\u00d7 on two lines, hold J\u2665 J\u2666 (without multipliers: 4\u2663 7\u2660 9\u2665)"));
+                                "With 12\u00d7 on two lines, hold J\u2665 J\u2666 (without multipliers: hold 4\u2663 7\u2660 9\u2665)"));
     EXPECT_TRUE(t.state.round.bHeld(1) && t.state.round.bHeld(2) && !t.state.round.bHeld(3));
 
     // Without the feature the plain advice speaks, in its own words.
@@ -92,7 +92,7 @@ TEST(MultiplierTrainer, AMistakeIsAskedAboutWithItsMultipliersAndCountedOnceForT
         "Your hold: 4\u2663 7\u2660 9\u2665 \u2014 worth 60 credits to the round.\r\n"
         "Best hold: J\u2665 J\u2666 \u2014 worth 90 credits to the round.\r\n"
         "Your hold costs 30 credits.\r\n"
-        "With 12\u00d7 on two lines, hold J\u2665 J\u2666 (without multipliers: 4\u2663 7\u2660 9\u2665).\r\n")))
+        "With 12\u00d7 on two lines, hold J\u2665 J\u2666 (without multipliers: hold 4\u2663 7\u2660 9\u2665).\r\n")))
         << t.host.messages[0].text.toStdString();
     EXPECT_EQ(t.game.trainer.score.decisions, 1);
     EXPECT_EQ(t.game.trainer.score.mistakes, 1);
@@ -111,6 +111,14 @@ TEST(MultiplierTrainer, LineMultipliersInWords)
     };
     for (const auto& [multipliers, words] : cases)
         EXPECT_EQ(LineMultipliersText(multipliers), QString::fromUtf8(words));
+
+    // Holding nothing is said as a player says it.
+    HoldAdvice advice({{kTheJacks, 9, 1}, {0, 8, 1}});
+    advice.multipliers = {2, 1, 1};
+    advice.plainBest = 0;
+    const FiveCards hand = Hand(QStringLiteral("Jh Jd 4c 7s 9h"));
+    EXPECT_EQ(MultiplierHoldText(hand, advice),
+              QString::fromUtf8("With 2\u00d7 on one line, hold J\u2665 J\u2666 (without multipliers: discard all)"));
 }
 
 }  // namespace
