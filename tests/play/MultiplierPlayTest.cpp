@@ -174,6 +174,8 @@ TEST(MultiplierPlay, TurningOffOrChangingGameDropsTheMultipliers)
             ToggleMultipliers(t.game);
         }
         EXPECT_EQ(t.Next(), (std::vector<int>{1, 1, 1}));
+        // The badges show what the lines carry now, not what the last round earned.
+        EXPECT_EQ(t.Badges(), (std::vector<LineMultiplierBadge>{{1, 0}, {1, 0}, {1, 0}}));
     }
 }
 
