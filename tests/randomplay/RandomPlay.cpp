@@ -1,6 +1,7 @@
 #include "randomplay/RandomPlay.h"
 
 #include "randomplay/RandomPlayChecks.h"
+#include "randomplay/RandomPlayMultipliers.h"
 
 #include "app/FileCommands.h"
 #include "app/OptionsMenu.h"
@@ -16,6 +17,7 @@
 #include "rules/GameError.h"
 #include "rules/GameVariants.h"
 #include "rules/HandEvaluator.h"
+#include "rules/Multipliers.h"
 #include "support/FakeHost.h"
 #include "table/GameMenus.h"
 
@@ -59,6 +61,7 @@ public:
         const std::vector<GameType> games = PlayableGameTypes();
         Menu([&](Game& g) { ChooseGame(g, games[static_cast<std::size_t>(options.startGame) % games.size()]); });
         model_.playing = GameTypeId(CheckedGame());
+        model_.linesEarnedOn = ChosenRecord(model_);
         model_.bank = ReadBankBalance(G());
     }
 
@@ -72,7 +75,18 @@ private:
     Game& G() { return *game_; }
     GameState& S() { return game_->state; }
     GameType CheckedGame() const { return *CheckedGameType(game_->menus, AllGameTypes()); }
-    void Menu(const std::function<void(Game&)>& command) { RunMenuCommand(*game_, command); }
+    // A command as the player gives it; the first one between hands moves play on to a new version
+    // of the table being played.
+    void Menu(const std::function<void(Game&)>& command)
+    {
+        commanded_ = true;
+        RunMenuCommand(*game_, command);
+    }
+    void Click(TableControl control, int position = 0)
+    {
+        commanded_ = true;
+        ClickControl(*game_, control, position);
+    }
 
     void StartGame();
     QString Step();
@@ -85,6 +99,8 @@ private:
     QString LibraryAction();
     QString AddCredits();
     QString ChooseAnyGame();
+    QString ChooseHandsAction();
+    QString ToggleMultipliersAction(bool handOnTable);
 
     std::optional<QString> Check(const Observation& before);
     // The model follows what the player chose and the round that was dealt.
@@ -98,6 +114,7 @@ private:
     RandomPlayModel model_;
     RandomPlayFigures figures_;
     std::optional<QString> reopenFault_;
+    bool refusalExpected_ = false;  // the last action must have been refused with a message
     std::vector<GameType> advisedTypes_;
     QString lastAction_;
     // What the last action asked for, where the model has to follow it.
@@ -114,6 +131,7 @@ private:
     }
     bool betting_ = false;  // the last action was a bet or a deal
     bool replaced_ = false;  // the last action started the program afresh
+    bool commanded_ = false;  // the last action gave the game a command
 };
 
 void RandomPlayer::StartGame()
@@ -128,6 +146,8 @@ void RandomPlayer::StartGame()
     model_.leftGame = 0;
     model_.roundOpen = false;
     model_.hands = S().round.iHandsPerRound;
+    model_.multipliersChecked = model_.multipliersStored;
+    DropMultipliers(model_);
 }
 
 QString RandomPlayer::AddCredits()
@@ -138,7 +158,7 @@ QString RandomPlayer::AddCredits()
         host_.bankDialogTyping.clear();
         return QStringLiteral("add credits from the bank");
     }
-    ClickControl(G(), TableControl::CashIn);
+    Click(TableControl::CashIn);
     return QStringLiteral("the $ button");
 }
 
@@ -153,32 +173,30 @@ QString RandomPlayer::ChooseAnyGame()
 
 QString RandomPlayer::BetweenHandsAction()
 {
-    const int64_t coinCost = model_.hands;
+    const int64_t coinCost = ModelCoinCost(model_, ChosenRecord(model_));
     if (!model_.roundOpen && S().vPoints < coinCost * 5 && !OneIn(8))
         return AddCredits();
-    switch (Below(model_.roundOpen ? 4 : 20)) {
+    if (model_.roundOpen && OneIn(12))
+        return ToggleMultipliersAction(true);
+    switch (Below(model_.roundOpen ? 4 : 22)) {
     case 0:
     case 1:
         betting_ = true;
-        ClickControl(G(), TableControl::Bet1);
+        Click(TableControl::Bet1);
         return QStringLiteral("Bet 1");
     case 2:
         betting_ = true;
-        ClickControl(G(), TableControl::MaxBet);
+        Click(TableControl::MaxBet);
         return QStringLiteral("Play Max");
     case 3:
         betting_ = true;
-        ClickControl(G(), TableControl::Deal);
+        Click(TableControl::Deal);
         return QStringLiteral("Deal");
     case 4:
     case 5:
         return ChooseAnyGame();
-    case 6: {
-        const int hands = kHandCounts[static_cast<std::size_t>(Below(static_cast<int>(kHandCounts.size())))];
-        Menu([hands](Game& g) { ChooseHands(g, hands); });
-        choice_ = Choice{std::nullopt, hands, std::nullopt};
-        return QStringLiteral("choose %1 hands").arg(hands);
-    }
+    case 6:
+        return ChooseHandsAction();
     case 7: {
         const auto speed = static_cast<PlaySpeed>(Below(3));
         Menu([speed](Game& g) { ChooseSpeed(g.state, g.menus, speed); });
@@ -188,7 +206,7 @@ QString RandomPlayer::BetweenHandsAction()
         Menu([](Game& g) { ToggleDoubleUp(g.menus, g.state); });
         return QStringLiteral("Double Up on or off");
     case 9:
-        ClickControl(G(), TableControl::CashOut);
+        Click(TableControl::CashOut);
         return QStringLiteral("Cash out");
     case 10:
         return AddCredits();
@@ -199,15 +217,49 @@ QString RandomPlayer::BetweenHandsAction()
         return SaveAndReopen();
     case 14:
         return ReloadSettings();
+    case 15:
+    case 16:
+        return ToggleMultipliersAction(false);
     default:
         betting_ = true;
-        ClickControl(G(), OneIn(2) ? TableControl::MaxBet : TableControl::Bet1);
+        Click(OneIn(2) ? TableControl::MaxBet : TableControl::Bet1);
         return QStringLiteral("a bet");
     }
 }
 
+QString RandomPlayer::ChooseHandsAction()
+{
+    // Mostly the line counts multipliers are played on, so that the feature plays often.
+    const std::span<const int> lineCounts = MultiplierLineCounts();
+    const int hands = OneIn(4) ? kHandCounts[static_cast<std::size_t>(Below(static_cast<int>(kHandCounts.size())))]
+                               : lineCounts[static_cast<std::size_t>(Below(static_cast<int>(lineCounts.size())))];
+    Menu([hands](Game& g) { ChooseHands(g, hands); });
+    choice_ = Choice{std::nullopt, hands, std::nullopt};
+    return QStringLiteral("choose %1 hands").arg(hands);
+}
+
+QString RandomPlayer::ToggleMultipliersAction(bool handOnTable)
+{
+    // The item is greyed where the feature does not play: the player cannot choose it there.
+    const GameType chosen = ChosenRecord(model_);
+    if (!OffersMultipliers(chosen) || !IsMultiplierLineCount(model_.hands))
+        return QStringLiteral("nothing");
+    Menu(ToggleMultipliers);
+    if (handOnTable) {
+        refusalExpected_ = true;
+        return QStringLiteral("Options › Multipliers with a bet on the table (refused)");
+    }
+    model_.multipliersChecked = !model_.multipliersChecked;
+    // The lines start again from 1, and the last round's badges go with the setting they were
+    // earned under.
+    DropMultipliers(model_);
+    return model_.multipliersChecked ? QStringLiteral("Options › Multipliers on") : QStringLiteral("Options › Multipliers off");
+}
+
 QString RandomPlayer::DealtAction()
 {
+    if (OneIn(40))
+        return ToggleMultipliersAction(true) + QStringLiteral(" during a hand");
     switch (Below(14)) {
     case 0:
         return SaveAndReopen();
@@ -218,11 +270,11 @@ QString RandomPlayer::DealtAction()
     case 3:
     case 4:
     case 5:
-        ClickControl(G(), TableControl::Deal);
+        Click(TableControl::Deal);
         return QStringLiteral("Draw");
     default: {
         const int position = 1 + Below(5);
-        ClickControl(G(), OneIn(2) ? TableControl::HandPos : TableControl::Hold, position);
+        Click(OneIn(2) ? TableControl::HandPos : TableControl::Hold, position);
         return QStringLiteral("hold or release card %1").arg(position);
     }
     }
@@ -233,7 +285,7 @@ QString RandomPlayer::DoubleUpAction()
     // An offer shows both flags; once the dealer's card is out only bDoubleUpPlay stays.
     if (!S().bDoubleUpOffer) {
         const int position = 2 + Below(4);
-        ClickControl(G(), TableControl::HandPos, position);
+        Click(TableControl::HandPos, position);
         ++figures_.doubleUps;
         return QStringLiteral("pick card %1 in Double Up").arg(position);
     }
@@ -257,6 +309,21 @@ QString RandomPlayer::SaveAndReopen()
         return QStringLiteral("save the game (refused)");
     const int16_t savedHands = S().round.iHandsPerRound;
     const int64_t leftGame = model_.leftGame;
+    // What the model saved of the multipliers: a line for them only while they play, each line's
+    // carried multiplier, the player's first.
+    const bool savedMultipliers = MultipliersPlay(model_, ChosenRecord(model_));
+    std::vector<int> savedLines;
+    QStringList savedText;
+    for (int line = 0; savedMultipliers && line < model_.hands; ++line) {
+        savedLines.push_back(CarriedMultiplier(model_, ChosenRecord(model_), line));
+        savedText << QString::number(savedLines.back());
+    }
+    const bool coinsBet = model_.roundOpen;
+    if (auto fault = FileMultipliersFault(path, savedMultipliers ? QStringLiteral("Multipliers=") + savedText.join(QLatin1Char(','))
+                                                                 : QString())) {
+        reopenFault_ = fault;
+        return QStringLiteral("save the game");
+    }
     // The file is opened in a program started afresh, and play goes on there.
     StartGame();
     host_.fileDialogAnswers.push_back(path);
@@ -266,9 +333,19 @@ QString RandomPlayer::SaveAndReopen()
     host_.fileDialogAnswers.clear();
     model_.leftGame = leftGame;
     model_.hands = savedHands;
+    // A file with multipliers plays on with them; one without keeps the fresh program's check,
+    // but its coins bet were paid at the plain price, so that round plays without.
+    if (savedMultipliers) {
+        model_.multipliersChecked = true;
+        model_.lineMultipliers = savedLines;
+    } else if (coinsBet) {
+        model_.multipliersChecked = false;
+    }
+    model_.linesEarnedOn = ChosenRecord(model_);
     const GameSnapshot reopened = SnapshotOf(G());
     reopenFault_ = DifferenceBetween(saved, reopened);
     model_.roundOpen = RoundIsOpen(S()) || (S().round.iCoinsBet > 0 && game_->table.Deal.enabled);
+    model_.roundCoinCost = ModelCoinCost(model_, ChosenRecord(model_));
     model_.roundPlayedStart = S().vAmtPlayed;
     model_.roundWonStart = S().vAmtWon;
     model_.roundCoins = S().round.iCoinsBet;
@@ -290,9 +367,11 @@ QString RandomPlayer::ReloadSettings()
     host_.answers.clear();
     if (!closed)
         return QStringLiteral("exit refused");
+    model_.multipliersStored = model_.multipliersChecked;
     const int16_t hands = S().round.iHandsPerRound;
     StartGame();
     model_.hands = hands;
+    model_.linesEarnedOn = ChosenRecord(model_);
     ++figures_.settingsReloads;
     return QStringLiteral("exit and start again");
 }
@@ -369,6 +448,8 @@ std::optional<QString> RandomPlayer::Check(const Observation& before)
     }
     if (auto fault = MessageFault(host_.messages, before.messages))
         return fault;
+    if (refusalExpected_ && host_.messages.size() == before.messages)
+        return QStringLiteral("a refused command said nothing");
     if (auto fault = MeterFault(G()))
         return fault;
     // The game the player chose is the one checked, advised and paid.
@@ -391,7 +472,7 @@ std::optional<QString> RandomPlayer::Check(const Observation& before)
         return QStringLiteral("the bank holds %1 where %2 were put in").arg(ReadBankBalance(G())).arg(model_.bank);
     if (S().round.iHandsPerRound != model_.hands)
         return QStringLiteral("%1 hands a round are played where %2 were chosen").arg(S().round.iHandsPerRound).arg(model_.hands);
-    return std::nullopt;
+    return MultiplierFault(G(), model_);
 }
 
 void RandomPlayer::FollowChoices(const Observation& before)
@@ -399,21 +480,30 @@ void RandomPlayer::FollowChoices(const Observation& before)
     // A program started afresh was set up by the action itself.
     if (replaced_)
         return;
-    // Coins bet open a round: the credits fall before the deal counts them as played.
-    if (S().vAmtPlayed != before.amtPlayed || (betting_ && S().vPoints < before.points))
+    // Coins bet open a round: the credits fall before the deal counts them as played. Its coins
+    // keep the price they were bet at.
+    if (!model_.roundOpen && (S().vAmtPlayed != before.amtPlayed || (betting_ && S().vPoints < before.points))) {
         model_.roundOpen = true;
+        model_.roundCoinCost = ModelCoinCost(model_, ChosenRecord(model_));
+    }
     if (before.gameState != kDrawPending && S().round.iGameState == kDrawPending) {
         model_.dealtOn = CheckedGameType(game_->menus, AllGameTypes());
         model_.roundWonStart = S().vAmtWon;
         model_.roundCoins = S().round.iCoinsBet;
+        model_.roundShown.clear();  // a new deal puts the last round away
     }
     if (choice_) {
         // A choice of game takes when no round is open; a saved table renamed while played
         // keeps being played under its new name.
         if (choice_->game && !model_.roundOpen && !before.doubleUp && before.gameState != kDrawPending)
             model_.playing = GameTypeId(*choice_->game);
-        if (choice_->hands && !model_.roundOpen && before.gameState != kDrawPending)
+        if (choice_->hands && !model_.roundOpen && before.gameState != kDrawPending) {
+            // The lines' multipliers were earned at the old line count; the round shown goes too.
+            if (model_.hands != *choice_->hands)
+                model_.lineMultipliers.clear();
+            model_.roundShown.clear();
             model_.hands = *choice_->hands;
+        }
         if (choice_->renamed && model_.playing == QLatin1String("table:") + choice_->renamed->first) {
             // Names are one name in any letter case: a rename may change the case alone, and one
             // refused leaves the table its old name.
@@ -423,6 +513,13 @@ void RandomPlayer::FollowChoices(const Observation& before)
             if ((!before || SavedName(*before) != oldName) && now && SavedName(*now) == newName)
                 model_.playing = QLatin1String("table:") + choice_->renamed->second;
         }
+    }
+    // Multipliers earned on one record are worth nothing on another: another game chosen, the
+    // table renamed, or a new version of it saved, which is played from the first command given
+    // between hands.
+    if (commanded_ && before.gameState != kDrawPending && !before.doubleUp && ChosenRecord(model_) != model_.linesEarnedOn) {
+        DropMultipliers(model_);
+        model_.linesEarnedOn = ChosenRecord(model_);
     }
 }
 
@@ -438,6 +535,8 @@ std::optional<QString> RandomPlayer::Run()
         choice_.reset();
         betting_ = false;
         replaced_ = false;
+        commanded_ = false;
+        refusalExpected_ = false;
         try {
             lastAction_ = Step();
         } catch (const std::exception& e) {
@@ -457,6 +556,8 @@ std::optional<QString> RandomPlayer::Run()
         const bool drawn = before.gameState == kDrawPending && !before.doubleUp &&
                            (S().round.iGameState != kDrawPending || S().bDoubleUpOffer || S().bDoubleUpPlay);
         if (drawn) {
+            if (model_.dealtOn && MultipliersPlay(model_, *model_.dealtOn))
+                ++figures_.multiplierRounds;
             if (auto fault = DrawFault(G(), model_))
                 return fault;
             figures_.hands += model_.hands;
