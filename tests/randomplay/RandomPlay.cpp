@@ -219,12 +219,16 @@ QString RandomPlayer::BetweenHandsAction()
         return ReloadSettings();
     case 15:
     case 16:
+        // Turned on more often than off, so that most rounds on 3, 5 or 10 lines play with them.
+        if (model_.multipliersChecked && !OneIn(3))
+            break;
         return ToggleMultipliersAction(false);
     default:
-        betting_ = true;
-        Click(OneIn(2) ? TableControl::MaxBet : TableControl::Bet1);
-        return QStringLiteral("a bet");
+        break;
     }
+    betting_ = true;
+    Click(OneIn(2) ? TableControl::MaxBet : TableControl::Bet1);
+    return QStringLiteral("a bet");
 }
 
 QString RandomPlayer::ChooseHandsAction()
