@@ -121,6 +121,7 @@ private:
     struct Choice {
         std::optional<GameType> game;
         std::optional<int> hands;
+        bool handsRoundTrip = false;  // another count chosen first, then `hands` again
         std::optional<std::pair<QString, QString>> renamed;  // old name, new name
     };
     std::optional<Choice> choice_;
@@ -146,6 +147,7 @@ void RandomPlayer::StartGame()
     model_.leftGame = 0;
     model_.roundOpen = false;
     model_.hands = S().round.iHandsPerRound;
+    model_.paidFromFile = false;
     model_.multipliersChecked = model_.multipliersStored;
     DropMultipliers(model_);
 }
@@ -167,7 +169,7 @@ QString RandomPlayer::ChooseAnyGame()
     const std::vector<GameType> games = PlayableGameTypes();
     const GameType chosen = games[static_cast<std::size_t>(Below(static_cast<int>(games.size())))];
     Menu([chosen](Game& g) { ChooseGame(g, chosen); });
-    choice_ = Choice{chosen, std::nullopt, std::nullopt};
+    choice_ = Choice{chosen, std::nullopt, false, std::nullopt};
     return QStringLiteral("choose the game %1").arg(GameTypeId(chosen));
 }
 
@@ -178,6 +180,9 @@ QString RandomPlayer::BetweenHandsAction()
         return AddCredits();
     if (model_.roundOpen && OneIn(12))
         return ToggleMultipliersAction(true);
+    // The coins bet go into the file and come back priced as they were bet.
+    if (model_.roundOpen && OneIn(12))
+        return SaveAndReopen() + QStringLiteral(" with coins bet");
     switch (Below(model_.roundOpen ? 4 : 22)) {
     case 0:
     case 1:
@@ -237,8 +242,14 @@ QString RandomPlayer::ChooseHandsAction()
     const std::span<const int> lineCounts = MultiplierLineCounts();
     const int hands = OneIn(4) ? kHandCounts[static_cast<std::size_t>(Below(static_cast<int>(kHandCounts.size())))]
                                : lineCounts[static_cast<std::size_t>(Below(static_cast<int>(lineCounts.size())))];
+    // Now and then the player tries another count and comes back to this one.
+    const int detour = OneIn(5) ? kHandCounts[static_cast<std::size_t>(Below(static_cast<int>(kHandCounts.size())))] : hands;
+    if (detour != hands)
+        Menu([detour](Game& g) { ChooseHands(g, detour); });
     Menu([hands](Game& g) { ChooseHands(g, hands); });
-    choice_ = Choice{std::nullopt, hands, std::nullopt};
+    choice_ = Choice{std::nullopt, hands, detour != hands, std::nullopt};
+    if (detour != hands)
+        return QStringLiteral("choose %1 hands, then %2").arg(detour).arg(hands);
     return QStringLiteral("choose %1 hands").arg(hands);
 }
 
@@ -350,6 +361,7 @@ QString RandomPlayer::SaveAndReopen()
     reopenFault_ = DifferenceBetween(saved, reopened);
     model_.roundOpen = RoundIsOpen(S()) || (S().round.iCoinsBet > 0 && game_->table.Deal.enabled);
     model_.roundCoinCost = ModelCoinCost(model_, ChosenRecord(model_));
+    model_.paidFromFile = coinsBet;
     model_.roundPlayedStart = S().vAmtPlayed;
     model_.roundWonStart = S().vAmtWon;
     model_.roundCoins = S().round.iCoinsBet;
@@ -422,7 +434,7 @@ QString RandomPlayer::LibraryAction()
             static_cast<std::size_t>(table->savedFrom))
             return QStringLiteral("nothing");
         Menu([&](Game& g) { RenamePayTable(g, library, table, name); });
-        choice_ = Choice{std::nullopt, std::nullopt, std::pair{oldName, name}};
+        choice_ = Choice{std::nullopt, std::nullopt, false, std::pair{oldName, name}};
         action = QStringLiteral("rename the pay table \"%1\" to \"%2\"").arg(oldName, name);
     } else {
         const GameType table = saved[static_cast<std::size_t>(Below(static_cast<int>(saved.size())))];
@@ -503,7 +515,7 @@ void RandomPlayer::FollowChoices(const Observation& before)
             model_.playing = GameTypeId(*choice_->game);
         if (choice_->hands && !model_.roundOpen && before.gameState != kDrawPending) {
             // The lines' multipliers were earned at the old line count; the round shown goes too.
-            if (model_.hands != *choice_->hands)
+            if (model_.hands != *choice_->hands || choice_->handsRoundTrip)
                 model_.lineMultipliers.clear();
             model_.roundShown.clear();
             model_.hands = *choice_->hands;
@@ -570,6 +582,7 @@ std::optional<QString> RandomPlayer::Run()
             if (auto fault = RoundEndFault(G(), model_))
                 return fault;
             model_.roundOpen = false;
+            model_.paidFromFile = false;
             ++figures_.rounds;
             ++figures_.roundsByGame[model_.playing.startsWith(QLatin1String("table:")) ? QStringLiteral("saved tables")
                                                                                         : model_.playing];

@@ -65,7 +65,10 @@ GameSnapshot SnapshotOf(const Game& game)
         QStringLiteral("state %1, coins %2").arg(s.round.iGameState).arg(s.round.iCoinsBet),
         QStringLiteral("hands a round %1").arg(s.round.iHandsPerRound),
         QStringLiteral("counts %1").arg(CountsText(s.udtHandCount, CurrentGameType(game.state.round))),
-        QStringLiteral("CREDITS %1, PAID %2").arg(CreditsShown(t), PaidShown(t)),
+        // A bet shows 0 on PAID and keeps the last win, which the file keeps and reading shows.
+        s.round.iCoinsBet > 0 && s.round.iGameState == kNoHandInProgress
+            ? QStringLiteral("CREDITS %1").arg(CreditsShown(t))
+            : QStringLiteral("CREDITS %1, PAID %2").arg(CreditsShown(t), PaidShown(t)),
         QStringLiteral("score %1 decisions, %2 mistakes")
             .arg(game.trainer.score.decisions)
             .arg(game.trainer.score.mistakes),
@@ -204,6 +207,8 @@ std::optional<QString> RoundEndFault(const Game& game, const RandomPlayModel& mo
         return QStringLiteral("a win of %1 ended as %2").arg(model.roundPaid).arg(s.round.vAmtPaid);
     if (s.vAmtWon - model.roundWonStart != s.round.vAmtPaid)
         return QStringLiteral("the round paid %1 but %2 was counted as won").arg(s.round.vAmtPaid).arg(s.vAmtWon - model.roundWonStart);
+    if (model.paidFromFile && s.round.vAmtPaid == 0)
+        return std::nullopt;
     return PaidMeterFault(game);
 }
 

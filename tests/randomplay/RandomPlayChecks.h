@@ -26,6 +26,9 @@ struct RandomPlayModel {
     int64_t roundPaid = 0;         // what the draw paid, before any Double Up
     int roundCoins = 0;            // coins a hand the round was drawn with
     int64_t roundCoinCost = 1;     // credits each coin of the open round cost, every hand's share
+    // The round's coins were bet before its game file was read: PAID shows the win the file kept
+    // until the round pays something.
+    bool paidFromFile = false;
 
     // Next-hand multipliers, followed here apart from the game's round (RandomPlayMultipliers.h).
     bool multipliersChecked = false;  // the player's Options › Multipliers check
