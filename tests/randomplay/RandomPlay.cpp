@@ -105,6 +105,8 @@ private:
     std::optional<QString> Check(const Observation& before);
     // The model follows what the player chose and the round that was dealt.
     void FollowChoices(const Observation& before);
+    // After a command given between hands: the model's lines follow the record the player chose.
+    void FollowChosenRecord();
 
     const RandomPlayOptions& options_;
     QTemporaryDir dir_;
@@ -121,7 +123,7 @@ private:
     struct Choice {
         std::optional<GameType> game;
         std::optional<int> hands;
-        bool handsRoundTrip = false;  // another count chosen first, then `hands` again
+        bool handsRoundTrip = false;  // another count was chosen on the way to `hands`
         std::optional<std::pair<QString, QString>> renamed;  // old name, new name
     };
     std::optional<Choice> choice_;
@@ -242,14 +244,16 @@ QString RandomPlayer::ChooseHandsAction()
     const std::span<const int> lineCounts = MultiplierLineCounts();
     const int hands = OneIn(4) ? kHandCounts[static_cast<std::size_t>(Below(static_cast<int>(kHandCounts.size())))]
                                : lineCounts[static_cast<std::size_t>(Below(static_cast<int>(lineCounts.size())))];
-    // Now and then the player tries another count and comes back to this one.
-    const int detour = OneIn(5) ? kHandCounts[static_cast<std::size_t>(Below(static_cast<int>(kHandCounts.size())))] : hands;
-    if (detour != hands)
-        Menu([detour](Game& g) { ChooseHands(g, detour); });
+    // Now and then the player tries another count and comes back to the one played.
+    if (OneIn(4)) {
+        const int played = model_.hands;
+        Menu([hands](Game& g) { ChooseHands(g, hands); });
+        Menu([played](Game& g) { ChooseHands(g, played); });
+        choice_ = Choice{std::nullopt, played, hands != played, std::nullopt};
+        return QStringLiteral("choose %1 hands, then %2 again").arg(hands).arg(played);
+    }
     Menu([hands](Game& g) { ChooseHands(g, hands); });
-    choice_ = Choice{std::nullopt, hands, detour != hands, std::nullopt};
-    if (detour != hands)
-        return QStringLiteral("choose %1 hands, then %2").arg(detour).arg(hands);
+    choice_ = Choice{std::nullopt, hands, false, std::nullopt};
     return QStringLiteral("choose %1 hands").arg(hands);
 }
 
@@ -315,9 +319,12 @@ QString RandomPlayer::DoubleUpAction()
 QString RandomPlayer::SaveAndReopen()
 {
     const QString path = dir_.filePath(QStringLiteral("game%1.qn2").arg(++figures_.saves));
+    const bool betweenHands = !RoundIsOpen(S());
     host_.fileDialogAnswers.push_back(path);
     Menu(SaveGameAs);
     host_.fileDialogAnswers.clear();
+    if (betweenHands)
+        FollowChosenRecord();
     const GameSnapshot saved = SnapshotOf(G());
     // A hand in progress is not saved: the player is told to finish it first.
     if (!QFile::exists(path))
@@ -530,10 +537,16 @@ void RandomPlayer::FollowChoices(const Observation& before)
                 model_.playing = QLatin1String("table:") + choice_->renamed->second;
         }
     }
+    if (commanded_ && before.gameState != kDrawPending && !before.doubleUp)
+        FollowChosenRecord();
+}
+
+void RandomPlayer::FollowChosenRecord()
+{
     // Multipliers earned on one record are worth nothing on another: another game chosen, the
     // table renamed, or a new version of it saved, which is played from the first command given
     // between hands.
-    if (commanded_ && before.gameState != kDrawPending && !before.doubleUp && ChosenRecord(model_) != model_.linesEarnedOn) {
+    if (ChosenRecord(model_) != model_.linesEarnedOn) {
         DropMultipliers(model_);
         model_.linesEarnedOn = ChosenRecord(model_);
     }
