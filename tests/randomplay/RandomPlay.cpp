@@ -325,7 +325,9 @@ QString RandomPlayer::SaveAndReopen()
     host_.fileDialogAnswers.clear();
     if (betweenHands)
         FollowChosenRecord();
-    const GameSnapshot saved = SnapshotOf(G());
+    // A bet shows 0 on PAID while the file keeps the last round's win.
+    const bool withPaid = !model_.roundOpen && !model_.paidFromFile;
+    const GameSnapshot saved = SnapshotOf(G(), withPaid);
     // A hand in progress is not saved: the player is told to finish it first.
     if (!QFile::exists(path))
         return QStringLiteral("save the game (refused)");
@@ -364,7 +366,7 @@ QString RandomPlayer::SaveAndReopen()
         model_.multipliersChecked = false;
     }
     model_.linesEarnedOn = ChosenRecord(model_);
-    const GameSnapshot reopened = SnapshotOf(G());
+    const GameSnapshot reopened = SnapshotOf(G(), withPaid);
     reopenFault_ = DifferenceBetween(saved, reopened);
     model_.roundOpen = RoundIsOpen(S()) || (S().round.iCoinsBet > 0 && game_->table.Deal.enabled);
     model_.roundCoinCost = ModelCoinCost(model_, ChosenRecord(model_));
@@ -505,6 +507,8 @@ void RandomPlayer::FollowChoices(const Observation& before)
         return;
     // Coins bet open a round: the credits fall before the deal counts them as played. Its coins
     // keep the price they were bet at.
+    if (betting_ && S().vPoints < before.points)
+        model_.paidFromFile = false;  // the bet shows 0 on PAID
     if (!model_.roundOpen && (S().vAmtPlayed != before.amtPlayed || (betting_ && S().vPoints < before.points))) {
         model_.roundOpen = true;
         model_.roundCoinCost = ModelCoinCost(model_, ChosenRecord(model_));
@@ -595,7 +599,8 @@ std::optional<QString> RandomPlayer::Run()
             if (auto fault = RoundEndFault(G(), model_))
                 return fault;
             model_.roundOpen = false;
-            model_.paidFromFile = false;
+            if (S().round.vAmtPaid > 0)
+                model_.paidFromFile = false;
             ++figures_.rounds;
             ++figures_.roundsByGame[model_.playing.startsWith(QLatin1String("table:")) ? QStringLiteral("saved tables")
                                                                                         : model_.playing];

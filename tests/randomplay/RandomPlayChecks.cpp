@@ -53,7 +53,7 @@ bool RoundIsOpen(const GameState& s)
     return s.round.iGameState == kDrawPending || s.bDoubleUpOffer || s.bDoubleUpPlay;
 }
 
-GameSnapshot SnapshotOf(const Game& game)
+GameSnapshot SnapshotOf(const Game& game, bool withPaid)
 {
     const GameState& s = game.state;
     const Table& t = game.table;
@@ -65,10 +65,8 @@ GameSnapshot SnapshotOf(const Game& game)
         QStringLiteral("state %1, coins %2").arg(s.round.iGameState).arg(s.round.iCoinsBet),
         QStringLiteral("hands a round %1").arg(s.round.iHandsPerRound),
         QStringLiteral("counts %1").arg(CountsText(s.udtHandCount, CurrentGameType(game.state.round))),
-        // A bet shows 0 on PAID and keeps the last win, which the file keeps and reading shows.
-        s.round.iCoinsBet > 0 && s.round.iGameState == kNoHandInProgress
-            ? QStringLiteral("CREDITS %1").arg(CreditsShown(t))
-            : QStringLiteral("CREDITS %1, PAID %2").arg(CreditsShown(t), PaidShown(t)),
+        withPaid ? QStringLiteral("CREDITS %1, PAID %2").arg(CreditsShown(t), PaidShown(t))
+                 : QStringLiteral("CREDITS %1").arg(CreditsShown(t)),
         QStringLiteral("score %1 decisions, %2 mistakes")
             .arg(game.trainer.score.decisions)
             .arg(game.trainer.score.mistakes),

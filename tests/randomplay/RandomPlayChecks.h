@@ -26,8 +26,8 @@ struct RandomPlayModel {
     int64_t roundPaid = 0;         // what the draw paid, before any Double Up
     int roundCoins = 0;            // coins a hand the round was drawn with
     int64_t roundCoinCost = 1;     // credits each coin of the open round cost, every hand's share
-    // The round's coins were bet before its game file was read: PAID shows the win the file kept
-    // until the round pays something.
+    // PAID shows the win a game file read with coins bet kept, which a losing round leaves there,
+    // until a bet or a paying round replaces it.
     bool paidFromFile = false;
 
     // Next-hand multipliers, followed here apart from the game's round (RandomPlayMultipliers.h).
@@ -56,9 +56,10 @@ Observation Observe(Game& game, std::size_t messages);
 // The table is in a round: coins bet and not yet paid.
 bool RoundIsOpen(const GameState& s);
 
-// Everything a game file keeps, as lines to compare.
+// Everything a game file keeps, as lines to compare; PAID only `withPaid`: the file keeps the last
+// round's win, which PAID shows only while no bet or file has replaced it.
 using GameSnapshot = QStringList;
-GameSnapshot SnapshotOf(const Game& game);
+GameSnapshot SnapshotOf(const Game& game, bool withPaid);
 // The first line that differs, or nothing.
 std::optional<QString> DifferenceBetween(const GameSnapshot& before, const GameSnapshot& after);
 
