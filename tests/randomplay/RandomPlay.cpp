@@ -240,10 +240,13 @@ QString RandomPlayer::BetweenHandsAction()
 
 QString RandomPlayer::ChooseHandsAction()
 {
-    // Mostly the line counts multipliers are played on, so that the feature plays often.
+    // Half the time a line count multipliers are played on, so that the feature plays often, and
+    // one hand often enough for Double Up.
     const std::span<const int> lineCounts = MultiplierLineCounts();
-    const int hands = OneIn(4) ? kHandCounts[static_cast<std::size_t>(Below(static_cast<int>(kHandCounts.size())))]
-                               : lineCounts[static_cast<std::size_t>(Below(static_cast<int>(lineCounts.size())))];
+    const int pick = Below(4);
+    const int hands = pick == 0   ? 1
+                      : pick == 1 ? kHandCounts[static_cast<std::size_t>(Below(static_cast<int>(kHandCounts.size())))]
+                                  : lineCounts[static_cast<std::size_t>(Below(static_cast<int>(lineCounts.size())))];
     // Now and then the player tries another count and comes back to the one played.
     if (OneIn(4)) {
         const int played = model_.hands;
