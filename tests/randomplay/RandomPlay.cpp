@@ -181,7 +181,7 @@ QString RandomPlayer::BetweenHandsAction()
     if (!model_.roundOpen && S().vPoints < coinCost * 5 && !OneIn(8))
         return AddCredits();
     if (model_.roundOpen && OneIn(12))
-        return ToggleMultipliersAction(true);
+        return ToggleMultipliersAction(true) + QStringLiteral(" with coins bet");
     // The coins bet go into the file and come back priced as they were bet.
     if (model_.roundOpen && OneIn(12))
         return SaveAndReopen() + QStringLiteral(" with coins bet");
@@ -269,7 +269,7 @@ QString RandomPlayer::ToggleMultipliersAction(bool handOnTable)
     Menu(ToggleMultipliers);
     if (handOnTable) {
         refusalExpected_ = true;
-        return QStringLiteral("Options › Multipliers with a bet on the table (refused)");
+        return QStringLiteral("Options › Multipliers (refused)");
     }
     model_.multipliersChecked = !model_.multipliersChecked;
     // The lines start again from 1, and the last round's badges go with the setting they were
