@@ -88,6 +88,9 @@ void ToggleMultipliers(Game& game)
         ResetMultipliers(s.round);
     s.bChange = true;
     ShowRoundOptionChecks(game.menus, s);
+    // The last round's badges would show multipliers earned under the other setting: the lines
+    // now show what they carry into the next hand.
+    s.round.hands.clear();
     LayExtraHands(game.table, game.state);
     Table& t = game.table;
     const bool canBet = CreditsCoverACoin(s);

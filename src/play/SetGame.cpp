@@ -118,6 +118,18 @@ void ChooseGame(Game& game, GameType type)
     }
     if (s.round.gamePlayed == type)
         return;
+    // Coins bet stay bet across the change, at the price they were bet at: a game that would play
+    // them with multipliers where they were bet without (or the other way) must wait for the hand.
+    Round chosen = s.round;
+    chosen.gamePlayed = type;
+    if (s.round.iCoinsBet > 0 && MultipliersInPlay(chosen) != MultipliersInPlay(s.round)) {
+        game.host.MessageBox(QStringLiteral("Please finish the current hand before changing to %1: its coins are "
+                                            "priced %2 multipliers.")
+                                 .arg(GameTitle(type), MultipliersInPlay(chosen) ? QStringLiteral("with")
+                                                                                 : QStringLiteral("without")),
+                             MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Options"));
+        return;
+    }
     s.bChange = true;
     try {
         SetGame(game, type);

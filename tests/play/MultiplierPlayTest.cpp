@@ -182,6 +182,35 @@ TEST(MultiplierPlay, TurningOffOrChangingGameDropsTheMultipliers)
             ToggleMultipliers(t.game);
         }
         EXPECT_EQ(t.Next(), (std::vector<int>{1, 1, 1}));
+        // The badges show what the lines carry now, not what the last round earned.
+        EXPECT_EQ(t.Badges(), (std::vector<LineMultiplierBadge>{{1, 0}, {1, 0}, {1, 0}}));
+    }
+}
+
+TEST(MultiplierPlay, CoinsBetKeepTheirPriceAcrossAChoiceOfGame)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+        bool refused;
+    };
+    // Jacks or Better plays multipliers, Joker Poker does not.
+    for (const Case& c : {Case{"jb85", "jp", true}, Case{"jp", "jb85", true}, Case{"jb85", "bp85", false}}) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        PlayTable t(c.from, 1000);
+        ChooseHands(t.game, 3);
+        t.state.round.bMultipliers = true;
+        BetOne(t.game);
+        const int64_t paid = 1000 - t.state.vPoints;
+        ChooseGame(t.game, *GameTypeFromId(QString::fromLatin1(c.to)));
+        EXPECT_EQ(GameTypeId(CurrentGameType(t.state.round)), QString::fromLatin1(c.refused ? c.from : c.to));
+        EXPECT_EQ(t.host.messages.size(), c.refused ? 1U : 0U);
+        // The round counts as played what its coins cost.
+        t.QueueCards(QStringLiteral("2c 5d 8h Js Kd"));
+        DealOrDraw(t.game);
+        t.QueueCards(QStringLiteral("3c 6d 9h Qs 4d  3d 6h 9s Qc 4h  3h 6s 9c Qd 4s"));
+        DealOrDraw(t.game);
+        EXPECT_EQ(t.state.vAmtPlayed, paid);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "randomplay/RandomPlay.h"
 
 #include "randomplay/RandomPlayChecks.h"
+#include "randomplay/RandomPlayMultipliers.h"
 
 #include "app/FileCommands.h"
 #include "app/OptionsMenu.h"
@@ -16,6 +17,7 @@
 #include "rules/GameError.h"
 #include "rules/GameVariants.h"
 #include "rules/HandEvaluator.h"
+#include "rules/Multipliers.h"
 #include "support/FakeHost.h"
 #include "table/GameMenus.h"
 
@@ -59,6 +61,7 @@ public:
         const std::vector<GameType> games = PlayableGameTypes();
         Menu([&](Game& g) { ChooseGame(g, games[static_cast<std::size_t>(options.startGame) % games.size()]); });
         model_.playing = GameTypeId(CheckedGame());
+        model_.linesEarnedOn = ChosenRecord(model_);
         model_.bank = ReadBankBalance(G());
     }
 
@@ -72,7 +75,18 @@ private:
     Game& G() { return *game_; }
     GameState& S() { return game_->state; }
     GameType CheckedGame() const { return *CheckedGameType(game_->menus, AllGameTypes()); }
-    void Menu(const std::function<void(Game&)>& command) { RunMenuCommand(*game_, command); }
+    // A command as the player gives it; the first one between hands moves play on to a new version
+    // of the table being played.
+    void Menu(const std::function<void(Game&)>& command)
+    {
+        commanded_ = true;
+        RunMenuCommand(*game_, command);
+    }
+    void Click(TableControl control, int position = 0)
+    {
+        commanded_ = true;
+        ClickControl(*game_, control, position);
+    }
 
     void StartGame();
     QString Step();
@@ -85,10 +99,14 @@ private:
     QString LibraryAction();
     QString AddCredits();
     QString ChooseAnyGame();
+    QString ChooseHandsAction();
+    QString ToggleMultipliersAction(bool handOnTable);
 
     std::optional<QString> Check(const Observation& before);
     // The model follows what the player chose and the round that was dealt.
     void FollowChoices(const Observation& before);
+    // After a command given between hands: the model's lines follow the record the player chose.
+    void FollowChosenRecord();
 
     const RandomPlayOptions& options_;
     QTemporaryDir dir_;
@@ -98,12 +116,14 @@ private:
     RandomPlayModel model_;
     RandomPlayFigures figures_;
     std::optional<QString> reopenFault_;
+    bool refusalExpected_ = false;  // the last action must have been refused with a message
     std::vector<GameType> advisedTypes_;
     QString lastAction_;
     // What the last action asked for, where the model has to follow it.
     struct Choice {
         std::optional<GameType> game;
         std::optional<int> hands;
+        bool handsRoundTrip = false;  // another count was chosen on the way to `hands`
         std::optional<std::pair<QString, QString>> renamed;  // old name, new name
     };
     std::optional<Choice> choice_;
@@ -114,6 +134,7 @@ private:
     }
     bool betting_ = false;  // the last action was a bet or a deal
     bool replaced_ = false;  // the last action started the program afresh
+    bool commanded_ = false;  // the last action gave the game a command
 };
 
 void RandomPlayer::StartGame()
@@ -128,6 +149,9 @@ void RandomPlayer::StartGame()
     model_.leftGame = 0;
     model_.roundOpen = false;
     model_.hands = S().round.iHandsPerRound;
+    model_.paidFromFile = false;
+    model_.multipliersChecked = model_.multipliersStored;
+    DropMultipliers(model_);
 }
 
 QString RandomPlayer::AddCredits()
@@ -138,7 +162,7 @@ QString RandomPlayer::AddCredits()
         host_.bankDialogTyping.clear();
         return QStringLiteral("add credits from the bank");
     }
-    ClickControl(G(), TableControl::CashIn);
+    Click(TableControl::CashIn);
     return QStringLiteral("the $ button");
 }
 
@@ -147,38 +171,39 @@ QString RandomPlayer::ChooseAnyGame()
     const std::vector<GameType> games = PlayableGameTypes();
     const GameType chosen = games[static_cast<std::size_t>(Below(static_cast<int>(games.size())))];
     Menu([chosen](Game& g) { ChooseGame(g, chosen); });
-    choice_ = Choice{chosen, std::nullopt, std::nullopt};
+    choice_ = Choice{chosen, std::nullopt, false, std::nullopt};
     return QStringLiteral("choose the game %1").arg(GameTypeId(chosen));
 }
 
 QString RandomPlayer::BetweenHandsAction()
 {
-    const int64_t coinCost = model_.hands;
+    const int64_t coinCost = ModelCoinCost(model_, ChosenRecord(model_));
     if (!model_.roundOpen && S().vPoints < coinCost * 5 && !OneIn(8))
         return AddCredits();
-    switch (Below(model_.roundOpen ? 4 : 20)) {
+    if (model_.roundOpen && OneIn(12))
+        return ToggleMultipliersAction(true) + QStringLiteral(" with coins bet");
+    // The coins bet go into the file and come back priced as they were bet.
+    if (model_.roundOpen && OneIn(12))
+        return SaveAndReopen() + QStringLiteral(" with coins bet");
+    switch (Below(model_.roundOpen ? 4 : 22)) {
     case 0:
     case 1:
         betting_ = true;
-        ClickControl(G(), TableControl::Bet1);
+        Click(TableControl::Bet1);
         return QStringLiteral("Bet 1");
     case 2:
         betting_ = true;
-        ClickControl(G(), TableControl::MaxBet);
+        Click(TableControl::MaxBet);
         return QStringLiteral("Play Max");
     case 3:
         betting_ = true;
-        ClickControl(G(), TableControl::Deal);
+        Click(TableControl::Deal);
         return QStringLiteral("Deal");
     case 4:
     case 5:
         return ChooseAnyGame();
-    case 6: {
-        const int hands = kHandCounts[static_cast<std::size_t>(Below(static_cast<int>(kHandCounts.size())))];
-        Menu([hands](Game& g) { ChooseHands(g, hands); });
-        choice_ = Choice{std::nullopt, hands, std::nullopt};
-        return QStringLiteral("choose %1 hands").arg(hands);
-    }
+    case 6:
+        return ChooseHandsAction();
     case 7: {
         const auto speed = static_cast<PlaySpeed>(Below(3));
         Menu([speed](Game& g) { ChooseSpeed(g.state, g.menus, speed); });
@@ -188,7 +213,7 @@ QString RandomPlayer::BetweenHandsAction()
         Menu([](Game& g) { ToggleDoubleUp(g.menus, g.state); });
         return QStringLiteral("Double Up on or off");
     case 9:
-        ClickControl(G(), TableControl::CashOut);
+        Click(TableControl::CashOut);
         return QStringLiteral("Cash out");
     case 10:
         return AddCredits();
@@ -199,15 +224,64 @@ QString RandomPlayer::BetweenHandsAction()
         return SaveAndReopen();
     case 14:
         return ReloadSettings();
+    case 15:
+    case 16:
+        // Turned on more often than off, so that most rounds on 3, 5 or 10 lines play with them.
+        if (model_.multipliersChecked && !OneIn(3))
+            break;
+        return ToggleMultipliersAction(false);
     default:
-        betting_ = true;
-        ClickControl(G(), OneIn(2) ? TableControl::MaxBet : TableControl::Bet1);
-        return QStringLiteral("a bet");
+        break;
     }
+    betting_ = true;
+    Click(OneIn(2) ? TableControl::MaxBet : TableControl::Bet1);
+    return QStringLiteral("a bet");
+}
+
+QString RandomPlayer::ChooseHandsAction()
+{
+    // Half the time a line count multipliers are played on, so that the feature plays often, and
+    // one hand often enough for Double Up.
+    const std::span<const int> lineCounts = MultiplierLineCounts();
+    const int pick = Below(4);
+    const int hands = pick == 0   ? 1
+                      : pick == 1 ? kHandCounts[static_cast<std::size_t>(Below(static_cast<int>(kHandCounts.size())))]
+                                  : lineCounts[static_cast<std::size_t>(Below(static_cast<int>(lineCounts.size())))];
+    // Now and then the player tries another count and comes back to the one played.
+    if (OneIn(4)) {
+        const int played = model_.hands;
+        Menu([hands](Game& g) { ChooseHands(g, hands); });
+        Menu([played](Game& g) { ChooseHands(g, played); });
+        choice_ = Choice{std::nullopt, played, hands != played, std::nullopt};
+        return QStringLiteral("choose %1 hands, then %2 again").arg(hands).arg(played);
+    }
+    Menu([hands](Game& g) { ChooseHands(g, hands); });
+    choice_ = Choice{std::nullopt, hands, false, std::nullopt};
+    return QStringLiteral("choose %1 hands").arg(hands);
+}
+
+QString RandomPlayer::ToggleMultipliersAction(bool handOnTable)
+{
+    // The item is greyed where the feature does not play: the player cannot choose it there.
+    const GameType chosen = ChosenRecord(model_);
+    if (!OffersMultipliers(chosen) || !IsMultiplierLineCount(model_.hands))
+        return QStringLiteral("nothing");
+    Menu(ToggleMultipliers);
+    if (handOnTable) {
+        refusalExpected_ = true;
+        return QStringLiteral("Options › Multipliers (refused)");
+    }
+    model_.multipliersChecked = !model_.multipliersChecked;
+    // The lines start again from 1, and the last round's badges go with the setting they were
+    // earned under.
+    DropMultipliers(model_);
+    return model_.multipliersChecked ? QStringLiteral("Options › Multipliers on") : QStringLiteral("Options › Multipliers off");
 }
 
 QString RandomPlayer::DealtAction()
 {
+    if (OneIn(40))
+        return ToggleMultipliersAction(true) + QStringLiteral(" during a hand");
     switch (Below(14)) {
     case 0:
         return SaveAndReopen();
@@ -218,11 +292,11 @@ QString RandomPlayer::DealtAction()
     case 3:
     case 4:
     case 5:
-        ClickControl(G(), TableControl::Deal);
+        Click(TableControl::Deal);
         return QStringLiteral("Draw");
     default: {
         const int position = 1 + Below(5);
-        ClickControl(G(), OneIn(2) ? TableControl::HandPos : TableControl::Hold, position);
+        Click(OneIn(2) ? TableControl::HandPos : TableControl::Hold, position);
         return QStringLiteral("hold or release card %1").arg(position);
     }
     }
@@ -233,7 +307,7 @@ QString RandomPlayer::DoubleUpAction()
     // An offer shows both flags; once the dealer's card is out only bDoubleUpPlay stays.
     if (!S().bDoubleUpOffer) {
         const int position = 2 + Below(4);
-        ClickControl(G(), TableControl::HandPos, position);
+        Click(TableControl::HandPos, position);
         ++figures_.doubleUps;
         return QStringLiteral("pick card %1 in Double Up").arg(position);
     }
@@ -248,15 +322,35 @@ QString RandomPlayer::DoubleUpAction()
 QString RandomPlayer::SaveAndReopen()
 {
     const QString path = dir_.filePath(QStringLiteral("game%1.qn2").arg(++figures_.saves));
+    const bool betweenHands = !RoundIsOpen(S());
     host_.fileDialogAnswers.push_back(path);
     Menu(SaveGameAs);
     host_.fileDialogAnswers.clear();
-    const GameSnapshot saved = SnapshotOf(G());
+    if (betweenHands)
+        FollowChosenRecord();
+    // A bet shows 0 on PAID while the file keeps the last round's win.
+    const bool withPaid = !model_.roundOpen && !model_.paidFromFile;
+    const GameSnapshot saved = SnapshotOf(G(), withPaid);
     // A hand in progress is not saved: the player is told to finish it first.
     if (!QFile::exists(path))
         return QStringLiteral("save the game (refused)");
     const int16_t savedHands = S().round.iHandsPerRound;
     const int64_t leftGame = model_.leftGame;
+    // What the model saved of the multipliers: a line for them only while they play, each line's
+    // carried multiplier, the player's first.
+    const bool savedMultipliers = MultipliersPlay(model_, ChosenRecord(model_));
+    std::vector<int> savedLines;
+    QStringList savedText;
+    for (int line = 0; savedMultipliers && line < model_.hands; ++line) {
+        savedLines.push_back(CarriedMultiplier(model_, ChosenRecord(model_), line));
+        savedText << QString::number(savedLines.back());
+    }
+    const bool coinsBet = model_.roundOpen;
+    if (auto fault = FileMultipliersFault(path, savedMultipliers ? QStringLiteral("Multipliers=") + savedText.join(QLatin1Char(','))
+                                                                 : QString())) {
+        reopenFault_ = fault;
+        return QStringLiteral("save the game");
+    }
     // The file is opened in a program started afresh, and play goes on there.
     StartGame();
     host_.fileDialogAnswers.push_back(path);
@@ -266,9 +360,20 @@ QString RandomPlayer::SaveAndReopen()
     host_.fileDialogAnswers.clear();
     model_.leftGame = leftGame;
     model_.hands = savedHands;
-    const GameSnapshot reopened = SnapshotOf(G());
+    // A file with multipliers plays on with them; one without keeps the fresh program's check,
+    // but its coins bet were paid at the plain price, so that round plays without.
+    if (savedMultipliers) {
+        model_.multipliersChecked = true;
+        model_.lineMultipliers = savedLines;
+    } else if (coinsBet) {
+        model_.multipliersChecked = false;
+    }
+    model_.linesEarnedOn = ChosenRecord(model_);
+    const GameSnapshot reopened = SnapshotOf(G(), withPaid);
     reopenFault_ = DifferenceBetween(saved, reopened);
     model_.roundOpen = RoundIsOpen(S()) || (S().round.iCoinsBet > 0 && game_->table.Deal.enabled);
+    model_.roundCoinCost = ModelCoinCost(model_, ChosenRecord(model_));
+    model_.paidFromFile = coinsBet;
     model_.roundPlayedStart = S().vAmtPlayed;
     model_.roundWonStart = S().vAmtWon;
     model_.roundCoins = S().round.iCoinsBet;
@@ -290,9 +395,11 @@ QString RandomPlayer::ReloadSettings()
     host_.answers.clear();
     if (!closed)
         return QStringLiteral("exit refused");
+    model_.multipliersStored = model_.multipliersChecked;
     const int16_t hands = S().round.iHandsPerRound;
     StartGame();
     model_.hands = hands;
+    model_.linesEarnedOn = ChosenRecord(model_);
     ++figures_.settingsReloads;
     return QStringLiteral("exit and start again");
 }
@@ -339,7 +446,7 @@ QString RandomPlayer::LibraryAction()
             static_cast<std::size_t>(table->savedFrom))
             return QStringLiteral("nothing");
         Menu([&](Game& g) { RenamePayTable(g, library, table, name); });
-        choice_ = Choice{std::nullopt, std::nullopt, std::pair{oldName, name}};
+        choice_ = Choice{std::nullopt, std::nullopt, false, std::pair{oldName, name}};
         action = QStringLiteral("rename the pay table \"%1\" to \"%2\"").arg(oldName, name);
     } else {
         const GameType table = saved[static_cast<std::size_t>(Below(static_cast<int>(saved.size())))];
@@ -369,6 +476,8 @@ std::optional<QString> RandomPlayer::Check(const Observation& before)
     }
     if (auto fault = MessageFault(host_.messages, before.messages))
         return fault;
+    if (refusalExpected_ && host_.messages.size() == before.messages)
+        return QStringLiteral("a refused command said nothing");
     if (auto fault = MeterFault(G()))
         return fault;
     // The game the player chose is the one checked, advised and paid.
@@ -391,7 +500,7 @@ std::optional<QString> RandomPlayer::Check(const Observation& before)
         return QStringLiteral("the bank holds %1 where %2 were put in").arg(ReadBankBalance(G())).arg(model_.bank);
     if (S().round.iHandsPerRound != model_.hands)
         return QStringLiteral("%1 hands a round are played where %2 were chosen").arg(S().round.iHandsPerRound).arg(model_.hands);
-    return std::nullopt;
+    return MultiplierFault(G(), model_);
 }
 
 void RandomPlayer::FollowChoices(const Observation& before)
@@ -399,21 +508,32 @@ void RandomPlayer::FollowChoices(const Observation& before)
     // A program started afresh was set up by the action itself.
     if (replaced_)
         return;
-    // Coins bet open a round: the credits fall before the deal counts them as played.
-    if (S().vAmtPlayed != before.amtPlayed || (betting_ && S().vPoints < before.points))
+    // Coins bet open a round: the credits fall before the deal counts them as played. Its coins
+    // keep the price they were bet at.
+    if (betting_ && S().vPoints < before.points)
+        model_.paidFromFile = false;  // the bet shows 0 on PAID
+    if (!model_.roundOpen && (S().vAmtPlayed != before.amtPlayed || (betting_ && S().vPoints < before.points))) {
         model_.roundOpen = true;
+        model_.roundCoinCost = ModelCoinCost(model_, ChosenRecord(model_));
+    }
     if (before.gameState != kDrawPending && S().round.iGameState == kDrawPending) {
         model_.dealtOn = CheckedGameType(game_->menus, AllGameTypes());
         model_.roundWonStart = S().vAmtWon;
         model_.roundCoins = S().round.iCoinsBet;
+        model_.roundShown.clear();  // a new deal puts the last round away
     }
     if (choice_) {
         // A choice of game takes when no round is open; a saved table renamed while played
         // keeps being played under its new name.
         if (choice_->game && !model_.roundOpen && !before.doubleUp && before.gameState != kDrawPending)
             model_.playing = GameTypeId(*choice_->game);
-        if (choice_->hands && !model_.roundOpen && before.gameState != kDrawPending)
+        if (choice_->hands && !model_.roundOpen && before.gameState != kDrawPending) {
+            // The lines' multipliers were earned at the old line count; the round shown goes too.
+            if (model_.hands != *choice_->hands || choice_->handsRoundTrip)
+                model_.lineMultipliers.clear();
+            model_.roundShown.clear();
             model_.hands = *choice_->hands;
+        }
         if (choice_->renamed && model_.playing == QLatin1String("table:") + choice_->renamed->first) {
             // Names are one name in any letter case: a rename may change the case alone, and one
             // refused leaves the table its old name.
@@ -423,6 +543,19 @@ void RandomPlayer::FollowChoices(const Observation& before)
             if ((!before || SavedName(*before) != oldName) && now && SavedName(*now) == newName)
                 model_.playing = QLatin1String("table:") + choice_->renamed->second;
         }
+    }
+    if (commanded_ && before.gameState != kDrawPending && !before.doubleUp)
+        FollowChosenRecord();
+}
+
+void RandomPlayer::FollowChosenRecord()
+{
+    // Multipliers earned on one record are worth nothing on another: another game chosen, the
+    // table renamed, or a new version of it saved, which is played from the first command given
+    // between hands.
+    if (ChosenRecord(model_) != model_.linesEarnedOn) {
+        DropMultipliers(model_);
+        model_.linesEarnedOn = ChosenRecord(model_);
     }
 }
 
@@ -438,6 +571,8 @@ std::optional<QString> RandomPlayer::Run()
         choice_.reset();
         betting_ = false;
         replaced_ = false;
+        commanded_ = false;
+        refusalExpected_ = false;
         try {
             lastAction_ = Step();
         } catch (const std::exception& e) {
@@ -457,6 +592,8 @@ std::optional<QString> RandomPlayer::Run()
         const bool drawn = before.gameState == kDrawPending && !before.doubleUp &&
                            (S().round.iGameState != kDrawPending || S().bDoubleUpOffer || S().bDoubleUpPlay);
         if (drawn) {
+            if (model_.dealtOn && MultipliersPlay(model_, *model_.dealtOn))
+                ++figures_.multiplierRounds;
             if (auto fault = DrawFault(G(), model_))
                 return fault;
             figures_.hands += model_.hands;
@@ -465,6 +602,8 @@ std::optional<QString> RandomPlayer::Run()
             if (auto fault = RoundEndFault(G(), model_))
                 return fault;
             model_.roundOpen = false;
+            if (S().round.vAmtPaid > 0)
+                model_.paidFromFile = false;
             ++figures_.rounds;
             ++figures_.roundsByGame[model_.playing.startsWith(QLatin1String("table:")) ? QStringLiteral("saved tables")
                                                                                         : model_.playing];

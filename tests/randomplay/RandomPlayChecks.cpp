@@ -1,5 +1,6 @@
 #include "randomplay/RandomPlayChecks.h"
 
+#include "randomplay/RandomPlayMultipliers.h"
 #include "play/AddCredits.h"
 #include "play/Round.h"
 #include "rules/Cards.h"
@@ -52,7 +53,7 @@ bool RoundIsOpen(const GameState& s)
     return s.round.iGameState == kDrawPending || s.bDoubleUpOffer || s.bDoubleUpPlay;
 }
 
-GameSnapshot SnapshotOf(const Game& game)
+GameSnapshot SnapshotOf(const Game& game, bool withPaid)
 {
     const GameState& s = game.state;
     const Table& t = game.table;
@@ -64,7 +65,8 @@ GameSnapshot SnapshotOf(const Game& game)
         QStringLiteral("state %1, coins %2").arg(s.round.iGameState).arg(s.round.iCoinsBet),
         QStringLiteral("hands a round %1").arg(s.round.iHandsPerRound),
         QStringLiteral("counts %1").arg(CountsText(s.udtHandCount, CurrentGameType(game.state.round))),
-        QStringLiteral("CREDITS %1, PAID %2").arg(CreditsShown(t), PaidShown(t)),
+        withPaid ? QStringLiteral("CREDITS %1, PAID %2").arg(CreditsShown(t), PaidShown(t))
+                 : QStringLiteral("CREDITS %1").arg(CreditsShown(t)),
         QStringLiteral("score %1 decisions, %2 mistakes")
             .arg(game.trainer.score.decisions)
             .arg(game.trainer.score.mistakes),
@@ -144,7 +146,7 @@ std::optional<QString> ConservationFault(Game& game, RandomPlayModel& model, con
         return QStringLiteral("%1 credits were counted as added while the meter grew by %2")
             .arg(added).arg(s.vPoints - before.points);
     // The coins of a round are counted as played, and its win as won, when the round ends.
-    const int64_t betNotDealt = model.roundOpen ? int64_t{s.round.iCoinsBet} * model.hands : 0;
+    const int64_t betNotDealt = model.roundOpen ? int64_t{s.round.iCoinsBet} * model.roundCoinCost : 0;
     const int64_t balance = s.vAmtAdded + s.vAmtWon - s.vAmtPlayed - model.leftGame - betNotDealt;
     if (balance != s.vPoints)
         return QStringLiteral("added %1 + won %2 - played %3 - cashed out %4 - bet %5 is %6, but the credits are %7")
@@ -166,12 +168,26 @@ std::optional<QString> DrawFault(const Game& game, RandomPlayModel& model)
     std::vector<FiveCards> hands{HandOnTable(s.round).cards};
     for (const PlayedHand& h : ExtraHandsOf(s.round))
         hands.push_back(h.hand.cards);
+    std::vector<std::optional<HandCategory>> categories;
+    for (const FiveCards& cards : hands) {
+        const auto row = PayRowFor(type, EvaluateHand(cards, type->family->rules).rank);
+        categories.push_back(row ? std::optional(row->category) : std::nullopt);
+    }
+    const std::vector<int> multipliers = ScoreModelLines(model, type, categories);
     int64_t expected = 0;
-    for (const FiveCards& cards : hands)
-        if (const auto row = PayRowFor(type, EvaluateHand(cards, type->family->rules).rank))
-            expected += WinAmount(PayTableFor(type), row->category, coins);
+    QStringList lines;
+    for (std::size_t line = 0; line < categories.size(); ++line) {
+        const int64_t win = categories[line] ? WinAmount(PayTableFor(type), *categories[line], coins) : 0;
+        expected += win * multipliers[line];
+        if (win > 0)
+            lines << QStringLiteral("%1 x %2").arg(win).arg(multipliers[line]);
+    }
     if (s.round.vAmtPaid != expected)
-        return QStringLiteral("the draw paid %1 where the pays of %2 say %3").arg(s.round.vAmtPaid).arg(GameTypeId(type)).arg(expected);
+        return QStringLiteral("the draw paid %1 where the pays of %2 say %3 (%4)")
+            .arg(s.round.vAmtPaid)
+            .arg(GameTypeId(type))
+            .arg(expected)
+            .arg(lines.join(QStringLiteral(" + ")));
     model.roundPaid = expected;
     return std::nullopt;
 }
@@ -179,9 +195,9 @@ std::optional<QString> DrawFault(const Game& game, RandomPlayModel& model)
 std::optional<QString> RoundEndFault(const Game& game, const RandomPlayModel& model)
 {
     const GameState& s = game.state;
-    if (s.vAmtPlayed - model.roundPlayedStart != int64_t{model.roundCoins} * model.hands)
-        return QStringLiteral("a round of %1 coins on %2 hands cost %3 credits")
-            .arg(model.roundCoins).arg(model.hands).arg(s.vAmtPlayed - model.roundPlayedStart);
+    if (s.vAmtPlayed - model.roundPlayedStart != int64_t{model.roundCoins} * model.roundCoinCost)
+        return QStringLiteral("a round of %1 coins on %2 hands at %3 credits a coin cost %4 credits")
+            .arg(model.roundCoins).arg(model.hands).arg(model.roundCoinCost).arg(s.vAmtPlayed - model.roundPlayedStart);
     int64_t doubled = model.roundPaid;
     while (doubled > 0 && doubled < s.round.vAmtPaid)
         doubled *= 2;
@@ -189,6 +205,8 @@ std::optional<QString> RoundEndFault(const Game& game, const RandomPlayModel& mo
         return QStringLiteral("a win of %1 ended as %2").arg(model.roundPaid).arg(s.round.vAmtPaid);
     if (s.vAmtWon - model.roundWonStart != s.round.vAmtPaid)
         return QStringLiteral("the round paid %1 but %2 was counted as won").arg(s.round.vAmtPaid).arg(s.vAmtWon - model.roundWonStart);
+    if (model.paidFromFile && s.round.vAmtPaid == 0)
+        return std::nullopt;
     return PaidMeterFault(game);
 }
 

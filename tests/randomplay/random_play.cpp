@@ -59,12 +59,14 @@ int main(int argc, char** argv)
         total.tablesSaved += figures.tablesSaved;
         total.settingsReloads += figures.settingsReloads;
         total.largestRoundWin = std::max(total.largestRoundWin, figures.largestRoundWin);
+        total.multiplierRounds += figures.multiplierRounds;
         for (const auto& [game, rounds] : figures.roundsByGame)
             total.roundsByGame[game] += rounds;
     }
     out << "seeds: " << firstSeed << " to " << firstSeed + static_cast<uint64_t>(runs) - 1 << "\n"
         << "steps: " << total.steps << "\n"
         << "rounds: " << total.rounds << " (" << total.hands << " hands)\n"
+        << "rounds with multipliers: " << total.multiplierRounds << "\n"
         << "double ups: " << total.doubleUps << "\n"
         << "games saved and reopened: " << total.savesReopened << "\n"
         << "pay tables saved: " << total.tablesSaved << "\n"
