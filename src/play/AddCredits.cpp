@@ -3,7 +3,9 @@
 #include "play/CreditForms.h"
 #include "play/Dealing.h"
 #include "play/DefaultCredits.h"
-#include "play/Game.h"
+#include "play/GameState.h"
+#include "ports/Host.h"
+#include "table/TableModel.h"
 #include "play/Meters.h"
 #include "play/ReportError.h"
 #include "ports/SettingsStore.h"
@@ -18,23 +20,23 @@ const QString kBankSection = QStringLiteral("Bank");
 const QString kBankKey = QStringLiteral("Credits");
 const QString kBankTitle = QStringLiteral("Credit Bank");
 
-void FinishThisHandFirst(Game& game)
+void FinishThisHandFirst(Host& host)
 {
-    game.host.MessageBox(QStringLiteral("Finish this hand and try again."), MsgIcon::Information,
+    host.MessageBox(QStringLiteral("Finish this hand and try again."), MsgIcon::Information,
                          MsgButtons::Ok, QStringLiteral("Add Credits"));
 }
 
-void CreditsAtMaximum(Game& game)
+void CreditsAtMaximum(Host& host)
 {
-    game.host.MessageBox(QStringLiteral("The game credits are at the maximum."), MsgIcon::Warning,
+    host.MessageBox(QStringLiteral("The game credits are at the maximum."), MsgIcon::Warning,
                          MsgButtons::Ok, kBankTitle);
 }
 
 }  // namespace
 
-int64_t ReadBankBalance(Game& game)
+int64_t ReadBankBalance(Host& host)
 {
-    const auto stored = game.host.Settings().Read(kBankSection, kBankKey);
+    const auto stored = host.Settings().Read(kBankSection, kBankKey);
     if (!stored)
         return 0;
     bool ok = false;
@@ -42,91 +44,91 @@ int64_t ReadBankBalance(Game& game)
     return ok && balance > 0 ? balance : 0;
 }
 
-bool WriteBankBalance(Game& game, int64_t balance)
+bool WriteBankBalance(Host& host, int64_t balance)
 {
-    return game.host.Settings().Write(kBankSection, kBankKey, QString::number(balance));
+    return host.Settings().Write(kBankSection, kBankKey, QString::number(balance));
 }
 
-bool TableIsBetweenHands(const Game& game)
+bool TableIsBetweenHands(const Table& table)
 {
-    return !game.table.Deal.enabled && !game.table.imgDoubleUp.visible;
+    return !table.Deal.enabled && !table.imgDoubleUp.visible;
 }
 
-void SetReadyToBet(Game& game)
+void SetReadyToBet(GameState& state, Table& table)
 {
-    Table& t = game.table;
+    Table& t = table;
     for (int i = 1; i <= 5; ++i)
         t.Hold(i).enabled = false;
     ShowPicture(t.Deal, pic::DealDisabled);
     t.Deal.enabled = false;
-    const bool canBet = CreditsCoverACoin(game.state);
+    const bool canBet = CreditsCoverACoin(state);
     ShowButton(t.Bet1, canBet ? pic::Bet1Normal : pic::Bet1Disabled, canBet);
     ShowButton(t.MaxBet, canBet ? pic::MaxBetNormal : pic::MaxBetDisabled, canBet);
     ShowPicture(t.CashOut, pic::CashOutNormal);
     t.CashOut.enabled = true;
-    game.state.round.iCoinsBet = 0;
-    game.state.round.iGameState = kNoHandInProgress;
-    game.state.bChange = true;
+    state.round.iCoinsBet = 0;
+    state.round.iGameState = kNoHandInProgress;
+    state.bChange = true;
 }
 
-void AddDefault(Game& game)
+void AddDefault(Host& host, GameState& state, Table& table)
 {
-    GameState& s = game.state;
-    if (!TableIsBetweenHands(game))
-        return FinishThisHandFirst(game);
+    GameState& s = state;
+    if (!TableIsBetweenHands(table))
+        return FinishThisHandFirst(host);
     if (s.vPoints >= kMaxGameCredits)
-        return CreditsAtMaximum(game);
+        return CreditsAtMaximum(host);
     try {
         if (s.bSoundEffects)
-            PlayWave(game.host, sound::Credits, true);
+            PlayWave(host, sound::Credits, true);
         s.vPoints = std::min(s.vPoints + s.iDefaultPoints, kMaxGameCredits);
-        UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Credits"), s.vPoints);
+        UpdateNumbers(table, host, state.round, QStringLiteral("Credits"), s.vPoints);
         s.vAmtAdded += s.iDefaultPoints;
-        SetReadyToBet(game);
+        SetReadyToBet(state, table);
     } catch (const GameError& e) {
-        ReportError(game.host, e, QStringLiteral("Add Credits"));
+        ReportError(host, e, QStringLiteral("Add Credits"));
     }
 }
 
-void AddFromBank(Game& game)
+void AddFromBank(Host& host, GameState& state, Table& table)
 {
-    GameState& s = game.state;
-    if (!TableIsBetweenHands(game))
-        return FinishThisHandFirst(game);
-    const int64_t balance = ReadBankBalance(game);
+    GameState& s = state;
+    if (!TableIsBetweenHands(table))
+        return FinishThisHandFirst(host);
+    const int64_t balance = ReadBankBalance(host);
     if (balance == 0) {
-        game.host.MessageBox(QStringLiteral("There are currently no credits in the Bank."), MsgIcon::Warning,
+        host.MessageBox(QStringLiteral("There are currently no credits in the Bank."), MsgIcon::Warning,
                              MsgButtons::Ok, kBankTitle);
         return;
     }
     if (s.vPoints >= kMaxGameCredits)
-        return CreditsAtMaximum(game);
+        return CreditsAtMaximum(host);
 
     const AddFromBankForm form(balance, s.vPoints);
-    const auto amount = game.host.AddFromBankDialog(form);
+    const auto amount = host.AddFromBankDialog(form);
     if (!amount || *amount <= 0)
         return;
     // The bank pays out only once its new balance is safely stored, so a failing store neither
     // creates nor loses credits.
-    if (!WriteBankBalance(game, form.lBankBalance - *amount)) {
-        ReportError(game.host, GameError(err::PathFileAccessError), kBankTitle);
+    if (!WriteBankBalance(host, form.lBankBalance - *amount)) {
+        ReportError(host, GameError(err::PathFileAccessError), kBankTitle);
         return;
     }
     s.vPoints += *amount;
-    UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Credits"), s.vPoints);
+    UpdateNumbers(table, host, state.round, QStringLiteral("Credits"), s.vPoints);
     if (s.bSoundEffects)
-        PlayWave(game.host, sound::Credits, true);
+        PlayWave(host, sound::Credits, true);
     s.vAmtAdded += *amount;
-    SetReadyToBet(game);
+    SetReadyToBet(state, table);
 }
 
-void ChangeDefault(Game& game)
+void ChangeDefault(Host& host, GameState& state)
 {
-    const auto chosen = game.host.AddCreditsDefaultDialog(game.state.iDefaultPoints);
+    const auto chosen = host.AddCreditsDefaultDialog(state.iDefaultPoints);
     if (!chosen || !IsDefaultCreditAmount(*chosen))
         return;
-    game.state.iDefaultPoints = *chosen;
-    game.state.bChange = true;
+    state.iDefaultPoints = *chosen;
+    state.bChange = true;
 }
 
 }  // namespace qn

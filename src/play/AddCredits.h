@@ -6,20 +6,22 @@
 
 namespace qn {
 
-struct Game;
+class Host;
+struct GameState;
+struct Table;
 
 // The bank balance in the settings store ("Bank"/"Credits"); 0 when absent or not a number.
-int64_t ReadBankBalance(Game& game);
+int64_t ReadBankBalance(Host& host);
 // Writes and flushes the balance; false when the store refused it.
-bool WriteBankBalance(Game& game, int64_t balance);
+bool WriteBankBalance(Host& host, int64_t balance);
 
 // The table is between hands when Deal is unavailable and no Double Up panel shows.
-bool TableIsBetweenHands(const Game& game);
+bool TableIsBetweenHands(const Table& table);
 // After credits were added: bets possible, no deal, Cash Out available.
-void SetReadyToBet(Game& game);
+void SetReadyToBet(GameState& state, Table& table);
 
-void AddDefault(Game& game);
-void AddFromBank(Game& game);
-void ChangeDefault(Game& game);
+void AddDefault(Host& host, GameState& state, Table& table);
+void AddFromBank(Host& host, GameState& state, Table& table);
+void ChangeDefault(Host& host, GameState& state);
 
 }  // namespace qn

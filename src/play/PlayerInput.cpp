@@ -41,11 +41,11 @@ void Click(Game& game, TableControl control, int position)
     switch (control) {
     case TableControl::HandPos:
     case TableControl::Hold: return ToggleHold(game, position);
-    case TableControl::CashOut: return CashOut(game);
+    case TableControl::CashOut: return CashOut(game.host, game.state, game.table);
     case TableControl::Bet1: return BetOne(game);
     case TableControl::MaxBet: return PlayMax(game);
     case TableControl::Deal: return DealOrDraw(game);
-    case TableControl::CashIn: return AddDefault(game);
+    case TableControl::CashIn: return AddDefault(game.host, game.state, game.table);
     case TableControl::imgDoubleUp: return;
     }
 }

@@ -94,9 +94,11 @@ void QtMenus::BuildAddCreditsMenu(QMenuBar* bar)
 {
     Menus& m = game_.menus;
     QMenu* menu = AddMenu(bar, [&m]() -> MenuItem& { return m.AddCreditsMenu; });
-    Add(menu, [&m]() -> MenuItem& { return m.mnuAddCredits_AddDefault; }, AddDefault);
-    Add(menu, [&m]() -> MenuItem& { return m.mnuAddCredits_AddFromBank; }, AddFromBank);
-    Add(menu, [&m]() -> MenuItem& { return m.mnuAddCredits_ChangeDefault; }, ChangeDefault);
+    Add(menu, [&m]() -> MenuItem& { return m.mnuAddCredits_AddDefault; },
+        [](Game& g) { AddDefault(g.host, g.state, g.table); });
+    Add(menu, [&m]() -> MenuItem& { return m.mnuAddCredits_AddFromBank; },
+        [](Game& g) { AddFromBank(g.host, g.state, g.table); });
+    Add(menu, [&m]() -> MenuItem& { return m.mnuAddCredits_ChangeDefault; }, [](Game& g) { ChangeDefault(g.host, g.state); });
 }
 
 void QtMenus::BuildOptionsMenu(QMenuBar* bar)

@@ -120,7 +120,7 @@ int main(int argc, char** argv)
     game.state.bDoubleUp = false;
     game.menus.OptionsMenu_DoubleUp.checked = false;
     game.state.iDefaultPoints = 30000;
-    qn::AddDefault(game);
+    qn::AddDefault(game.host, game.state, game.table);
     window.RefreshFromModel();
     window.show();
 

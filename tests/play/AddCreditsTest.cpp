@@ -21,7 +21,7 @@ struct CreditsTable : TestGame {
     {
         host.settings.Set(QStringLiteral("Bank"), QStringLiteral("Credits"), QString::number(balance));
     }
-    int64_t BankNow() { return ReadBankBalance(game); }
+    int64_t BankNow() { return ReadBankBalance(game.host); }
     void ExpectReadyToBet()
     {
         EXPECT_FALSE(table.Deal.enabled);
@@ -51,7 +51,7 @@ TEST(AddDefault, AddsTheDefaultUpTo9999AndCountsTheWholeAmount)
     CreditsTable t;
     t.state.vPoints = 9990;
     t.state.vAmtAdded = 100;
-    AddDefault(t.game);
+    AddDefault(t.game.host, t.game.state, t.game.table);
     EXPECT_EQ(t.state.vPoints, 9999);
     EXPECT_EQ(t.state.vAmtAdded, 180);
     EXPECT_EQ(t.host.SoundIds(), (QList<int16_t>{1}));
@@ -65,19 +65,19 @@ TEST(AddDefault, RefusedAtOrAboveTheMaximumAndMidHand)
     for (int64_t credits : {9999, 12000}) {
         CreditsTable t;
         t.state.vPoints = credits;
-        AddDefault(t.game);
+        AddDefault(t.game.host, t.game.state, t.game.table);
         t.ExpectOnlyMessage("The game credits are at the maximum.", "Credit Bank");
         EXPECT_EQ(t.state.vPoints, credits);
         EXPECT_TRUE(t.host.sounds.empty());
     }
     CreditsTable bet;
     bet.table.Deal.enabled = true;  // coins are bet
-    AddDefault(bet.game);
+    AddDefault(bet.game.host, bet.game.state, bet.game.table);
     bet.ExpectOnlyMessage("Finish this hand and try again.", "Add Credits");
     EXPECT_EQ(bet.host.messages[0].icon, MsgIcon::Information);
     CreditsTable doubleUp;
     doubleUp.table.imgDoubleUp.visible = true;
-    AddFromBank(doubleUp.game);
+    AddFromBank(doubleUp.game.host, doubleUp.game.state, doubleUp.game.table);
     doubleUp.ExpectOnlyMessage("Finish this hand and try again.", "Add Credits");
     EXPECT_EQ(doubleUp.state.vPoints, 0);
 }
@@ -86,14 +86,14 @@ TEST(ChangeDefault, NewDefaultIsAddedNextTime)
 {
     CreditsTable t;
     t.host.defaultDialogAnswers = {int16_t{200}};
-    ChangeDefault(t.game);
+    ChangeDefault(t.game.host, t.game.state);
     EXPECT_EQ(t.state.iDefaultPoints, 200);
     EXPECT_TRUE(t.state.bChange);
-    AddDefault(t.game);
+    AddDefault(t.game.host, t.game.state, t.game.table);
     EXPECT_EQ(t.state.vPoints, 200);
 
     t.state.bChange = false;
-    ChangeDefault(t.game);  // Cancel
+    ChangeDefault(t.game.host, t.game.state);  // Cancel
     EXPECT_EQ(t.state.iDefaultPoints, 200);
     EXPECT_FALSE(t.state.bChange);
 }
@@ -104,7 +104,7 @@ TEST(AddFromBank, OffersWhatFitsBelow9999AndTakesItFromTheBank)
     t.Bank(50);
     t.state.vPoints = 9990;
     t.host.bankDialogTyping = {QStringLiteral("10"), QStringLiteral("9")};
-    AddFromBank(t.game);
+    AddFromBank(t.game.host, t.game.state, t.game.table);
     ASSERT_EQ(t.host.bankForms.size(), 1u);
     EXPECT_EQ(t.host.bankForms[0].iMaxAdd, 9);
     EXPECT_EQ(t.host.bankForms[0].ProposedAmount(), QStringLiteral("9"));
@@ -126,7 +126,7 @@ TEST(AddFromBank, ZeroNegativeOrCancelChangeNothing)
         CreditsTable t;
         t.Bank(1000);
         t.host.bankDialogTyping = {typed};
-        AddFromBank(t.game);
+        AddFromBank(t.game.host, t.game.state, t.game.table);
         EXPECT_EQ(t.state.vPoints, 0);
         EXPECT_EQ(t.BankNow(), 1000);
         EXPECT_TRUE(t.host.sounds.empty());
@@ -140,7 +140,7 @@ TEST(AddFromBank, FractionsRoundToWholeCredits)
     CreditsTable t;
     t.Bank(1000);
     t.host.bankDialogTyping = {QStringLiteral(" 12.6 credits")};
-    AddFromBank(t.game);
+    AddFromBank(t.game.host, t.game.state, t.game.table);
     EXPECT_EQ(t.state.vPoints, 13);
     EXPECT_EQ(t.BankNow(), 987);
 }
@@ -148,7 +148,7 @@ TEST(AddFromBank, FractionsRoundToWholeCredits)
 TEST(AddFromBank, EmptyBankOrFullCreditsOpenNoDialog)
 {
     CreditsTable empty;
-    AddFromBank(empty.game);
+    AddFromBank(empty.game.host, empty.game.state, empty.game.table);
     empty.ExpectOnlyMessage("There are currently no credits in the Bank.", "Credit Bank");
     EXPECT_TRUE(empty.host.bankForms.empty());
 
@@ -156,7 +156,7 @@ TEST(AddFromBank, EmptyBankOrFullCreditsOpenNoDialog)
         CreditsTable full;
         full.Bank(500);
         full.state.vPoints = credits;
-        AddFromBank(full.game);
+        AddFromBank(full.game.host, full.game.state, full.game.table);
         full.ExpectOnlyMessage("The game credits are at the maximum.", "Credit Bank");
         EXPECT_TRUE(full.host.bankForms.empty());
     }
@@ -168,7 +168,7 @@ TEST(AddFromBank, AStoreThatRefusesWritesAddsNoCredits)
     t.Bank(300);
     t.host.settings.failWrites = true;
     t.host.bankDialogTyping = {QStringLiteral("100")};
-    AddFromBank(t.game);
+    AddFromBank(t.game.host, t.game.state, t.game.table);
     EXPECT_EQ(t.state.vPoints, 0);
     EXPECT_EQ(t.BankNow(), 300);
     EXPECT_EQ(t.state.vAmtAdded, 0);

@@ -18,7 +18,7 @@ struct CashOutTable : TestGame {
         state.vPoints = credits;
         if (bank)
             host.settings.Set(QStringLiteral("Bank"), QStringLiteral("Credits"), QString::number(*bank));
-        SetReadyToBet(game);
+        SetReadyToBet(game.state, game.table);
         state.bChange = false;
         state.vAmtAdded = 80;
         state.vHandsPlayed = 3;
@@ -28,8 +28,8 @@ struct CashOutTable : TestGame {
 TEST(CashOut, IntoAnEmptyBank)
 {
     CashOutTable t(250, std::nullopt);
-    CashOut(t.game);
-    EXPECT_EQ(ReadBankBalance(t.game), 250);
+    CashOut(t.game.host, t.game.state, t.game.table);
+    EXPECT_EQ(ReadBankBalance(t.game.host), 250);
     EXPECT_EQ(t.state.vPoints, 0);
     ASSERT_EQ(t.host.receipts.size(), 1u);
     EXPECT_EQ(t.host.receipts[0].Amounts(), QStringLiteral("\r\n250\r\n250"));
@@ -51,19 +51,19 @@ TEST(CashOut, IntoAnEmptyBank)
 TEST(CashOut, UpToTheLimitButNotOver)
 {
     CashOutTable exact(999, 999000);
-    CashOut(exact.game);
-    EXPECT_EQ(ReadBankBalance(exact.game), 999999);
+    CashOut(exact.game.host, exact.game.state, exact.game.table);
+    EXPECT_EQ(ReadBankBalance(exact.game.host), 999999);
     EXPECT_EQ(exact.host.receipts.at(0).Amounts(), QStringLiteral("999,000\r\n999\r\n999,999"));
 
     CashOutTable over(1000, 999000);
-    CashOut(over.game);
+    CashOut(over.game.host, over.game.state, over.game.table);
     ASSERT_EQ(over.host.messages.size(), 1u);
     EXPECT_EQ(over.host.messages[0].text,
               QStringLiteral("You may save a maximum of 999,999 credits in the Credit Bank. Cashing out at "
                              "this time will put you over the limit.\r\n\r\nCurrent Balance:\t999,000"));
     EXPECT_EQ(over.host.messages[0].title, QStringLiteral("Credit Bank"));
     EXPECT_EQ(over.state.vPoints, 1000);
-    EXPECT_EQ(ReadBankBalance(over.game), 999000);
+    EXPECT_EQ(ReadBankBalance(over.game.host), 999000);
     EXPECT_TRUE(over.host.receipts.empty());
     EXPECT_FALSE(over.state.bChange);
 }
@@ -71,8 +71,8 @@ TEST(CashOut, UpToTheLimitButNotOver)
 TEST(CashOut, CreditsAboveTheMeterStillCashOut)
 {
     CashOutTable t(23456, 100);
-    CashOut(t.game);
-    EXPECT_EQ(ReadBankBalance(t.game), 23556);
+    CashOut(t.game.host, t.game.state, t.game.table);
+    EXPECT_EQ(ReadBankBalance(t.game.host), 23556);
     EXPECT_EQ(t.state.vPoints, 0);
 }
 
@@ -80,9 +80,9 @@ TEST(CashOut, AStoreThatRefusesWritesKeepsTheCredits)
 {
     CashOutTable t(250, 40);
     t.host.settings.failWrites = true;
-    CashOut(t.game);
+    CashOut(t.game.host, t.game.state, t.game.table);
     EXPECT_EQ(t.state.vPoints, 250);
-    EXPECT_EQ(ReadBankBalance(t.game), 40);
+    EXPECT_EQ(ReadBankBalance(t.game.host), 40);
     EXPECT_TRUE(t.table.CashOut.enabled);
     EXPECT_TRUE(t.host.receipts.empty());
     ASSERT_EQ(t.host.messages.size(), 1u);

@@ -58,7 +58,7 @@ TEST(MainWindow, TakesBackTheGamesCallbackToItWhenItGoes)
 TEST(MainWindow, CardsAndIndicatorsToggleTheHold)
 {
     Window w;
-    AddDefault(w.game);
+    AddDefault(w.game.host, w.game.state, w.game.table);
     w.host.QueueCards({5, 18, 31, 44, 13});
     w.Type("p");
     ASSERT_EQ(w.state.round.iGameState, kDrawPending);
@@ -78,7 +78,7 @@ TEST(MainWindow, CardsAndIndicatorsToggleTheHold)
 TEST(MainWindow, PressAndReleaseShowThePressedAndNormalPictures)
 {
     Window w;
-    AddDefault(w.game);
+    AddDefault(w.game.host, w.game.state, w.game.table);
     QTest::mousePress(w.view, Qt::LeftButton, Qt::NoModifier, w.Centre(w.table.Bet1));
     EXPECT_EQ(w.table.Bet1.picture, pic::Bet1Pressed);
     QTest::mouseRelease(w.view, Qt::LeftButton, Qt::NoModifier, w.Centre(w.table.Bet1));
@@ -94,7 +94,7 @@ TEST(MainWindow, PressAndReleaseShowThePressedAndNormalPictures)
 TEST(MainWindow, AQuickClickWhoseReleaseArrivesWhileThePressShowsStillCounts)
 {
     Window w;
-    AddDefault(w.game);
+    AddDefault(w.game.host, w.game.state, w.game.table);
     const QPoint bet1 = w.Centre(w.table.Bet1);
     // The press lets the window run, and the release is already waiting there.
     w.host.onYield = [&] {
@@ -149,7 +149,7 @@ TEST(MainWindow, AddCreditsShortcutsDoNothingDuringADoubleUp)
 {
     Window w;
     ToggleDoubleUp(w.game.menus, w.game.state);
-    AddDefault(w.game);
+    AddDefault(w.game.host, w.game.state, w.game.table);
     w.host.QueueCards({11, 24, 30, 46, 9});  // Jh Jd 4c 7s 9h
     PlayMax(w.game);
     for (int i = 1; i <= 5; ++i)

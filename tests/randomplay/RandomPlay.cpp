@@ -62,7 +62,7 @@ public:
         Menu([&](Game& g) { ChooseGame(g, games[static_cast<std::size_t>(options.startGame) % games.size()]); });
         model_.playing = GameTypeId(CheckedGame());
         model_.linesEarnedOn = ChosenRecord(model_);
-        model_.bank = ReadBankBalance(G());
+        model_.bank = ReadBankBalance(G().host);
     }
 
     std::optional<QString> Run();
@@ -158,7 +158,7 @@ QString RandomPlayer::AddCredits()
 {
     if (OneIn(3)) {
         host_.bankDialogTyping.push_back(QString::number(1 + Below(OneIn(4) ? 5000 : 200)));
-        Menu(AddFromBank);
+        Menu([](Game& g) { AddFromBank(g.host, g.state, g.table); });
         host_.bankDialogTyping.clear();
         return QStringLiteral("add credits from the bank");
     }
@@ -496,8 +496,8 @@ std::optional<QString> RandomPlayer::Check(const Observation& before)
             return QStringLiteral("the advice was for %1 while %2 is played").arg(GameTypeId(advised), GameTypeId(played));
     if (auto fault = ConservationFault(G(), model_, before))
         return fault;
-    if (ReadBankBalance(G()) != model_.bank)
-        return QStringLiteral("the bank holds %1 where %2 were put in").arg(ReadBankBalance(G())).arg(model_.bank);
+    if (ReadBankBalance(G().host) != model_.bank)
+        return QStringLiteral("the bank holds %1 where %2 were put in").arg(ReadBankBalance(G().host)).arg(model_.bank);
     if (S().round.iHandsPerRound != model_.hands)
         return QStringLiteral("%1 hands a round are played where %2 were chosen").arg(S().round.iHandsPerRound).arg(model_.hands);
     return MultiplierFault(G(), model_);

@@ -45,7 +45,7 @@ Observation Observe(Game& game, std::size_t messages)
 {
     const GameState& s = game.state;
     return {messages, s.round.iGameState, s.bDoubleUpOffer || s.bDoubleUpPlay, s.vPoints, s.vAmtAdded,
-            s.vAmtPlayed, s.vAmtWon, ReadBankBalance(game)};
+            s.vAmtPlayed, s.vAmtWon, ReadBankBalance(game.host)};
 }
 
 bool RoundIsOpen(const GameState& s)
@@ -128,7 +128,7 @@ std::optional<QString> PaidMeterFault(const Game& game)
 std::optional<QString> ConservationFault(Game& game, RandomPlayModel& model, const Observation& before)
 {
     const GameState& s = game.state;
-    const int64_t bank = ReadBankBalance(game);
+    const int64_t bank = ReadBankBalance(game.host);
     const int64_t bankChange = bank - before.bank;
     if (bankChange > 0) {
         // A cash out takes every credit to the bank.

@@ -27,7 +27,7 @@ PlayTable::PlayTable(const char* gameId, int16_t credits)
         throw std::invalid_argument("unknown game");
     state.bSoundEffects = true;
     state.iDefaultPoints = credits;
-    AddDefault(game);
+    AddDefault(game.host, game.state, game.table);
     host.sounds.clear();
     host.messages.clear();
 }
