@@ -13,14 +13,11 @@
 namespace qn::test {
 namespace {
 
-constexpr unsigned kPairOfFives = 0b00011;
-constexpr unsigned kOpenStraightDraw = 0b11101;
-
 TEST(MultiplierAdvisor, TenLineBonusPokerDrawsToTheStraightOnLowMultipliersAndSaysSo)
 {
     SKIP_UNLESS_OPTIMISED();
     const GameType bonus = GameTypeWithId(u"bp85");
-    const FiveCards deal = Deal("5h 5d 4c 2s 3s");
+    const FiveCards deal = MultiplierFlipDeal();
     const MultiplierAdvisor advisor = StrategyMultiplierAdvisor();
 
     const std::vector<int> low(10, 1);

@@ -20,14 +20,11 @@
 namespace qn::test {
 namespace {
 
-constexpr unsigned kPairOfFives = 0b00011;
-constexpr unsigned kOpenStraightDraw = 0b11101;
-
 TEST(MultiplierStrategy, AnOpenStraightDrawBeatsALowPairOnlyWhileTheMultipliersAreLow)
 {
     SKIP_UNLESS_OPTIMISED();
     const GameType bonus = GameTypeWithId(u"bp85");
-    const FiveCards deal = Deal("5h 5d 4c 2s 3s");
+    const FiveCards deal = MultiplierFlipDeal();
     ASSERT_EQ(HoldEvaluator(bonus, kMaxCoins).BestHold(deal).held, kPairOfFives) << "the plain best hold";
 
     // A straight earns 8 on ten lines, a pair of fives nothing: worth more than the pair's

@@ -35,6 +35,13 @@ inline FiveCards Deal(const char* cards)
     return deal;
 }
 
+// A deal of Bonus Poker 8/5 whose best hold flips with the multipliers on ten lines: the pair of
+// fives without them or on high ones, the open straight draw (it earns a multiplier, the pair does
+// not) on low ones.
+inline constexpr unsigned kPairOfFives = 0b00011;
+inline constexpr unsigned kOpenStraightDraw = 0b11101;
+inline FiveCards MultiplierFlipDeal() { return Deal("5h 5d 4c 2s 3s"); }
+
 // A random deal of the game's deck, from a seeded generator.
 inline FiveCards RandomDeal(GameType type, std::mt19937& random)
 {
