@@ -3,6 +3,7 @@
 #include "strategy/SplitWork.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -13,6 +14,7 @@ namespace qn {
 namespace {
 
 constexpr int kAbsent = -1;
+constexpr uint32_t kNoChoice = std::numeric_limits<uint32_t>::max();
 constexpr int64_t kNeeded = std::numeric_limits<int64_t>::max();  // the cost of dropping a last resort
 constexpr int kMaxPasses = 12;
 constexpr int kMaxRepairs = 8;
@@ -70,13 +72,19 @@ public:
         m_position.assign(m_patterns.size(), kAbsent);
         m_keepLowest.assign(m_patterns.size(), false);
         m_dealsWith.resize(m_patterns.size());
+        m_top.assign(m_deals.size(), kNoChoice);
+        m_worths.resize(m_choices.size());
+        SetWorths();
+        for (std::size_t d = 0; d < m_deals.size(); ++d)
+            m_weights.push_back(m_deals.deal(d).deals);
+        m_second.assign(m_deals.size(), kNoChoice);
 
         std::vector<double> weighted(m_patterns.size());
         std::vector<double> weights(m_patterns.size());
         for (std::size_t d = 0; d < m_deals.size(); ++d)
             for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c) {
                 const PatternChoice& choice = m_choices[c];
-                m_dealsWith[choice.pattern].push_back(static_cast<uint32_t>(d));
+                m_dealsWith[choice.pattern].push_back({static_cast<uint32_t>(d), c});
                 weighted[choice.pattern] += static_cast<double>(m_deals.value(d, choice.highest)) * m_deals.deal(d).deals;
                 weights[choice.pattern] += m_deals.deal(d).deals;
             }
@@ -176,7 +184,7 @@ public:
         // Only a line that loses can gain by splitting.
         std::vector<int64_t> losing(m_patterns.size());
         ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            losing[top.pattern] += (m_deals.best(d) - ValueOf(d, top)) * m_deals.deal(d).deals;
+            losing[top.pattern] += (m_deals.best(d) - ValueOf(top)) * m_weights[d];
         });
         for (const int p : std::vector<int>(m_order)) {
             if (m_position[static_cast<std::size_t>(p)] == kAbsent || m_patterns[static_cast<std::size_t>(p)].level() == m_finest ||
@@ -194,7 +202,7 @@ public:
             // the finer level's; it goes when it decides nothing more.
             const int place = m_position[static_cast<std::size_t>(p)];
             m_order.insert(m_order.begin() + place, children.begin(), children.end());
-            Renumber();
+            Recount();
             for (const int c : children)
                 MoveToBestPlace(c);
             DropFree();
@@ -213,7 +221,7 @@ public:
     {
         int64_t loss = m_deals.perfectSum();
         ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            loss -= ValueOf(d, top) * m_deals.deal(d).deals;
+            loss -= ValueOf(top) * m_weights[d];
         });
         return loss;
     }
@@ -227,7 +235,7 @@ public:
     {
         m_order = snapshot.order;
         m_keepLowest = snapshot.keepLowest;
-        Renumber();
+        Recount();
     }
 
     void Improve(int passes)
@@ -246,7 +254,7 @@ public:
     {
         std::vector<int64_t> lowerGains(m_patterns.size());
         ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            lowerGains[top.pattern] += (Worth(d, top.lowest) - Worth(d, top.highest)) * m_deals.deal(d).deals;
+            lowerGains[top.pattern] += (WorthsOf(top)[1] - WorthsOf(top)[0]) * m_weights[d];
         });
         bool changed = false;
         for (std::size_t p = 0; p < lowerGains.size(); ++p) {
@@ -319,10 +327,11 @@ public:
     void GuardKeptHands(PatternLevel level)
     {
         m_guardKept = true;
+        SetWorths();
         for (int round = 0; round < kMaxRepairs; ++round) {
             std::vector<std::pair<int, int>> inserts;  // pattern, above the line of this pattern
             ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-                if (!m_deals.keptWhole(d) || ValueOf(d, top) >= m_deals.best(d))
+                if (!m_deals.keptWhole(d) || ValueOf(top) >= m_deals.best(d))
                     return;
                 const PatternChoice* mend = nullptr;
                 for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c) {
@@ -377,7 +386,7 @@ private:
     {
         m_order = order;
         m_keepLowest.assign(m_patterns.size(), false);
-        Renumber();
+        Recount();
     }
 
     void Renumber()
@@ -394,32 +403,77 @@ private:
         return m_guardKept && m_deals.keptWhole(d) && value < m_deals.best(d) ? value - m_breakPenalty : value;
     }
 
-    int64_t ValueOf(std::size_t d, const PatternChoice& choice) const
+    // A choice's worth under each rule for several matches: [0] the higher cards kept, [1] the
+    // lower. Read from one array in deal order, not from the deals' values, as the search
+    // measures them millions of times.
+    const std::array<int64_t, 2>& WorthsOf(const PatternChoice& choice) const
     {
-        return Worth(d, m_keepLowest[choice.pattern] ? choice.lowest : choice.highest);
+        return m_worths[static_cast<std::size_t>(&choice - m_choices.data())];
+    }
+
+    int64_t ValueOf(const PatternChoice& choice) const { return WorthsOf(choice)[m_keepLowest[choice.pattern] ? 1 : 0]; }
+
+    void SetWorths()
+    {
+        for (std::size_t d = 0; d < m_deals.size(); ++d)
+            for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c)
+                m_worths[c] = {Worth(d, m_choices[c].highest), Worth(d, m_choices[c].lowest)};
     }
 
     // Calls visit(deal, top choice, second choice or null) for every deal the table decides.
     template <typename Visit>
     void ForEachPlayedDeal(Visit visit) const
     {
-        for (std::size_t d = 0; d < m_deals.size(); ++d) {
-            const PatternChoice* top = nullptr;
-            const PatternChoice* second = nullptr;
-            for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c) {
-                const PatternChoice& choice = m_choices[c];
-                const int position = m_position[choice.pattern];
-                if (position == kAbsent)
-                    continue;
-                if (!top || position < m_position[top->pattern]) {
-                    second = top;
-                    top = &choice;
-                } else if (!second || position < m_position[second->pattern]) {
-                    second = &choice;
+        for (std::size_t d = 0; d < m_deals.size(); ++d)
+            if (m_top[d] != kNoChoice)
+                visit(d, m_choices[m_top[d]], m_second[d] == kNoChoice ? nullptr : &m_choices[m_second[d]]);
+    }
+
+    // Finds deal d's top two lines again from all its choices.
+    void Rescan(std::size_t d)
+    {
+        uint32_t top = kNoChoice;
+        uint32_t second = kNoChoice;
+        for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c) {
+            const int position = m_position[m_choices[c].pattern];
+            if (position == kAbsent)
+                continue;
+            if (top == kNoChoice || position < m_position[m_choices[top].pattern]) {
+                second = top;
+                top = c;
+            } else if (second == kNoChoice || position < m_position[m_choices[second].pattern]) {
+                second = c;
+            }
+        }
+        m_top[d] = top;
+        m_second[d] = second;
+    }
+
+    // Positions and every deal's top two lines, after the table changed in several places.
+    void Recount()
+    {
+        Renumber();
+        for (std::size_t d = 0; d < m_deals.size(); ++d)
+            Rescan(d);
+    }
+
+    // Positions and the top two lines of the deals with `p`, after `p` alone came in, went or
+    // moved: the other lines keep their order, so only those deals can change.
+    void Reseat(int p)
+    {
+        Renumber();
+        const int position = m_position[static_cast<std::size_t>(p)];
+        for (const auto& [d, c] : m_dealsWith[static_cast<std::size_t>(p)]) {
+            if (m_top[d] == c || m_second[d] == c) {
+                Rescan(d);
+            } else if (position != kAbsent) {
+                if (m_top[d] == kNoChoice || position < m_position[m_choices[m_top[d]].pattern]) {
+                    m_second[d] = m_top[d];
+                    m_top[d] = c;
+                } else if (m_second[d] == kNoChoice || position < m_position[m_choices[m_second[d]].pattern]) {
+                    m_second[d] = c;
                 }
             }
-            if (top)
-                visit(d, *top, second);
         }
     }
 
@@ -433,29 +487,15 @@ private:
         const int own = m_position[static_cast<std::size_t>(p)];
         const int size = static_cast<int>(m_order.size()) - (own == kAbsent ? 0 : 1);
         std::vector<int64_t> gains(static_cast<std::size_t>(size) + 1);
-        for (const uint32_t d : m_dealsWith[static_cast<std::size_t>(p)]) {
-            const PatternChoice* mine = nullptr;
-            const PatternChoice* rival = nullptr;
-            int rivalPlace = size;
-            for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c) {
-                const PatternChoice& choice = m_choices[c];
-                if (choice.pattern == p) {
-                    mine = &choice;
-                    continue;
-                }
-                int position = m_position[choice.pattern];
-                if (position == kAbsent)
-                    continue;
-                if (own != kAbsent && position > own)
-                    --position;
-                if (position < rivalPlace) {
-                    rivalPlace = position;
-                    rival = &choice;
-                }
-            }
-            if (!rival)
+        for (const auto& [d, mine] : m_dealsWith[static_cast<std::size_t>(p)]) {
+            // The best rival is the top line, or the second where `p` itself is the top.
+            const uint32_t rival = m_top[d] == mine ? m_second[d] : m_top[d];
+            if (rival == kNoChoice)
                 continue;  // the pattern decides this deal wherever it stands
-            gains[static_cast<std::size_t>(rivalPlace)] += (ValueOf(d, *mine) - ValueOf(d, *rival)) * m_deals.deal(d).deals;
+            int rivalPlace = m_position[m_choices[rival].pattern];
+            if (own != kAbsent && rivalPlace > own)
+                --rivalPlace;
+            gains[static_cast<std::size_t>(rivalPlace)] += (ValueOf(m_choices[mine]) - ValueOf(m_choices[rival])) * m_weights[d];
         }
         // Standing at place q, the pattern wins every deal whose best rival stands at q or below.
         int bestPlace = own == kAbsent ? size : own;
@@ -490,13 +530,13 @@ private:
     void Insert(int p, int place)
     {
         m_order.insert(m_order.begin() + place, p);
-        Renumber();
+        Reseat(p);
     }
 
     void Drop(int p)
     {
         m_order.erase(m_order.begin() + m_position[static_cast<std::size_t>(p)]);
-        Renumber();
+        Reseat(p);
     }
 
     // What dropping each line (by place) would cost: the loss of its deals going to their next
@@ -509,7 +549,7 @@ private:
             if (!second)
                 cost = kNeeded;
             else if (cost != kNeeded)
-                cost += (ValueOf(d, top) - ValueOf(d, *second)) * m_deals.deal(d).deals;
+                cost += (ValueOf(top) - ValueOf(*second)) * m_weights[d];
         });
         return costs;
     }
@@ -531,7 +571,7 @@ private:
     {
         std::vector<int64_t> decided(m_order.size());
         ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            decided[static_cast<std::size_t>(m_position[top.pattern])] += m_deals.deal(d).deals;
+            decided[static_cast<std::size_t>(m_position[top.pattern])] += m_weights[d];
         });
         return decided;
     }
@@ -542,7 +582,7 @@ private:
         std::vector<bool> used(m_patterns.size());
         ForEachPlayedDeal([&](std::size_t, const PatternChoice& top, const PatternChoice*) { used[top.pattern] = true; });
         std::erase_if(m_order, [&](int p) { return !used[static_cast<std::size_t>(p)]; });
-        Renumber();
+        Recount();
     }
 
     const StrategyDeals& m_deals;
@@ -554,11 +594,18 @@ private:
     std::vector<int> m_parent;            // by pattern: the coarser pattern it falls inside, or kAbsent
     std::vector<uint32_t> m_firsts;       // deal d's choices: m_choices[m_firsts[d] .. m_firsts[d + 1])
     std::vector<PatternChoice> m_choices;
+    std::vector<std::array<int64_t, 2>> m_worths;  // by choice
+    std::vector<int64_t> m_weights;                // by deal: the deals of its class
     std::vector<int> m_everyPattern;  // the starting order of the search from every pattern
     std::vector<int> m_order;
     std::vector<int> m_position;  // by pattern: its line, or kAbsent
     std::vector<bool> m_keepLowest;
-    std::vector<std::vector<uint32_t>> m_dealsWith;  // by pattern: the deals containing it
+    // By pattern: the deals containing it, each with its choice there.
+    std::vector<std::vector<std::pair<uint32_t, uint32_t>>> m_dealsWith;
+    // By deal: the choices of its top and second line, or kNoChoice. Kept up to date with every
+    // change of the table, so that measuring a line looks only at the deals it is in.
+    std::vector<uint32_t> m_top;
+    std::vector<uint32_t> m_second;
 };
 
 // Lets in the patterns that gain more than the cheapest line costs, each line to its best place,
