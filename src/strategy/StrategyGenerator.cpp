@@ -20,6 +20,28 @@ constexpr int kMaxPasses = 12;
 constexpr int kMaxRepairs = 8;
 constexpr std::size_t kKickTrials = 8;
 
+// A deal that contains a pattern: the pattern's choice there and its worths under each rule for
+// several matches, [0] the higher cards kept, [1] the lower. Kept beside the pattern so that
+// measuring its line reads its deals in one sweep.
+struct PatternDeal {
+    uint32_t deal;
+    uint32_t choice;
+    std::array<int64_t, 2> worths;
+};
+
+// How the table plays a deal: the choices of its top and second line (or kNoChoice), their
+// patterns and worths. Kept up to date with every change of the table, so that measuring a line
+// looks only at the deals it is in, and each of them once.
+struct PlayedDeal {
+    uint32_t top = kNoChoice;
+    uint32_t second = kNoChoice;
+    int32_t weight = 0;  // the deals of its class
+    uint16_t topPattern = 0;
+    uint16_t secondPattern = 0;
+    int64_t topWorth = 0;
+    int64_t secondWorth = 0;
+};
+
 // The table being searched: pattern numbers of one level, top line first.
 class TableSearch {
 public:
@@ -72,22 +94,21 @@ public:
         m_position.assign(m_patterns.size(), kAbsent);
         m_keepLowest.assign(m_patterns.size(), false);
         m_dealsWith.resize(m_patterns.size());
-        m_top.assign(m_deals.size(), kNoChoice);
-        m_worths.resize(m_choices.size());
-        SetWorths();
+        m_played.resize(m_deals.size());
         for (std::size_t d = 0; d < m_deals.size(); ++d)
-            m_weights.push_back(m_deals.deal(d).deals);
-        m_second.assign(m_deals.size(), kNoChoice);
+            m_played[d].weight = m_deals.deal(d).deals;
 
         std::vector<double> weighted(m_patterns.size());
         std::vector<double> weights(m_patterns.size());
         for (std::size_t d = 0; d < m_deals.size(); ++d)
             for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c) {
                 const PatternChoice& choice = m_choices[c];
-                m_dealsWith[choice.pattern].push_back({static_cast<uint32_t>(d), c});
+                m_dealsWith[choice.pattern].push_back({static_cast<uint32_t>(d), c, {}});
                 weighted[choice.pattern] += static_cast<double>(m_deals.value(d, choice.highest)) * m_deals.deal(d).deals;
                 weights[choice.pattern] += m_deals.deal(d).deals;
             }
+        m_worths.resize(m_choices.size());
+        SetWorths();
         // Each pattern's parent: the pattern of the next coarser level it falls inside.
         std::unordered_map<uint64_t, int> numberOf;
         for (std::size_t p = 0; p < m_patterns.size(); ++p)
@@ -184,7 +205,7 @@ public:
         // Only a line that loses can gain by splitting.
         std::vector<int64_t> losing(m_patterns.size());
         ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            losing[top.pattern] += (m_deals.best(d) - ValueOf(top)) * m_weights[d];
+            losing[top.pattern] += (m_deals.best(d) - ValueOf(top)) * m_played[d].weight;
         });
         for (const int p : std::vector<int>(m_order)) {
             if (m_position[static_cast<std::size_t>(p)] == kAbsent || m_patterns[static_cast<std::size_t>(p)].level() == m_finest ||
@@ -221,7 +242,7 @@ public:
     {
         int64_t loss = m_deals.perfectSum();
         ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            loss -= ValueOf(top) * m_weights[d];
+            loss -= ValueOf(top) * m_played[d].weight;
         });
         return loss;
     }
@@ -254,7 +275,7 @@ public:
     {
         std::vector<int64_t> lowerGains(m_patterns.size());
         ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            lowerGains[top.pattern] += (WorthsOf(top)[1] - WorthsOf(top)[0]) * m_weights[d];
+            lowerGains[top.pattern] += (WorthsOf(top)[1] - WorthsOf(top)[0]) * m_played[d].weight;
         });
         bool changed = false;
         for (std::size_t p = 0; p < lowerGains.size(); ++p) {
@@ -263,6 +284,8 @@ public:
             changed = changed || lowest != m_keepLowest[p];
             m_keepLowest[p] = lowest;
         }
+        if (changed)
+            SetPlayedWorths();
         return changed;
     }
 
@@ -413,11 +436,31 @@ private:
 
     int64_t ValueOf(const PatternChoice& choice) const { return WorthsOf(choice)[m_keepLowest[choice.pattern] ? 1 : 0]; }
 
+    // The choices' worths, after the penalty came into force.
     void SetWorths()
     {
         for (std::size_t d = 0; d < m_deals.size(); ++d)
             for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c)
                 m_worths[c] = {Worth(d, m_choices[c].highest), Worth(d, m_choices[c].lowest)};
+        for (std::vector<PatternDeal>& with : m_dealsWith)
+            for (PatternDeal& entry : with)
+                entry.worths = m_worths[entry.choice];
+        SetPlayedWorths();
+    }
+
+    // The top two lines' worths of every deal, after the worths or the rules changed.
+    void SetPlayedWorths()
+    {
+        for (PlayedDeal& played : m_played)
+            SetPlayedWorths(played);
+    }
+
+    void SetPlayedWorths(PlayedDeal& played) const
+    {
+        if (played.top != kNoChoice)
+            played.topWorth = ValueOf(m_choices[played.top]);
+        if (played.second != kNoChoice)
+            played.secondWorth = ValueOf(m_choices[played.second]);
     }
 
     // Calls visit(deal, top choice, second choice or null) for every deal the table decides.
@@ -425,8 +468,8 @@ private:
     void ForEachPlayedDeal(Visit visit) const
     {
         for (std::size_t d = 0; d < m_deals.size(); ++d)
-            if (m_top[d] != kNoChoice)
-                visit(d, m_choices[m_top[d]], m_second[d] == kNoChoice ? nullptr : &m_choices[m_second[d]]);
+            if (m_played[d].top != kNoChoice)
+                visit(d, m_choices[m_played[d].top], m_played[d].second == kNoChoice ? nullptr : &m_choices[m_played[d].second]);
     }
 
     // Finds deal d's top two lines again from all its choices.
@@ -445,8 +488,14 @@ private:
                 second = c;
             }
         }
-        m_top[d] = top;
-        m_second[d] = second;
+        PlayedDeal& played = m_played[d];
+        played.top = top;
+        played.second = second;
+        if (top != kNoChoice)
+            played.topPattern = m_choices[top].pattern;
+        if (second != kNoChoice)
+            played.secondPattern = m_choices[second].pattern;
+        SetPlayedWorths(played);
     }
 
     // Positions and every deal's top two lines, after the table changed in several places.
@@ -463,15 +512,23 @@ private:
     {
         Renumber();
         const int position = m_position[static_cast<std::size_t>(p)];
-        for (const auto& [d, c] : m_dealsWith[static_cast<std::size_t>(p)]) {
-            if (m_top[d] == c || m_second[d] == c) {
-                Rescan(d);
+        const bool lowest = m_keepLowest[static_cast<std::size_t>(p)];
+        for (const PatternDeal& entry : m_dealsWith[static_cast<std::size_t>(p)]) {
+            PlayedDeal& played = m_played[entry.deal];
+            if (played.top == entry.choice || played.second == entry.choice) {
+                Rescan(entry.deal);
             } else if (position != kAbsent) {
-                if (m_top[d] == kNoChoice || position < m_position[m_choices[m_top[d]].pattern]) {
-                    m_second[d] = m_top[d];
-                    m_top[d] = c;
-                } else if (m_second[d] == kNoChoice || position < m_position[m_choices[m_second[d]].pattern]) {
-                    m_second[d] = c;
+                if (played.top == kNoChoice || position < m_position[played.topPattern]) {
+                    played.second = played.top;
+                    played.secondPattern = played.topPattern;
+                    played.secondWorth = played.topWorth;
+                    played.top = entry.choice;
+                    played.topPattern = static_cast<uint16_t>(p);
+                    played.topWorth = entry.worths[lowest ? 1 : 0];
+                } else if (played.second == kNoChoice || position < m_position[played.secondPattern]) {
+                    played.second = entry.choice;
+                    played.secondPattern = static_cast<uint16_t>(p);
+                    played.secondWorth = entry.worths[lowest ? 1 : 0];
                 }
             }
         }
@@ -487,15 +544,18 @@ private:
         const int own = m_position[static_cast<std::size_t>(p)];
         const int size = static_cast<int>(m_order.size()) - (own == kAbsent ? 0 : 1);
         std::vector<int64_t> gains(static_cast<std::size_t>(size) + 1);
-        for (const auto& [d, mine] : m_dealsWith[static_cast<std::size_t>(p)]) {
+        const std::size_t rule = m_keepLowest[static_cast<std::size_t>(p)] ? 1 : 0;
+        for (const PatternDeal& entry : m_dealsWith[static_cast<std::size_t>(p)]) {
             // The best rival is the top line, or the second where `p` itself is the top.
-            const uint32_t rival = m_top[d] == mine ? m_second[d] : m_top[d];
-            if (rival == kNoChoice)
+            const PlayedDeal& played = m_played[entry.deal];
+            const bool mineOnTop = played.top == entry.choice;
+            if ((mineOnTop ? played.second : played.top) == kNoChoice)
                 continue;  // the pattern decides this deal wherever it stands
-            int rivalPlace = m_position[m_choices[rival].pattern];
+            int rivalPlace = m_position[mineOnTop ? played.secondPattern : played.topPattern];
             if (own != kAbsent && rivalPlace > own)
                 --rivalPlace;
-            gains[static_cast<std::size_t>(rivalPlace)] += (ValueOf(m_choices[mine]) - ValueOf(m_choices[rival])) * m_weights[d];
+            const int64_t rivalWorth = mineOnTop ? played.secondWorth : played.topWorth;
+            gains[static_cast<std::size_t>(rivalPlace)] += (entry.worths[rule] - rivalWorth) * played.weight;
         }
         // Standing at place q, the pattern wins every deal whose best rival stands at q or below.
         int bestPlace = own == kAbsent ? size : own;
@@ -549,7 +609,7 @@ private:
             if (!second)
                 cost = kNeeded;
             else if (cost != kNeeded)
-                cost += (ValueOf(top) - ValueOf(*second)) * m_weights[d];
+                cost += (ValueOf(top) - ValueOf(*second)) * m_played[d].weight;
         });
         return costs;
     }
@@ -571,7 +631,7 @@ private:
     {
         std::vector<int64_t> decided(m_order.size());
         ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            decided[static_cast<std::size_t>(m_position[top.pattern])] += m_weights[d];
+            decided[static_cast<std::size_t>(m_position[top.pattern])] += m_played[d].weight;
         });
         return decided;
     }
@@ -595,17 +655,12 @@ private:
     std::vector<uint32_t> m_firsts;       // deal d's choices: m_choices[m_firsts[d] .. m_firsts[d + 1])
     std::vector<PatternChoice> m_choices;
     std::vector<std::array<int64_t, 2>> m_worths;  // by choice
-    std::vector<int64_t> m_weights;                // by deal: the deals of its class
     std::vector<int> m_everyPattern;  // the starting order of the search from every pattern
     std::vector<int> m_order;
     std::vector<int> m_position;  // by pattern: its line, or kAbsent
     std::vector<bool> m_keepLowest;
-    // By pattern: the deals containing it, each with its choice there.
-    std::vector<std::vector<std::pair<uint32_t, uint32_t>>> m_dealsWith;
-    // By deal: the choices of its top and second line, or kNoChoice. Kept up to date with every
-    // change of the table, so that measuring a line looks only at the deals it is in.
-    std::vector<uint32_t> m_top;
-    std::vector<uint32_t> m_second;
+    std::vector<std::vector<PatternDeal>> m_dealsWith;  // by pattern: the deals containing it
+    std::vector<PlayedDeal> m_played;                   // by deal
 };
 
 // Lets in the patterns that gain more than the cheapest line costs, each line to its best place,
