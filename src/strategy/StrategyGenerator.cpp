@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <unordered_map>
@@ -20,13 +21,24 @@ constexpr int kMaxPasses = 12;
 constexpr int kMaxRepairs = 8;
 constexpr std::size_t kKickTrials = 8;
 
-// A deal that contains a pattern: the pattern's choice there and its worths under each rule for
-// several matches, [0] the higher cards kept, [1] the lower. Kept beside the pattern so that
-// measuring its line reads its deals in one sweep.
+// A deal that contains a pattern: the pattern's choice there and the values of its holds under
+// each rule for several matches, [0] the higher cards kept, [1] the lower. Kept beside the
+// pattern so that measuring its line reads its deals in one sweep.
 struct PatternDeal {
     uint32_t deal;
     uint32_t choice;
-    std::array<int64_t, 2> worths;
+    std::array<int64_t, 2> values;
+};
+
+// What a search knows of the deals and never changes: shared by the copies of a search that run
+// side by side.
+struct SearchDeals {
+    std::vector<HoldPattern> patterns;  // those of every level searched, coarsest first
+    std::vector<int> parent;            // by pattern: the coarser pattern it falls inside, or kAbsent
+    std::vector<uint32_t> firsts;       // deal d's choices: choices[firsts[d] .. firsts[d + 1])
+    std::vector<PatternChoice> choices;
+    std::vector<int> everyPattern;                   // the starting order of the search from every pattern
+    std::vector<std::vector<PatternDeal>> dealsWith;  // by pattern: the deals containing it
 };
 
 // How the table plays a deal: the choices of its top and second line (or kNoChoice), their
@@ -36,6 +48,9 @@ struct PlayedDeal {
     uint32_t top = kNoChoice;
     uint32_t second = kNoChoice;
     int32_t weight = 0;  // the deals of its class
+    // The value below which a hold breaks the deal's hand kept whole; the lowest value when the
+    // deal has none.
+    int64_t keptBest = std::numeric_limits<int64_t>::min();
     uint16_t topPattern = 0;
     uint16_t secondPattern = 0;
     int64_t topWorth = 0;
@@ -50,7 +65,9 @@ public:
     TableSearch(const StrategyDeals& deals, PatternLevel coarsest, PatternLevel finest, std::stop_token stop)
         : m_deals(deals), m_finest(finest), m_stop(std::move(stop))
     {
-        m_firsts.push_back(0);
+        auto fixed = std::make_shared<SearchDeals>();
+        SearchDeals& f = *fixed;
+        f.firsts.push_back(0);
         // A finer level's pattern that a coarser level already has (a made hand, a pair) is
         // searched once, at the coarser level.
         constexpr uint64_t kWithoutLevel = ~(uint64_t{3} << 38);
@@ -64,9 +81,9 @@ public:
             }
             for (const HoldPattern p : deals.level(static_cast<PatternLevel>(level)).patterns) {
                 const bool added = seen.insert(p.bits & kWithoutLevel).second;
-                numbers.back().push_back(added ? static_cast<int>(m_patterns.size()) : kAbsent);
+                numbers.back().push_back(added ? static_cast<int>(f.patterns.size()) : kAbsent);
                 if (added)
-                    m_patterns.push_back(p);
+                    f.patterns.push_back(p);
             }
         }
         for (std::size_t d = 0; d < deals.size(); ++d) {
@@ -78,10 +95,10 @@ public:
                     if (number == kAbsent)
                         continue;
                     choice.pattern = static_cast<uint16_t>(number);
-                    m_choices.push_back(choice);
+                    f.choices.push_back(choice);
                 }
             }
-            m_firsts.push_back(static_cast<uint32_t>(m_choices.size()));
+            f.firsts.push_back(static_cast<uint32_t>(f.choices.size()));
         }
         // A dealt hand kept whole that a table breaks costs more than any table can lose
         // otherwise: the search never keeps such a table while another is at hand. Bounded so
@@ -91,55 +108,57 @@ public:
             keptWeight += deals.keptWhole(d) ? deals.deal(d).deals : 0;
         constexpr int64_t kSumLimit = int64_t{1} << 61;
         m_breakPenalty = std::min(deals.perfectSum() + 1, kSumLimit / std::max<int64_t>(keptWeight, 1));
-        m_position.assign(m_patterns.size(), kAbsent);
-        m_keepLowest.assign(m_patterns.size(), false);
-        m_dealsWith.resize(m_patterns.size());
+        m_position.assign(f.patterns.size(), kAbsent);
+        m_keepLowest.assign(f.patterns.size(), false);
+        f.dealsWith.resize(f.patterns.size());
         m_played.resize(m_deals.size());
-        for (std::size_t d = 0; d < m_deals.size(); ++d)
+        for (std::size_t d = 0; d < m_deals.size(); ++d) {
             m_played[d].weight = m_deals.deal(d).deals;
+            if (m_deals.keptWhole(d))
+                m_played[d].keptBest = m_deals.best(d);
+        }
 
-        std::vector<double> weighted(m_patterns.size());
-        std::vector<double> weights(m_patterns.size());
+        std::vector<double> weighted(f.patterns.size());
+        std::vector<double> weights(f.patterns.size());
         for (std::size_t d = 0; d < m_deals.size(); ++d)
-            for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c) {
-                const PatternChoice& choice = m_choices[c];
-                m_dealsWith[choice.pattern].push_back({static_cast<uint32_t>(d), c, {}});
+            for (uint32_t c = f.firsts[d]; c < f.firsts[d + 1]; ++c) {
+                const PatternChoice& choice = f.choices[c];
+                f.dealsWith[choice.pattern].push_back({static_cast<uint32_t>(d), c, {m_deals.value(d, choice.highest), m_deals.value(d, choice.lowest)}});
                 weighted[choice.pattern] += static_cast<double>(m_deals.value(d, choice.highest)) * m_deals.deal(d).deals;
                 weights[choice.pattern] += m_deals.deal(d).deals;
             }
-        m_worths.resize(m_choices.size());
-        SetWorths();
         // Each pattern's parent: the pattern of the next coarser level it falls inside.
         std::unordered_map<uint64_t, int> numberOf;
-        for (std::size_t p = 0; p < m_patterns.size(); ++p)
-            numberOf.try_emplace(m_patterns[p].bits, static_cast<int>(p));
-        m_parent.assign(m_patterns.size(), kAbsent);
-        for (std::size_t p = 0; p < m_patterns.size(); ++p) {
-            const int level = static_cast<int>(m_patterns[p].level());
+        for (std::size_t p = 0; p < f.patterns.size(); ++p)
+            numberOf.try_emplace(f.patterns[p].bits, static_cast<int>(p));
+        f.parent.assign(f.patterns.size(), kAbsent);
+        for (std::size_t p = 0; p < f.patterns.size(); ++p) {
+            const int level = static_cast<int>(f.patterns[p].level());
             if (level == static_cast<int>(coarsest))
                 continue;
             // A pattern a coarser level also has was searched there, under that level's number.
-            for (int up = level - 1; up >= static_cast<int>(coarsest) && m_parent[p] == kAbsent; --up) {
-                const HoldPattern parent = CoarserPattern(deals.rules(), m_patterns[p], static_cast<PatternLevel>(up));
+            for (int up = level - 1; up >= static_cast<int>(coarsest) && f.parent[p] == kAbsent; --up) {
+                const HoldPattern parent = CoarserPattern(deals.rules(), f.patterns[p], static_cast<PatternLevel>(up));
                 if (const auto it = numberOf.find(parent.bits); it != numberOf.end() && it->second != static_cast<int>(p))
-                    m_parent[p] = it->second;
+                    f.parent[p] = it->second;
             }
         }
-        m_everyPattern.resize(m_patterns.size());
-        std::iota(m_everyPattern.begin(), m_everyPattern.end(), 0);
-        std::ranges::stable_sort(m_everyPattern, std::greater<>(), [&](int p) { return weighted[static_cast<std::size_t>(p)] / weights[static_cast<std::size_t>(p)]; });
+        f.everyPattern.resize(f.patterns.size());
+        std::iota(f.everyPattern.begin(), f.everyPattern.end(), 0);
+        std::ranges::stable_sort(f.everyPattern, std::greater<>(), [&](int p) { return weighted[static_cast<std::size_t>(p)] / weights[static_cast<std::size_t>(p)]; });
+        m_fixed = std::move(fixed);
     }
 
     // Every pattern, ordered by the mean value of the holds it makes.
-    void StartFromEveryPattern() { Start(m_everyPattern); }
+    void StartFromEveryPattern() { Start(m_fixed->everyPattern); }
 
     // Only the patterns every deal contains (discarding everything, keeping the wild cards
     // alone); false when there are none.
     bool StartFromFallBacks()
     {
         std::vector<int> fallBacks;
-        for (std::size_t p = 0; p < m_patterns.size(); ++p)
-            if (m_dealsWith[p].size() == m_deals.size())
+        for (std::size_t p = 0; p < m_fixed->patterns.size(); ++p)
+            if (m_fixed->dealsWith[p].size() == m_deals.size())
                 fallBacks.push_back(static_cast<int>(p));
         Start(fallBacks);
         return !fallBacks.empty();
@@ -151,8 +170,8 @@ public:
     void Grow(int maxLines)
     {
         std::vector<std::pair<int64_t, int>> gains;  // a heap of the last measures
-        for (std::size_t p = 0; p < m_patterns.size(); ++p)
-            if (m_position[p] == kAbsent && !m_dealsWith[p].empty())
+        for (std::size_t p = 0; p < m_fixed->patterns.size(); ++p)
+            if (m_position[p] == kAbsent && !m_fixed->dealsWith[p].empty())
                 if (const int64_t gain = BestPlace(static_cast<int>(p)).second; gain > 0)
                     gains.emplace_back(gain, static_cast<int>(p));
         std::ranges::make_heap(gains);
@@ -179,8 +198,8 @@ public:
     bool Merge()
     {
         bool merged = false;
-        for (std::size_t p = 0; p < m_patterns.size(); ++p) {
-            if (m_position[p] != kAbsent || m_dealsWith[p].empty() || m_patterns[p].level() != m_patterns.front().level())
+        for (std::size_t p = 0; p < m_fixed->patterns.size(); ++p) {
+            if (m_position[p] != kAbsent || m_fixed->dealsWith[p].empty() || m_fixed->patterns[p].level() != m_fixed->patterns.front().level())
                 continue;
             const auto [place, gain] = BestPlace(static_cast<int>(p));
             if (gain < 0)
@@ -203,17 +222,17 @@ public:
     {
         bool refined = false;
         // Only a line that loses can gain by splitting.
-        std::vector<int64_t> losing(m_patterns.size());
+        std::vector<int64_t> losing(m_fixed->patterns.size());
         ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            losing[top.pattern] += (m_deals.best(d) - ValueOf(top)) * m_played[d].weight;
+            losing[top.pattern] += (m_deals.best(d) - ValueOf(d, top)) * m_played[d].weight;
         });
         for (const int p : std::vector<int>(m_order)) {
-            if (m_position[static_cast<std::size_t>(p)] == kAbsent || m_patterns[static_cast<std::size_t>(p)].level() == m_finest ||
+            if (m_position[static_cast<std::size_t>(p)] == kAbsent || m_fixed->patterns[static_cast<std::size_t>(p)].level() == m_finest ||
                 losing[static_cast<std::size_t>(p)] == 0)
                 continue;
             std::vector<int> children;
-            for (const int c : m_everyPattern)
-                if (m_position[static_cast<std::size_t>(c)] == kAbsent && m_parent[static_cast<std::size_t>(c)] == p)
+            for (const int c : m_fixed->everyPattern)
+                if (m_position[static_cast<std::size_t>(c)] == kAbsent && m_fixed->parent[static_cast<std::size_t>(c)] == p)
                     children.push_back(c);
             if (children.empty())
                 continue;
@@ -241,9 +260,9 @@ public:
     int64_t Loss() const
     {
         int64_t loss = m_deals.perfectSum();
-        ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            loss -= ValueOf(top) * m_played[d].weight;
-        });
+        for (const PlayedDeal& played : m_played)
+            if (played.top != kNoChoice)
+                loss -= played.topWorth * played.weight;
         return loss;
     }
 
@@ -273,14 +292,14 @@ public:
     // Sets each line's rule for several matches to the one that loses less; true when one changed.
     bool ChooseRules()
     {
-        std::vector<int64_t> lowerGains(m_patterns.size());
+        std::vector<int64_t> lowerGains(m_fixed->patterns.size());
         ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            lowerGains[top.pattern] += (WorthsOf(top)[1] - WorthsOf(top)[0]) * m_played[d].weight;
+            lowerGains[top.pattern] += (Worth(d, top.lowest) - Worth(d, top.highest)) * m_played[d].weight;
         });
         bool changed = false;
         for (std::size_t p = 0; p < lowerGains.size(); ++p) {
             // A paying hand keeps all the cards that make it: the most cards, never the fewest.
-            const bool lowest = lowerGains[p] > 0 && m_patterns[p].kind() != HoldKind::MadeHand;
+            const bool lowest = lowerGains[p] > 0 && m_fixed->patterns[p].kind() != HoldKind::MadeHand;
             changed = changed || lowest != m_keepLowest[p];
             m_keepLowest[p] = lowest;
         }
@@ -326,8 +345,8 @@ public:
     {
         bool swapped = false;
         std::vector<int64_t> costs = DropCosts();
-        for (std::size_t p = 0; p < m_patterns.size(); ++p) {
-            if (m_position[p] != kAbsent || m_dealsWith[p].empty())
+        for (std::size_t p = 0; p < m_fixed->patterns.size(); ++p) {
+            if (m_position[p] != kAbsent || m_fixed->dealsWith[p].empty())
                 continue;
             const auto [place, gain] = BestPlace(static_cast<int>(p));
             const bool room = static_cast<int>(m_order.size()) < maxLines;
@@ -350,19 +369,19 @@ public:
     void GuardKeptHands(PatternLevel level)
     {
         m_guardKept = true;
-        SetWorths();
+        SetPlayedWorths();
         for (int round = 0; round < kMaxRepairs; ++round) {
             std::vector<std::pair<int, int>> inserts;  // pattern, above the line of this pattern
             ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-                if (!m_deals.keptWhole(d) || ValueOf(top) >= m_deals.best(d))
+                if (!m_deals.keptWhole(d) || ValueOf(d, top) >= m_deals.best(d))
                     return;
                 const PatternChoice* mend = nullptr;
-                for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c) {
-                    const PatternChoice& choice = m_choices[c];
-                    const HoldPattern p = m_patterns[choice.pattern];
+                for (uint32_t c = m_fixed->firsts[d]; c < m_fixed->firsts[d + 1]; ++c) {
+                    const PatternChoice& choice = m_fixed->choices[c];
+                    const HoldPattern p = m_fixed->patterns[choice.pattern];
                     if (p.kind() != HoldKind::MadeHand || m_deals.value(d, choice.highest) < m_deals.best(d) || (level != PatternLevel::Beginner && p.level() == PatternLevel::Beginner))
                         continue;
-                    if (!mend || p.level() < m_patterns[mend->pattern].level())
+                    if (!mend || p.level() < m_fixed->patterns[mend->pattern].level())
                         mend = &choice;
                 }
                 if (mend && std::ranges::find(inserts, mend->pattern, &std::pair<int, int>::first) == inserts.end())
@@ -402,13 +421,13 @@ public:
 
     const std::vector<int>& order() const { return m_order; }
     bool keepLowest(int p) const { return m_keepLowest[static_cast<std::size_t>(p)]; }
-    HoldPattern pattern(int p) const { return m_patterns[static_cast<std::size_t>(p)]; }
+    HoldPattern pattern(int p) const { return m_fixed->patterns[static_cast<std::size_t>(p)]; }
 
 private:
     void Start(const std::vector<int>& order)
     {
         m_order = order;
-        m_keepLowest.assign(m_patterns.size(), false);
+        m_keepLowest.assign(m_fixed->patterns.size(), false);
         Recount();
     }
 
@@ -426,41 +445,31 @@ private:
         return m_guardKept && m_deals.keptWhole(d) && value < m_deals.best(d) ? value - m_breakPenalty : value;
     }
 
-    // A choice's worth under each rule for several matches: [0] the higher cards kept, [1] the
-    // lower. Read from one array in deal order, not from the deals' values, as the search
-    // measures them millions of times.
-    const std::array<int64_t, 2>& WorthsOf(const PatternChoice& choice) const
+    // Worth() of a value of a deal as it is played.
+    int64_t Worth(int64_t value, const PlayedDeal& played) const
     {
-        return m_worths[static_cast<std::size_t>(&choice - m_choices.data())];
+        return m_guardKept && value < played.keptBest ? value - m_breakPenalty : value;
     }
 
-    int64_t ValueOf(const PatternChoice& choice) const { return WorthsOf(choice)[m_keepLowest[choice.pattern] ? 1 : 0]; }
-
-    // The choices' worths, after the penalty came into force.
-    void SetWorths()
+    int64_t ValueOf(std::size_t d, const PatternChoice& choice) const
     {
-        for (std::size_t d = 0; d < m_deals.size(); ++d)
-            for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c)
-                m_worths[c] = {Worth(d, m_choices[c].highest), Worth(d, m_choices[c].lowest)};
-        for (std::vector<PatternDeal>& with : m_dealsWith)
-            for (PatternDeal& entry : with)
-                entry.worths = m_worths[entry.choice];
-        SetPlayedWorths();
+        return Worth(d, m_keepLowest[choice.pattern] ? choice.lowest : choice.highest);
     }
 
-    // The top two lines' worths of every deal, after the worths or the rules changed.
+    // The top two lines' worths of every deal, after the penalty or the rules changed.
     void SetPlayedWorths()
     {
-        for (PlayedDeal& played : m_played)
-            SetPlayedWorths(played);
+        for (std::size_t d = 0; d < m_played.size(); ++d)
+            SetPlayedWorths(d);
     }
 
-    void SetPlayedWorths(PlayedDeal& played) const
+    void SetPlayedWorths(std::size_t d)
     {
+        PlayedDeal& played = m_played[d];
         if (played.top != kNoChoice)
-            played.topWorth = ValueOf(m_choices[played.top]);
+            played.topWorth = ValueOf(d, m_fixed->choices[played.top]);
         if (played.second != kNoChoice)
-            played.secondWorth = ValueOf(m_choices[played.second]);
+            played.secondWorth = ValueOf(d, m_fixed->choices[played.second]);
     }
 
     // Calls visit(deal, top choice, second choice or null) for every deal the table decides.
@@ -469,7 +478,7 @@ private:
     {
         for (std::size_t d = 0; d < m_deals.size(); ++d)
             if (m_played[d].top != kNoChoice)
-                visit(d, m_choices[m_played[d].top], m_played[d].second == kNoChoice ? nullptr : &m_choices[m_played[d].second]);
+                visit(d, m_fixed->choices[m_played[d].top], m_played[d].second == kNoChoice ? nullptr : &m_fixed->choices[m_played[d].second]);
     }
 
     // Finds deal d's top two lines again from all its choices.
@@ -477,14 +486,14 @@ private:
     {
         uint32_t top = kNoChoice;
         uint32_t second = kNoChoice;
-        for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c) {
-            const int position = m_position[m_choices[c].pattern];
+        for (uint32_t c = m_fixed->firsts[d]; c < m_fixed->firsts[d + 1]; ++c) {
+            const int position = m_position[m_fixed->choices[c].pattern];
             if (position == kAbsent)
                 continue;
-            if (top == kNoChoice || position < m_position[m_choices[top].pattern]) {
+            if (top == kNoChoice || position < m_position[m_fixed->choices[top].pattern]) {
                 second = top;
                 top = c;
-            } else if (second == kNoChoice || position < m_position[m_choices[second].pattern]) {
+            } else if (second == kNoChoice || position < m_position[m_fixed->choices[second].pattern]) {
                 second = c;
             }
         }
@@ -492,10 +501,10 @@ private:
         played.top = top;
         played.second = second;
         if (top != kNoChoice)
-            played.topPattern = m_choices[top].pattern;
+            played.topPattern = m_fixed->choices[top].pattern;
         if (second != kNoChoice)
-            played.secondPattern = m_choices[second].pattern;
-        SetPlayedWorths(played);
+            played.secondPattern = m_fixed->choices[second].pattern;
+        SetPlayedWorths(d);
     }
 
     // Positions and every deal's top two lines, after the table changed in several places.
@@ -513,7 +522,7 @@ private:
         Renumber();
         const int position = m_position[static_cast<std::size_t>(p)];
         const bool lowest = m_keepLowest[static_cast<std::size_t>(p)];
-        for (const PatternDeal& entry : m_dealsWith[static_cast<std::size_t>(p)]) {
+        for (const PatternDeal& entry : m_fixed->dealsWith[static_cast<std::size_t>(p)]) {
             PlayedDeal& played = m_played[entry.deal];
             if (played.top == entry.choice || played.second == entry.choice) {
                 Rescan(entry.deal);
@@ -524,11 +533,11 @@ private:
                     played.secondWorth = played.topWorth;
                     played.top = entry.choice;
                     played.topPattern = static_cast<uint16_t>(p);
-                    played.topWorth = entry.worths[lowest ? 1 : 0];
+                    played.topWorth = Worth(entry.values[lowest ? 1 : 0], played);
                 } else if (played.second == kNoChoice || position < m_position[played.secondPattern]) {
                     played.second = entry.choice;
                     played.secondPattern = static_cast<uint16_t>(p);
-                    played.secondWorth = entry.worths[lowest ? 1 : 0];
+                    played.secondWorth = Worth(entry.values[lowest ? 1 : 0], played);
                 }
             }
         }
@@ -545,7 +554,7 @@ private:
         const int size = static_cast<int>(m_order.size()) - (own == kAbsent ? 0 : 1);
         std::vector<int64_t> gains(static_cast<std::size_t>(size) + 1);
         const std::size_t rule = m_keepLowest[static_cast<std::size_t>(p)] ? 1 : 0;
-        for (const PatternDeal& entry : m_dealsWith[static_cast<std::size_t>(p)]) {
+        for (const PatternDeal& entry : m_fixed->dealsWith[static_cast<std::size_t>(p)]) {
             // The best rival is the top line, or the second where `p` itself is the top.
             const PlayedDeal& played = m_played[entry.deal];
             const bool mineOnTop = played.top == entry.choice;
@@ -555,7 +564,7 @@ private:
             if (own != kAbsent && rivalPlace > own)
                 --rivalPlace;
             const int64_t rivalWorth = mineOnTop ? played.secondWorth : played.topWorth;
-            gains[static_cast<std::size_t>(rivalPlace)] += (entry.worths[rule] - rivalWorth) * played.weight;
+            gains[static_cast<std::size_t>(rivalPlace)] += (Worth(entry.values[rule], played) - rivalWorth) * played.weight;
         }
         // Standing at place q, the pattern wins every deal whose best rival stands at q or below.
         int bestPlace = own == kAbsent ? size : own;
@@ -604,13 +613,15 @@ private:
     std::vector<int64_t> DropCosts() const
     {
         std::vector<int64_t> costs(m_order.size());
-        ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice* second) {
-            int64_t& cost = costs[static_cast<std::size_t>(m_position[top.pattern])];
-            if (!second)
+        for (const PlayedDeal& played : m_played) {
+            if (played.top == kNoChoice)
+                continue;
+            int64_t& cost = costs[static_cast<std::size_t>(m_position[played.topPattern])];
+            if (played.second == kNoChoice)
                 cost = kNeeded;
             else if (cost != kNeeded)
-                cost += (ValueOf(top) - ValueOf(*second)) * m_played[d].weight;
-        });
+                cost += (played.topWorth - played.secondWorth) * played.weight;
+        }
         return costs;
     }
 
@@ -630,17 +641,19 @@ private:
     std::vector<int64_t> DecidedWeights() const
     {
         std::vector<int64_t> decided(m_order.size());
-        ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            decided[static_cast<std::size_t>(m_position[top.pattern])] += m_played[d].weight;
-        });
+        for (const PlayedDeal& played : m_played)
+            if (played.top != kNoChoice)
+                decided[static_cast<std::size_t>(m_position[played.topPattern])] += played.weight;
         return decided;
     }
 
     // Drops every line that decides no deal: nothing changes for any deal.
     void DropUnused()
     {
-        std::vector<bool> used(m_patterns.size());
-        ForEachPlayedDeal([&](std::size_t, const PatternChoice& top, const PatternChoice*) { used[top.pattern] = true; });
+        std::vector<bool> used(m_fixed->patterns.size());
+        for (const PlayedDeal& played : m_played)
+            if (played.top != kNoChoice)
+                used[played.topPattern] = true;
         std::erase_if(m_order, [&](int p) { return !used[static_cast<std::size_t>(p)]; });
         Recount();
     }
@@ -650,16 +663,10 @@ private:
     std::stop_token m_stop;
     int64_t m_breakPenalty = 0;
     bool m_guardKept = false;  // the penalty applies
-    std::vector<HoldPattern> m_patterns;  // those of every level searched, coarsest first
-    std::vector<int> m_parent;            // by pattern: the coarser pattern it falls inside, or kAbsent
-    std::vector<uint32_t> m_firsts;       // deal d's choices: m_choices[m_firsts[d] .. m_firsts[d + 1])
-    std::vector<PatternChoice> m_choices;
-    std::vector<std::array<int64_t, 2>> m_worths;  // by choice
-    std::vector<int> m_everyPattern;  // the starting order of the search from every pattern
+    std::shared_ptr<const SearchDeals> m_fixed;
     std::vector<int> m_order;
     std::vector<int> m_position;  // by pattern: its line, or kAbsent
     std::vector<bool> m_keepLowest;
-    std::vector<std::vector<PatternDeal>> m_dealsWith;  // by pattern: the deals containing it
     std::vector<PlayedDeal> m_played;                   // by deal
 };
 
