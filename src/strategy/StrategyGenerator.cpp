@@ -266,16 +266,24 @@ public:
         return loss;
     }
 
+    // A table and how it plays every deal: restoring a table costs a copy, not a new count.
     struct Snapshot {
         std::vector<int> order;
         std::vector<bool> keepLowest;
+        bool guardKept = false;
+        std::vector<PlayedDeal> played;
     };
-    Snapshot Save() const { return {m_order, m_keepLowest}; }
+    Snapshot Save() const { return {m_order, m_keepLowest, m_guardKept, m_played}; }
     void Restore(const Snapshot& snapshot)
     {
         m_order = snapshot.order;
         m_keepLowest = snapshot.keepLowest;
-        Recount();
+        if (snapshot.guardKept == m_guardKept) {
+            m_played = snapshot.played;
+            Renumber();
+        } else {
+            Recount();  // worths of the other rule
+        }
     }
 
     void Improve(int passes)
@@ -654,8 +662,19 @@ private:
         for (const PlayedDeal& played : m_played)
             if (played.top != kNoChoice)
                 used[played.topPattern] = true;
+        std::vector<int> unused;
+        for (const int p : m_order)
+            if (!used[static_cast<std::size_t>(p)])
+                unused.push_back(p);
+        if (unused.empty())
+            return;
         std::erase_if(m_order, [&](int p) { return !used[static_cast<std::size_t>(p)]; });
-        Recount();
+        Renumber();
+        // No deal's top line went, only some deals' second.
+        for (const int p : unused)
+            for (const PatternDeal& entry : m_fixed->dealsWith[static_cast<std::size_t>(p)])
+                if (m_played[entry.deal].second == entry.choice)
+                    Rescan(entry.deal);
     }
 
     const StrategyDeals& m_deals;
