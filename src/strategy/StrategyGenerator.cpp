@@ -19,7 +19,6 @@ constexpr uint32_t kNoChoice = std::numeric_limits<uint32_t>::max();
 constexpr int64_t kNeeded = std::numeric_limits<int64_t>::max();  // the cost of dropping a last resort
 constexpr int kMaxPasses = 12;
 constexpr int kMaxRepairs = 8;
-constexpr std::size_t kKickTrials = 8;
 
 // A deal that contains a pattern: the pattern's choice there and the values of its holds under
 // each rule for several matches, [0] the higher cards kept, [1] the lower. Kept beside the
@@ -703,12 +702,12 @@ void Polish(TableSearch& search, int maxLines)
     }
 }
 
-// Takes out each of the `trials` cheapest lines in turn and lets the table settle without it:
-// a line that stands where another would do more blocks every single move. Keeps what loses
-// less.
-void Kick(TableSearch& search, int maxLines, std::size_t trials)
+// Takes out each line in turn, cheapest first, and lets the table settle without it: a line that
+// stands where another would do more blocks every single move. Keeps what loses less. Every line,
+// not only the cheapest few: a costly line in the wrong place is what holds some tables back.
+void Kick(TableSearch& search, int maxLines)
 {
-    for (const int p : search.CheapestLines(trials)) {
+    for (const int p : search.CheapestLines(static_cast<std::size_t>(maxLines))) {
         const int64_t before = search.Loss();
         const TableSearch::Snapshot saved = search.Save();
         search.Remove(p);
@@ -753,7 +752,7 @@ void GuardKeptHands(TableSearch& search, PatternLevel level, int maxLines, bool 
     for (int round = 0; round < kMaxPasses && search.Refine(maxLines); ++round)
         Polish(search, maxLines);
     if (kick)
-        Kick(search, maxLines, kKickTrials);
+        Kick(search, maxLines);
 }
 
 }  // namespace
