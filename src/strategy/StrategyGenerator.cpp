@@ -452,7 +452,7 @@ private:
         return m_guardKept && m_deals.keptWhole(d) && value < m_deals.best(d) ? value - m_breakPenalty : value;
     }
 
-    // Worth() of a value of a deal as it is played.
+    // The same worth from a hold's value and the deal's record, without reading the deal's values.
     int64_t Worth(int64_t value, const PlayedDeal& played) const
     {
         return m_guardKept && value < played.keptBest ? value - m_breakPenalty : value;
