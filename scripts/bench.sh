@@ -170,7 +170,7 @@ bench_strategy_tables() {
     ids=$(./build-bench/quintaro-analyze games | awk '{ print $1 }')
     for game in $ids; do
         ./build-bench/quintaro-bench "$game" | awk -v g="$game" '
-            /table: .*generated/ { tiers = tiers sprintf(" %s %.2f s", $1, $(NF - 2)) }
+            /table: .*generated/ { tiers = tiers sprintf(" %s %.2f s cpu", $1, $(NF - 2)) }
             /strategy, all three tiers/ { wall = $5 / 1000; cpu = $8 / 1000 }
             /hands kept whole, checked/ { check = $(NF - 5) / 1000 }
             END { printf "%-6s three tables %.2f s wall %.2f s cpu (goal 5 s;%s), kept-hand check %.3f s (goal 1 s)\n",

@@ -3,7 +3,9 @@
 #include "strategy/SplitWork.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <unordered_map>
@@ -13,10 +15,46 @@ namespace qn {
 namespace {
 
 constexpr int kAbsent = -1;
+constexpr uint32_t kNoChoice = std::numeric_limits<uint32_t>::max();
 constexpr int64_t kNeeded = std::numeric_limits<int64_t>::max();  // the cost of dropping a last resort
 constexpr int kMaxPasses = 12;
 constexpr int kMaxRepairs = 8;
-constexpr std::size_t kKickTrials = 8;
+
+// A deal that contains a pattern: the pattern's choice there and the values of its holds under
+// each rule for several matches, [0] the higher cards kept, [1] the lower. Kept beside the
+// pattern so that measuring its line reads its deals in one sweep.
+struct PatternDeal {
+    uint32_t deal;
+    uint32_t choice;
+    std::array<int64_t, 2> values;
+};
+
+// What a search knows of the deals and never changes: shared by the copies of a search that run
+// side by side.
+struct SearchDeals {
+    std::vector<HoldPattern> patterns;  // those of every level searched, coarsest first
+    std::vector<int> parent;            // by pattern: the coarser pattern it falls inside, or kAbsent
+    std::vector<uint32_t> firsts;       // deal d's choices: choices[firsts[d] .. firsts[d + 1])
+    std::vector<PatternChoice> choices;
+    std::vector<int> everyPattern;                   // the starting order of the search from every pattern
+    std::vector<std::vector<PatternDeal>> dealsWith;  // by pattern: the deals containing it
+};
+
+// How the table plays a deal: the choices of its top and second line (or kNoChoice), their
+// patterns and worths. Kept up to date with every change of the table, so that measuring a line
+// looks only at the deals it is in, and each of them once.
+struct PlayedDeal {
+    uint32_t top = kNoChoice;
+    uint32_t second = kNoChoice;
+    int32_t weight = 0;  // the deals of its class
+    // The value below which a hold breaks the deal's hand kept whole; the lowest value when the
+    // deal has none.
+    int64_t keptBest = std::numeric_limits<int64_t>::min();
+    uint16_t topPattern = 0;
+    uint16_t secondPattern = 0;
+    int64_t topWorth = 0;
+    int64_t secondWorth = 0;
+};
 
 // The table being searched: pattern numbers of one level, top line first.
 class TableSearch {
@@ -26,7 +64,9 @@ public:
     TableSearch(const StrategyDeals& deals, PatternLevel coarsest, PatternLevel finest, std::stop_token stop)
         : m_deals(deals), m_finest(finest), m_stop(std::move(stop))
     {
-        m_firsts.push_back(0);
+        auto fixed = std::make_shared<SearchDeals>();
+        SearchDeals& f = *fixed;
+        f.firsts.push_back(0);
         // A finer level's pattern that a coarser level already has (a made hand, a pair) is
         // searched once, at the coarser level.
         constexpr uint64_t kWithoutLevel = ~(uint64_t{3} << 38);
@@ -40,9 +80,9 @@ public:
             }
             for (const HoldPattern p : deals.level(static_cast<PatternLevel>(level)).patterns) {
                 const bool added = seen.insert(p.bits & kWithoutLevel).second;
-                numbers.back().push_back(added ? static_cast<int>(m_patterns.size()) : kAbsent);
+                numbers.back().push_back(added ? static_cast<int>(f.patterns.size()) : kAbsent);
                 if (added)
-                    m_patterns.push_back(p);
+                    f.patterns.push_back(p);
             }
         }
         for (std::size_t d = 0; d < deals.size(); ++d) {
@@ -54,10 +94,10 @@ public:
                     if (number == kAbsent)
                         continue;
                     choice.pattern = static_cast<uint16_t>(number);
-                    m_choices.push_back(choice);
+                    f.choices.push_back(choice);
                 }
             }
-            m_firsts.push_back(static_cast<uint32_t>(m_choices.size()));
+            f.firsts.push_back(static_cast<uint32_t>(f.choices.size()));
         }
         // A dealt hand kept whole that a table breaks costs more than any table can lose
         // otherwise: the search never keeps such a table while another is at hand. Bounded so
@@ -67,50 +107,57 @@ public:
             keptWeight += deals.keptWhole(d) ? deals.deal(d).deals : 0;
         constexpr int64_t kSumLimit = int64_t{1} << 61;
         m_breakPenalty = std::min(deals.perfectSum() + 1, kSumLimit / std::max<int64_t>(keptWeight, 1));
-        m_position.assign(m_patterns.size(), kAbsent);
-        m_keepLowest.assign(m_patterns.size(), false);
-        m_dealsWith.resize(m_patterns.size());
+        m_position.assign(f.patterns.size(), kAbsent);
+        m_keepLowest.assign(f.patterns.size(), false);
+        f.dealsWith.resize(f.patterns.size());
+        m_played.resize(m_deals.size());
+        for (std::size_t d = 0; d < m_deals.size(); ++d) {
+            m_played[d].weight = m_deals.deal(d).deals;
+            if (m_deals.keptWhole(d))
+                m_played[d].keptBest = m_deals.best(d);
+        }
 
-        std::vector<double> weighted(m_patterns.size());
-        std::vector<double> weights(m_patterns.size());
+        std::vector<double> weighted(f.patterns.size());
+        std::vector<double> weights(f.patterns.size());
         for (std::size_t d = 0; d < m_deals.size(); ++d)
-            for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c) {
-                const PatternChoice& choice = m_choices[c];
-                m_dealsWith[choice.pattern].push_back(static_cast<uint32_t>(d));
+            for (uint32_t c = f.firsts[d]; c < f.firsts[d + 1]; ++c) {
+                const PatternChoice& choice = f.choices[c];
+                f.dealsWith[choice.pattern].push_back({static_cast<uint32_t>(d), c, {m_deals.value(d, choice.highest), m_deals.value(d, choice.lowest)}});
                 weighted[choice.pattern] += static_cast<double>(m_deals.value(d, choice.highest)) * m_deals.deal(d).deals;
                 weights[choice.pattern] += m_deals.deal(d).deals;
             }
         // Each pattern's parent: the pattern of the next coarser level it falls inside.
         std::unordered_map<uint64_t, int> numberOf;
-        for (std::size_t p = 0; p < m_patterns.size(); ++p)
-            numberOf.try_emplace(m_patterns[p].bits, static_cast<int>(p));
-        m_parent.assign(m_patterns.size(), kAbsent);
-        for (std::size_t p = 0; p < m_patterns.size(); ++p) {
-            const int level = static_cast<int>(m_patterns[p].level());
+        for (std::size_t p = 0; p < f.patterns.size(); ++p)
+            numberOf.try_emplace(f.patterns[p].bits, static_cast<int>(p));
+        f.parent.assign(f.patterns.size(), kAbsent);
+        for (std::size_t p = 0; p < f.patterns.size(); ++p) {
+            const int level = static_cast<int>(f.patterns[p].level());
             if (level == static_cast<int>(coarsest))
                 continue;
             // A pattern a coarser level also has was searched there, under that level's number.
-            for (int up = level - 1; up >= static_cast<int>(coarsest) && m_parent[p] == kAbsent; --up) {
-                const HoldPattern parent = CoarserPattern(deals.rules(), m_patterns[p], static_cast<PatternLevel>(up));
+            for (int up = level - 1; up >= static_cast<int>(coarsest) && f.parent[p] == kAbsent; --up) {
+                const HoldPattern parent = CoarserPattern(deals.rules(), f.patterns[p], static_cast<PatternLevel>(up));
                 if (const auto it = numberOf.find(parent.bits); it != numberOf.end() && it->second != static_cast<int>(p))
-                    m_parent[p] = it->second;
+                    f.parent[p] = it->second;
             }
         }
-        m_everyPattern.resize(m_patterns.size());
-        std::iota(m_everyPattern.begin(), m_everyPattern.end(), 0);
-        std::ranges::stable_sort(m_everyPattern, std::greater<>(), [&](int p) { return weighted[static_cast<std::size_t>(p)] / weights[static_cast<std::size_t>(p)]; });
+        f.everyPattern.resize(f.patterns.size());
+        std::iota(f.everyPattern.begin(), f.everyPattern.end(), 0);
+        std::ranges::stable_sort(f.everyPattern, std::greater<>(), [&](int p) { return weighted[static_cast<std::size_t>(p)] / weights[static_cast<std::size_t>(p)]; });
+        m_fixed = std::move(fixed);
     }
 
     // Every pattern, ordered by the mean value of the holds it makes.
-    void StartFromEveryPattern() { Start(m_everyPattern); }
+    void StartFromEveryPattern() { Start(m_fixed->everyPattern); }
 
     // Only the patterns every deal contains (discarding everything, keeping the wild cards
     // alone); false when there are none.
     bool StartFromFallBacks()
     {
         std::vector<int> fallBacks;
-        for (std::size_t p = 0; p < m_patterns.size(); ++p)
-            if (m_dealsWith[p].size() == m_deals.size())
+        for (std::size_t p = 0; p < m_fixed->patterns.size(); ++p)
+            if (m_fixed->dealsWith[p].size() == m_deals.size())
                 fallBacks.push_back(static_cast<int>(p));
         Start(fallBacks);
         return !fallBacks.empty();
@@ -122,8 +169,8 @@ public:
     void Grow(int maxLines)
     {
         std::vector<std::pair<int64_t, int>> gains;  // a heap of the last measures
-        for (std::size_t p = 0; p < m_patterns.size(); ++p)
-            if (m_position[p] == kAbsent && !m_dealsWith[p].empty())
+        for (std::size_t p = 0; p < m_fixed->patterns.size(); ++p)
+            if (m_position[p] == kAbsent && !m_fixed->dealsWith[p].empty())
                 if (const int64_t gain = BestPlace(static_cast<int>(p)).second; gain > 0)
                     gains.emplace_back(gain, static_cast<int>(p));
         std::ranges::make_heap(gains);
@@ -150,8 +197,8 @@ public:
     bool Merge()
     {
         bool merged = false;
-        for (std::size_t p = 0; p < m_patterns.size(); ++p) {
-            if (m_position[p] != kAbsent || m_dealsWith[p].empty() || m_patterns[p].level() != m_patterns.front().level())
+        for (std::size_t p = 0; p < m_fixed->patterns.size(); ++p) {
+            if (m_position[p] != kAbsent || m_fixed->dealsWith[p].empty() || m_fixed->patterns[p].level() != m_fixed->patterns.front().level())
                 continue;
             const auto [place, gain] = BestPlace(static_cast<int>(p));
             if (gain < 0)
@@ -174,17 +221,17 @@ public:
     {
         bool refined = false;
         // Only a line that loses can gain by splitting.
-        std::vector<int64_t> losing(m_patterns.size());
+        std::vector<int64_t> losing(m_fixed->patterns.size());
         ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            losing[top.pattern] += (m_deals.best(d) - ValueOf(d, top)) * m_deals.deal(d).deals;
+            losing[top.pattern] += (m_deals.best(d) - ValueOf(d, top)) * m_played[d].weight;
         });
         for (const int p : std::vector<int>(m_order)) {
-            if (m_position[static_cast<std::size_t>(p)] == kAbsent || m_patterns[static_cast<std::size_t>(p)].level() == m_finest ||
+            if (m_position[static_cast<std::size_t>(p)] == kAbsent || m_fixed->patterns[static_cast<std::size_t>(p)].level() == m_finest ||
                 losing[static_cast<std::size_t>(p)] == 0)
                 continue;
             std::vector<int> children;
-            for (const int c : m_everyPattern)
-                if (m_position[static_cast<std::size_t>(c)] == kAbsent && m_parent[static_cast<std::size_t>(c)] == p)
+            for (const int c : m_fixed->everyPattern)
+                if (m_position[static_cast<std::size_t>(c)] == kAbsent && m_fixed->parent[static_cast<std::size_t>(c)] == p)
                     children.push_back(c);
             if (children.empty())
                 continue;
@@ -194,7 +241,7 @@ public:
             // the finer level's; it goes when it decides nothing more.
             const int place = m_position[static_cast<std::size_t>(p)];
             m_order.insert(m_order.begin() + place, children.begin(), children.end());
-            Renumber();
+            Recount();
             for (const int c : children)
                 MoveToBestPlace(c);
             DropFree();
@@ -212,22 +259,30 @@ public:
     int64_t Loss() const
     {
         int64_t loss = m_deals.perfectSum();
-        ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            loss -= ValueOf(d, top) * m_deals.deal(d).deals;
-        });
+        for (const PlayedDeal& played : m_played)
+            if (played.top != kNoChoice)
+                loss -= played.topWorth * played.weight;
         return loss;
     }
 
+    // A table and how it plays every deal: restoring a table costs a copy, not a new count.
     struct Snapshot {
         std::vector<int> order;
         std::vector<bool> keepLowest;
+        bool guardKept = false;
+        std::vector<PlayedDeal> played;
     };
-    Snapshot Save() const { return {m_order, m_keepLowest}; }
+    Snapshot Save() const { return {m_order, m_keepLowest, m_guardKept, m_played}; }
     void Restore(const Snapshot& snapshot)
     {
         m_order = snapshot.order;
         m_keepLowest = snapshot.keepLowest;
-        Renumber();
+        if (snapshot.guardKept == m_guardKept) {
+            m_played = snapshot.played;
+            Renumber();
+        } else {
+            Recount();  // worths of the other rule
+        }
     }
 
     void Improve(int passes)
@@ -244,17 +299,19 @@ public:
     // Sets each line's rule for several matches to the one that loses less; true when one changed.
     bool ChooseRules()
     {
-        std::vector<int64_t> lowerGains(m_patterns.size());
+        std::vector<int64_t> lowerGains(m_fixed->patterns.size());
         ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            lowerGains[top.pattern] += (Worth(d, top.lowest) - Worth(d, top.highest)) * m_deals.deal(d).deals;
+            lowerGains[top.pattern] += (Worth(d, top.lowest) - Worth(d, top.highest)) * m_played[d].weight;
         });
         bool changed = false;
         for (std::size_t p = 0; p < lowerGains.size(); ++p) {
             // A paying hand keeps all the cards that make it: the most cards, never the fewest.
-            const bool lowest = lowerGains[p] > 0 && m_patterns[p].kind() != HoldKind::MadeHand;
+            const bool lowest = lowerGains[p] > 0 && m_fixed->patterns[p].kind() != HoldKind::MadeHand;
             changed = changed || lowest != m_keepLowest[p];
             m_keepLowest[p] = lowest;
         }
+        if (changed)
+            SetPlayedWorths();
         return changed;
     }
 
@@ -295,8 +352,8 @@ public:
     {
         bool swapped = false;
         std::vector<int64_t> costs = DropCosts();
-        for (std::size_t p = 0; p < m_patterns.size(); ++p) {
-            if (m_position[p] != kAbsent || m_dealsWith[p].empty())
+        for (std::size_t p = 0; p < m_fixed->patterns.size(); ++p) {
+            if (m_position[p] != kAbsent || m_fixed->dealsWith[p].empty())
                 continue;
             const auto [place, gain] = BestPlace(static_cast<int>(p));
             const bool room = static_cast<int>(m_order.size()) < maxLines;
@@ -319,18 +376,19 @@ public:
     void GuardKeptHands(PatternLevel level)
     {
         m_guardKept = true;
+        SetPlayedWorths();
         for (int round = 0; round < kMaxRepairs; ++round) {
             std::vector<std::pair<int, int>> inserts;  // pattern, above the line of this pattern
             ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
                 if (!m_deals.keptWhole(d) || ValueOf(d, top) >= m_deals.best(d))
                     return;
                 const PatternChoice* mend = nullptr;
-                for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c) {
-                    const PatternChoice& choice = m_choices[c];
-                    const HoldPattern p = m_patterns[choice.pattern];
+                for (uint32_t c = m_fixed->firsts[d]; c < m_fixed->firsts[d + 1]; ++c) {
+                    const PatternChoice& choice = m_fixed->choices[c];
+                    const HoldPattern p = m_fixed->patterns[choice.pattern];
                     if (p.kind() != HoldKind::MadeHand || m_deals.value(d, choice.highest) < m_deals.best(d) || (level != PatternLevel::Beginner && p.level() == PatternLevel::Beginner))
                         continue;
-                    if (!mend || p.level() < m_patterns[mend->pattern].level())
+                    if (!mend || p.level() < m_fixed->patterns[mend->pattern].level())
                         mend = &choice;
                 }
                 if (mend && std::ranges::find(inserts, mend->pattern, &std::pair<int, int>::first) == inserts.end())
@@ -370,14 +428,14 @@ public:
 
     const std::vector<int>& order() const { return m_order; }
     bool keepLowest(int p) const { return m_keepLowest[static_cast<std::size_t>(p)]; }
-    HoldPattern pattern(int p) const { return m_patterns[static_cast<std::size_t>(p)]; }
+    HoldPattern pattern(int p) const { return m_fixed->patterns[static_cast<std::size_t>(p)]; }
 
 private:
     void Start(const std::vector<int>& order)
     {
         m_order = order;
-        m_keepLowest.assign(m_patterns.size(), false);
-        Renumber();
+        m_keepLowest.assign(m_fixed->patterns.size(), false);
+        Recount();
     }
 
     void Renumber()
@@ -394,32 +452,101 @@ private:
         return m_guardKept && m_deals.keptWhole(d) && value < m_deals.best(d) ? value - m_breakPenalty : value;
     }
 
+    // The same worth from a hold's value and the deal's record, without reading the deal's values.
+    int64_t Worth(int64_t value, const PlayedDeal& played) const
+    {
+        return m_guardKept && value < played.keptBest ? value - m_breakPenalty : value;
+    }
+
     int64_t ValueOf(std::size_t d, const PatternChoice& choice) const
     {
         return Worth(d, m_keepLowest[choice.pattern] ? choice.lowest : choice.highest);
+    }
+
+    // The top two lines' worths of every deal, after the penalty or the rules changed.
+    void SetPlayedWorths()
+    {
+        for (std::size_t d = 0; d < m_played.size(); ++d)
+            SetPlayedWorths(d);
+    }
+
+    void SetPlayedWorths(std::size_t d)
+    {
+        PlayedDeal& played = m_played[d];
+        if (played.top != kNoChoice)
+            played.topWorth = ValueOf(d, m_fixed->choices[played.top]);
+        if (played.second != kNoChoice)
+            played.secondWorth = ValueOf(d, m_fixed->choices[played.second]);
     }
 
     // Calls visit(deal, top choice, second choice or null) for every deal the table decides.
     template <typename Visit>
     void ForEachPlayedDeal(Visit visit) const
     {
-        for (std::size_t d = 0; d < m_deals.size(); ++d) {
-            const PatternChoice* top = nullptr;
-            const PatternChoice* second = nullptr;
-            for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c) {
-                const PatternChoice& choice = m_choices[c];
-                const int position = m_position[choice.pattern];
-                if (position == kAbsent)
-                    continue;
-                if (!top || position < m_position[top->pattern]) {
-                    second = top;
-                    top = &choice;
-                } else if (!second || position < m_position[second->pattern]) {
-                    second = &choice;
+        for (std::size_t d = 0; d < m_deals.size(); ++d)
+            if (m_played[d].top != kNoChoice)
+                visit(d, m_fixed->choices[m_played[d].top], m_played[d].second == kNoChoice ? nullptr : &m_fixed->choices[m_played[d].second]);
+    }
+
+    // Finds deal d's top two lines again from all its choices.
+    void Rescan(std::size_t d)
+    {
+        uint32_t top = kNoChoice;
+        uint32_t second = kNoChoice;
+        for (uint32_t c = m_fixed->firsts[d]; c < m_fixed->firsts[d + 1]; ++c) {
+            const int position = m_position[m_fixed->choices[c].pattern];
+            if (position == kAbsent)
+                continue;
+            if (top == kNoChoice || position < m_position[m_fixed->choices[top].pattern]) {
+                second = top;
+                top = c;
+            } else if (second == kNoChoice || position < m_position[m_fixed->choices[second].pattern]) {
+                second = c;
+            }
+        }
+        PlayedDeal& played = m_played[d];
+        played.top = top;
+        played.second = second;
+        if (top != kNoChoice)
+            played.topPattern = m_fixed->choices[top].pattern;
+        if (second != kNoChoice)
+            played.secondPattern = m_fixed->choices[second].pattern;
+        SetPlayedWorths(d);
+    }
+
+    // Positions and every deal's top two lines, after the table changed in several places.
+    void Recount()
+    {
+        Renumber();
+        for (std::size_t d = 0; d < m_deals.size(); ++d)
+            Rescan(d);
+    }
+
+    // Positions and the top two lines of the deals with `p`, after `p` alone came in, went or
+    // moved: the other lines keep their order, so only those deals can change.
+    void Reseat(int p)
+    {
+        Renumber();
+        const int position = m_position[static_cast<std::size_t>(p)];
+        const bool lowest = m_keepLowest[static_cast<std::size_t>(p)];
+        for (const PatternDeal& entry : m_fixed->dealsWith[static_cast<std::size_t>(p)]) {
+            PlayedDeal& played = m_played[entry.deal];
+            if (played.top == entry.choice || played.second == entry.choice) {
+                Rescan(entry.deal);
+            } else if (position != kAbsent) {
+                if (played.top == kNoChoice || position < m_position[played.topPattern]) {
+                    played.second = played.top;
+                    played.secondPattern = played.topPattern;
+                    played.secondWorth = played.topWorth;
+                    played.top = entry.choice;
+                    played.topPattern = static_cast<uint16_t>(p);
+                    played.topWorth = Worth(entry.values[lowest ? 1 : 0], played);
+                } else if (played.second == kNoChoice || position < m_position[played.secondPattern]) {
+                    played.second = entry.choice;
+                    played.secondPattern = static_cast<uint16_t>(p);
+                    played.secondWorth = Worth(entry.values[lowest ? 1 : 0], played);
                 }
             }
-            if (top)
-                visit(d, *top, second);
         }
     }
 
@@ -433,29 +560,18 @@ private:
         const int own = m_position[static_cast<std::size_t>(p)];
         const int size = static_cast<int>(m_order.size()) - (own == kAbsent ? 0 : 1);
         std::vector<int64_t> gains(static_cast<std::size_t>(size) + 1);
-        for (const uint32_t d : m_dealsWith[static_cast<std::size_t>(p)]) {
-            const PatternChoice* mine = nullptr;
-            const PatternChoice* rival = nullptr;
-            int rivalPlace = size;
-            for (uint32_t c = m_firsts[d]; c < m_firsts[d + 1]; ++c) {
-                const PatternChoice& choice = m_choices[c];
-                if (choice.pattern == p) {
-                    mine = &choice;
-                    continue;
-                }
-                int position = m_position[choice.pattern];
-                if (position == kAbsent)
-                    continue;
-                if (own != kAbsent && position > own)
-                    --position;
-                if (position < rivalPlace) {
-                    rivalPlace = position;
-                    rival = &choice;
-                }
-            }
-            if (!rival)
+        const std::size_t rule = m_keepLowest[static_cast<std::size_t>(p)] ? 1 : 0;
+        for (const PatternDeal& entry : m_fixed->dealsWith[static_cast<std::size_t>(p)]) {
+            // The best rival is the top line, or the second where `p` itself is the top.
+            const PlayedDeal& played = m_played[entry.deal];
+            const bool mineOnTop = played.top == entry.choice;
+            if ((mineOnTop ? played.second : played.top) == kNoChoice)
                 continue;  // the pattern decides this deal wherever it stands
-            gains[static_cast<std::size_t>(rivalPlace)] += (ValueOf(d, *mine) - ValueOf(d, *rival)) * m_deals.deal(d).deals;
+            int rivalPlace = m_position[mineOnTop ? played.secondPattern : played.topPattern];
+            if (own != kAbsent && rivalPlace > own)
+                --rivalPlace;
+            const int64_t rivalWorth = mineOnTop ? played.secondWorth : played.topWorth;
+            gains[static_cast<std::size_t>(rivalPlace)] += (Worth(entry.values[rule], played) - rivalWorth) * played.weight;
         }
         // Standing at place q, the pattern wins every deal whose best rival stands at q or below.
         int bestPlace = own == kAbsent ? size : own;
@@ -490,13 +606,13 @@ private:
     void Insert(int p, int place)
     {
         m_order.insert(m_order.begin() + place, p);
-        Renumber();
+        Reseat(p);
     }
 
     void Drop(int p)
     {
         m_order.erase(m_order.begin() + m_position[static_cast<std::size_t>(p)]);
-        Renumber();
+        Reseat(p);
     }
 
     // What dropping each line (by place) would cost: the loss of its deals going to their next
@@ -504,13 +620,15 @@ private:
     std::vector<int64_t> DropCosts() const
     {
         std::vector<int64_t> costs(m_order.size());
-        ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice* second) {
-            int64_t& cost = costs[static_cast<std::size_t>(m_position[top.pattern])];
-            if (!second)
+        for (const PlayedDeal& played : m_played) {
+            if (played.top == kNoChoice)
+                continue;
+            int64_t& cost = costs[static_cast<std::size_t>(m_position[played.topPattern])];
+            if (played.second == kNoChoice)
                 cost = kNeeded;
             else if (cost != kNeeded)
-                cost += (ValueOf(d, top) - ValueOf(d, *second)) * m_deals.deal(d).deals;
-        });
+                cost += (played.topWorth - played.secondWorth) * played.weight;
+        }
         return costs;
     }
 
@@ -530,19 +648,32 @@ private:
     std::vector<int64_t> DecidedWeights() const
     {
         std::vector<int64_t> decided(m_order.size());
-        ForEachPlayedDeal([&](std::size_t d, const PatternChoice& top, const PatternChoice*) {
-            decided[static_cast<std::size_t>(m_position[top.pattern])] += m_deals.deal(d).deals;
-        });
+        for (const PlayedDeal& played : m_played)
+            if (played.top != kNoChoice)
+                decided[static_cast<std::size_t>(m_position[played.topPattern])] += played.weight;
         return decided;
     }
 
     // Drops every line that decides no deal: nothing changes for any deal.
     void DropUnused()
     {
-        std::vector<bool> used(m_patterns.size());
-        ForEachPlayedDeal([&](std::size_t, const PatternChoice& top, const PatternChoice*) { used[top.pattern] = true; });
+        std::vector<bool> used(m_fixed->patterns.size());
+        for (const PlayedDeal& played : m_played)
+            if (played.top != kNoChoice)
+                used[played.topPattern] = true;
+        std::vector<int> unused;
+        for (const int p : m_order)
+            if (!used[static_cast<std::size_t>(p)])
+                unused.push_back(p);
+        if (unused.empty())
+            return;
         std::erase_if(m_order, [&](int p) { return !used[static_cast<std::size_t>(p)]; });
         Renumber();
+        // No deal's top line went, only some deals' second.
+        for (const int p : unused)
+            for (const PatternDeal& entry : m_fixed->dealsWith[static_cast<std::size_t>(p)])
+                if (m_played[entry.deal].second == entry.choice)
+                    Rescan(entry.deal);
     }
 
     const StrategyDeals& m_deals;
@@ -550,15 +681,11 @@ private:
     std::stop_token m_stop;
     int64_t m_breakPenalty = 0;
     bool m_guardKept = false;  // the penalty applies
-    std::vector<HoldPattern> m_patterns;  // those of every level searched, coarsest first
-    std::vector<int> m_parent;            // by pattern: the coarser pattern it falls inside, or kAbsent
-    std::vector<uint32_t> m_firsts;       // deal d's choices: m_choices[m_firsts[d] .. m_firsts[d + 1])
-    std::vector<PatternChoice> m_choices;
-    std::vector<int> m_everyPattern;  // the starting order of the search from every pattern
+    std::shared_ptr<const SearchDeals> m_fixed;
     std::vector<int> m_order;
     std::vector<int> m_position;  // by pattern: its line, or kAbsent
     std::vector<bool> m_keepLowest;
-    std::vector<std::vector<uint32_t>> m_dealsWith;  // by pattern: the deals containing it
+    std::vector<PlayedDeal> m_played;                   // by deal
 };
 
 // Lets in the patterns that gain more than the cheapest line costs, each line to its best place,
@@ -575,12 +702,12 @@ void Polish(TableSearch& search, int maxLines)
     }
 }
 
-// Takes out each of the `trials` cheapest lines in turn and lets the table settle without it:
-// a line that stands where another would do more blocks every single move. Keeps what loses
-// less.
-void Kick(TableSearch& search, int maxLines, std::size_t trials)
+// Takes out each line in turn, cheapest first, and lets the table settle without it: a line that
+// stands where another would do more blocks every single move. Keeps what loses less. Every line,
+// not only the cheapest few: a costly line in the wrong place is what holds some tables back.
+void Kick(TableSearch& search, int maxLines)
 {
-    for (const int p : search.CheapestLines(trials)) {
+    for (const int p : search.CheapestLines(static_cast<std::size_t>(maxLines))) {
         const int64_t before = search.Loss();
         const TableSearch::Snapshot saved = search.Save();
         search.Remove(p);
@@ -625,7 +752,7 @@ void GuardKeptHands(TableSearch& search, PatternLevel level, int maxLines, bool 
     for (int round = 0; round < kMaxPasses && search.Refine(maxLines); ++round)
         Polish(search, maxLines);
     if (kick)
-        Kick(search, maxLines, kKickTrials);
+        Kick(search, maxLines);
 }
 
 }  // namespace

@@ -184,8 +184,8 @@ int main(int argc, char** argv)
         const Timing t = Time([&] { table = qn::GenerateStrategy(*tableDeals, static_cast<qn::StrategyTier>(tier)); });
         generation.wall += t.wall;
         generation.cpu += t.cpu;
-        std::printf("  %-8s table: %2zu lines, loss %.8f, generated in %.3f s wall\n", qn::TierName(table.tier),
-                    table.lines.size(), table.loss, t.wall);
+        std::printf("  %-8s table: %2zu lines, loss %.8f, generated in %.3f s wall %.3f s cpu\n", qn::TierName(table.tier),
+                    table.lines.size(), table.loss, t.wall, t.cpu);
         if (table.tier == qn::StrategyTier::Standard)
             standard = table;
     }

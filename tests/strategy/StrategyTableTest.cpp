@@ -106,9 +106,9 @@ class GameTablesTest : public ::testing::TestWithParam<GameTablesCase> {};
 
 // Each line reads differently from every other (a player tells them apart), each table is within
 // its size, and the goals are checked where they are reached: Joker Poker's beginner and expert
-// tables come to about 1.17 % and 0.0077 %, Double Double Bonus's standard table to about 0.08 %;
-// every other goal of these games is met. No table breaks a hand a player keeps whole; in Deuces
-// Wild every table draws to the royal from a straight flush 9 to king, as perfect play does.
+// tables come to about 1.17 % and 0.0077 %; every other goal of these games is met. No table
+// breaks a hand a player keeps whole; in Deuces Wild every table draws to the royal from a
+// straight flush 9 to king, as perfect play does.
 TEST_P(GameTablesTest, AreShortReadDifferentlyAndLoseWhatTheyShould)
 {
     SKIP_UNLESS_OPTIMISED();
@@ -193,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GameTablesCase{"dw", true, kEveryGoal, {kWildRoyal, {"9h Th Jh Qh Kh", "-- Th Jh Qh Kh"}}},
                       GameTablesCase{"jp", true, {false, true, false}, {}},
                       GameTablesCase{"bp85", false, kEveryGoal, {kStraightFlush}},
-                      GameTablesCase{"ddb96", false, {true, false, true}, {kStraightFlush}}));
+                      GameTablesCase{"ddb96", false, kEveryGoal, {kStraightFlush}},
+                      GameTablesCase{"db107", false, kEveryGoal, {kStraightFlush}},
+                      GameTablesCase{"ld", false, kEveryGoal, {}}));
 
 TEST(StrategyMaking, StopsWhenAsked)
 {
