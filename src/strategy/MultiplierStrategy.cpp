@@ -92,14 +92,9 @@ const MultiplierStrategy& MultiplierStrategy::For(GameType type, int lines, cons
     // Held while solving: a second caller of the same game waits for the one solution.
     const std::lock_guard lock(solved.mutex);
     auto& slot = solved.byKey[SolvedKey{type.index(), lines, pays, coins}];
-    if (!slot) {
-        try {
-            slot = std::make_unique<const MultiplierStrategy>(type, lines, pays, coins);
-        } catch (...) {
-            solved.byKey.erase(SolvedKey{type.index(), lines, pays, coins});
-            throw;
-        }
-    }
+    // A solve that throws leaves the slot empty: IsSolved answers no, and the next call tries again.
+    if (!slot)
+        slot = std::make_unique<const MultiplierStrategy>(type, lines, pays, coins);
     return *slot;
 }
 

@@ -5,6 +5,7 @@
 #include "files/GameFile.h"
 #include "files/GameFileRecord.h"
 #include "play/SetGame.h"
+#include "rules/GameError.h"
 #include "rules/GameVariants.h"
 
 #include <QBuffer>
@@ -155,6 +156,17 @@ QString Snapshot(Game& game)
           << QString::number(RoundRules(s.round).joker()) << QString::number(s.bDoubleUp) << QString::number(s.bSoundEffects)
           << QString::number(s.bChange) << QString::number(game.menus.OptionsMenu_SelectDeck.enabled);
     return parts.join(QLatin1Char('|'));
+}
+
+void ExpectFileRefused(const QStringList& lines, int error)
+{
+    EXPECT_FALSE(IsValidGameFileLines(lines));
+    StartedGame t;
+    const QString before = Snapshot(t.game);
+    EXPECT_FALSE(ReadLines(t, lines));
+    ASSERT_EQ(t.host.messages.size(), 1u);
+    EXPECT_EQ(t.host.messages[0].text, QStringLiteral("%1: %2").arg(error).arg(StandardErrorText(error)));
+    EXPECT_EQ(Snapshot(t.game), before);
 }
 
 }  // namespace qn::test

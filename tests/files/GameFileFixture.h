@@ -48,6 +48,10 @@ QList<int> Pictures(const OneBased<Control, 5>& controls);
 // Everything a file read could change, as one comparable text.
 QString Snapshot(Game& game);
 
+// The validator refuses `lines`, and the reader refuses them on a started game with the message
+// "error: its text" and changes nothing.
+void ExpectFileRefused(const QStringList& lines, int error);
+
 // Files in a folder of their own.
 class GameFileTest : public ::testing::Test {
 protected:

@@ -96,13 +96,7 @@ TEST_F(GameFileTest, AMultipliersLineThatIsNoListOfOneAHandRefusesTheFile)
                           Case{"Multipliers=1,,1", err::TypeMismatch}, Case{"Multipliers=-1,1,1", err::TypeMismatch}}) {
         SCOPED_TRACE(c.line);
         const QStringList lines = FreshGameLines() << QStringLiteral("Hands=3") << QString::fromLatin1(c.line);
-        EXPECT_FALSE(IsValidGameFileLines(lines));
-        StartedGame t;
-        const QString before = Snapshot(t.game);
-        EXPECT_FALSE(ReadLines(t, lines));
-        ASSERT_EQ(t.host.messages.size(), 1u);
-        EXPECT_EQ(t.host.messages[0].text, QStringLiteral("%1: %2").arg(c.error).arg(StandardErrorText(c.error)));
-        EXPECT_EQ(Snapshot(t.game), before);
+        ExpectFileRefused(lines, c.error);
     }
 }
 
