@@ -41,56 +41,84 @@ void EnableCards(Table& t, bool enabled)
     }
 }
 
+void ShowDrawButtons(Table& t)
+{
+    ShowButton(t.Deal, pic::DrawNormal, true);
+    ShowButton(t.Bet1, pic::Bet1Disabled, false);
+    ShowButton(t.MaxBet, pic::MaxBetDisabled, false);
+}
+
+// A win shown: its row lit, PAID, and the sound of the best row any hand won.
+void ShowWin(Game& game, const std::optional<PayRow>& row)
+{
+    const Round& round = game.state.round;
+    if (row)
+        LightWinRow(game.table, *row);
+    UpdateNumbers(game.table, game.host, round, QStringLiteral("Paid"), round.vAmtPaid);
+    const std::optional<PayRow> best = BestRowOfRound(round);
+    if (game.state.bSoundEffects && best)
+        PlayWave(game.host, best->sound, false);
+}
+
 // The first deal: the made hand is lit but neither paid nor counted; the cards await holds.
-void FinishFirstDeal(Game& game, const std::optional<PayRow>& row)
+// Each step's failure is reported and the next step runs.
+void Deal(Game& game)
 {
     Table& t = game.table;
-    RunStep(game.host, kDealOrDraw, [&] {
-        if (row)
-            LightWinRow(t, *row);
-    });
-    game.host.ProcessEvents();
-    EnableCards(t, true);
-    RunStep(game.host, kDealOrDraw, [&] {
-        ShowButton(t.Deal, pic::DrawNormal, true);
-        ShowButton(t.Bet1, pic::Bet1Disabled, false);
-        ShowButton(t.MaxBet, pic::MaxBetDisabled, false);
-    });
+    std::optional<PayRow> row;
+    RunSteps(game.host, kDealOrDraw,
+             {[&] { DealCards(game); },
+              [&] { row = ScoreDealtHand(game.state.round); },
+              [&] {
+                  if (row)
+                      LightWinRow(t, *row);
+              },
+              [&] {
+                  game.host.ProcessEvents();
+                  EnableCards(t, true);
+              },
+              [&] { ShowDrawButtons(t); }});
     game.state.round.iGameState = kDrawPending;
-    AnnounceHand(game.table, game.state.round, false);
+    AnnounceHand(t, game.state.round, false);
     game.host.ProcessEvents();
     TableAdvice(game);  // analysed while the player looks, so Hint and Draw need not wait
 }
 
-// The draw: counts the hand, shows and plays a win, then ends the hand or offers a Double Up.
-void FinishDraw(Game& game)
+// The draw: draws and counts every hand, shows and plays a win, then ends the hand or offers a
+// Double Up.
+void Draw(Game& game, const Hand& dealt)
 {
     GameState& s = game.state;
+    RunSteps(game.host, kDealOrDraw, {[&] { DealCards(game); },
+                                      [&] {
+                                          ScoreDrawnRound(s.round, dealt, [&game](int bound) { return game.host.RandomBelow(bound); });
+                                          for (const PlayedHand& h : s.round.hands)
+                                              if (h.row)
+                                                  CountHand(s.udtHandCount, h.row->category);
+                                      }});
     const std::optional<PayRow> row = s.round.hands.empty() ? std::nullopt : s.round.hands.front().row;
     s.vHandsPlayed += s.round.iHandsPerRound;
-    AnnounceHand(game.table, game.state.round, true);
+    AnnounceHand(game.table, s.round, true);
     if (s.round.iHandsPerRound > 1) {
-        RevealExtraHands(game.table, game.host, game.state);
-        AnnounceRound(game.table, game.state.round);
+        RevealExtraHands(game.table, game.host, s);
+        AnnounceRound(game.table, s.round);
     } else {
-        AnnounceResult(game.table, game.state.round, row);
+        AnnounceResult(game.table, s.round, row);
     }
     const bool won = s.round.vAmtPaid > 0;
-    if (won)
-        RunStep(game.host, kDealOrDraw, [&] {
-            if (row)
-                LightWinRow(game.table, *row);
-            UpdateNumbers(game.table, game.host, game.state.round, QStringLiteral("Paid"), s.round.vAmtPaid);
-            const std::optional<PayRow> best = BestRowOfRound(s.round);
-            if (s.bSoundEffects && best)
-                PlayWave(game.host, best->sound, false);
-        });
-    if (!won || !s.bDoubleUp || s.round.iHandsPerRound > 1) {
+    const bool offerDoubleUp = won && s.bDoubleUp && s.round.iHandsPerRound <= 1;
+    RunSteps(game.host, kDealOrDraw, {[&] {
+                                          if (won)
+                                              ShowWin(game, row);
+                                      },
+                                      [&] {
+                                          if (offerDoubleUp)
+                                              OfferDoubleUp(game);
+                                      }});
+    if (offerDoubleUp)
+        AnnounceDoubleUpOffer(game.table, s.round);
+    else
         DoFinishUp(game);
-        return;
-    }
-    RunStep(game.host, kDealOrDraw, [&] { OfferDoubleUp(game); });
-    AnnounceDoubleUpOffer(game.table, game.state.round);
 }
 
 }  // namespace
@@ -110,25 +138,10 @@ void DealOrDraw(Game& game)
     s.bDoubleUpPlay = false;
     t.WinHighlight.visible = false;
     s.round.iWildCount = 0;
-    if (draw)
-        NoteDealDrawn(game.session, deal, deal ? AdviceFor(game, *deal) : nullptr);
-
-    const Hand dealt = HandOnTable(s.round);
-    RunStep(game.host, kDealOrDraw, [&] { DealCards(game); });
-
-    if (!draw) {
-        std::optional<PayRow> row;
-        RunStep(game.host, kDealOrDraw, [&] { row = ScoreDealtHand(s.round); });
-        FinishFirstDeal(game, row);
-        return;
-    }
-    RunStep(game.host, kDealOrDraw, [&] {
-        ScoreDrawnRound(s.round, dealt, [&game](int bound) { return game.host.RandomBelow(bound); });
-        for (const PlayedHand& h : s.round.hands)
-            if (h.row)
-                CountHand(s.udtHandCount, h.row->category);
-    });
-    FinishDraw(game);
+    if (!draw)
+        return Deal(game);
+    NoteDealDrawn(game.session, deal, deal ? AdviceFor(game, *deal) : nullptr);
+    Draw(game, HandOnTable(s.round));
 }
 
 void ToggleHold(Game& game, int position)

@@ -10,6 +10,12 @@ void ReportError(Host& host, const GameError& error, const QString& title)
                          MsgIcon::Warning, MsgButtons::Ok, title);
 }
 
+void RunSteps(Host& host, const QString& title, std::initializer_list<std::function<void()>> steps)
+{
+    for (const std::function<void()>& step : steps)
+        RunStep(host, title, step);
+}
+
 void ReportUnexpectedFailure(Host& host, const QString& what, const QString& title)
 {
     const QString reason = what.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(what);

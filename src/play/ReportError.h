@@ -7,6 +7,8 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
+#include <initializer_list>
 
 namespace qn {
 
@@ -28,6 +30,10 @@ bool RunStep(Host& host, const QString& title, Step&& step)
         return false;
     }
 }
+
+// Runs the steps of a command in turn: a GameError a step raises is reported under `title` and
+// the next step runs all the same.
+void RunSteps(Host& host, const QString& title, std::initializer_list<std::function<void()>> steps);
 
 // Reports a failure that is no GameError (a library's exception: `what` its text) in words.
 void ReportUnexpectedFailure(Host& host, const QString& what, const QString& title);
