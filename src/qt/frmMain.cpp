@@ -180,7 +180,18 @@ void frmMain::FitStatusLine()
     // The window grows or shrinks with the status line, and the table keeps its size.
     if (isVisible() && windowState() == Qt::WindowNoState && before != height) {
         table_->SettleNextResize();
-        resize(width(), this->height() + height - before);
+        const QSize frame = frameGeometry().size() - size();
+        const QSize grown(width(), this->height() + height - before);
+        resize(grown);
+        // A window grown past the screen's foot moves up, so the advice's last line stays in sight;
+        // one taller than the screen shows its table smaller instead.
+        if (const QScreen* onScreen = screen()) {
+            const QRect available = onScreen->availableGeometry();
+            if (grown.height() + frame.height() > available.height())
+                FitToScreen();
+            else
+                move(KeptInside(QRect(pos(), grown + frame), available));
+        }
     }
 }
 

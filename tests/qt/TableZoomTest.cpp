@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
@@ -318,6 +319,36 @@ TEST(TableZoom, TheWholeWindowFitsTheScreenWithManyHands)
     EXPECT_LT(view->Transform().zoom(), percent / 100.0 - 0.01);
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->ViewRect(t.table.Bet1.geometry).center().toPoint());
     EXPECT_EQ(t.state.round.iCoinsBet, 1);
+}
+
+// Advice longer than the status line's two lines grows the window; it stays on the screen, its last
+// line in sight, whether the window had room below it or already filled the screen.
+TEST(TableZoom, ALongHintKeepsTheWindowOnTheScreen)
+{
+    StagedTable t(Stage::BetweenHands);
+    frmMain window(t.game);
+    ChooseTableSize(t.table, t.game.menus, 125);
+    window.RefreshFromModel();
+    window.show();
+    const QRect available = window.screen()->availableGeometry();
+    const QString sentence = QStringLiteral("Hold 4 to an inside straight (if several, the highest) \u2014 line 27 of the Standard table. ");
+    for (int hands : {1, 10}) {
+        SCOPED_TRACE(hands);
+        ChooseHands(t.game, hands);
+        t.table.statusText.clear();
+        window.RefreshFromModel();
+        QCoreApplication::processEvents();
+        window.move(available.left(), available.bottom() - window.frameGeometry().height() + 1);  // at the foot
+        t.table.statusText = sentence.repeated(4);
+        window.RefreshFromModel();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QLabel* status = window.statusLine();
+        EXPECT_GT(status->height(), 2 * status->fontMetrics().lineSpacing() + 2 * status->margin());
+        EXPECT_GE(status->height(), status->heightForWidth(status->width()));
+        EXPECT_TRUE(available.contains(window.frameGeometry()))
+            << window.frameGeometry().bottom() << " below " << available.bottom();
+    }
 }
 
 TEST(TableZoom, FirstRunPicksTheLargestSizeThatFitsTheScreen)
