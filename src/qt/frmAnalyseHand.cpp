@@ -11,6 +11,7 @@
 #include "qt/CardPicker.h"
 #include "qt/EndingsChart.h"
 #include "qt/GuardedSlot.h"
+#include "qt/ScreenFit.h"
 #include "rules/Cards.h"
 #include "rules/ReadCards.h"
 #include "rules/TextNumbers.h"
@@ -63,6 +64,16 @@ QTableWidget* NewTable(QWidget* parent, const QString& name, const QStringList& 
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->setWordWrap(false);
     return table;
+}
+
+// A small screen's window still shows this many rows of each list.
+constexpr int kFewestRowsShown = 4;
+
+// The height that shows `rows` rows of `table` under its header.
+int ListHeight(const QTableWidget* table, int rows)
+{
+    return table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth() +
+           rows * table->verticalHeader()->defaultSectionSize();
 }
 
 // Columns wide enough for their widest entries from the start, so nothing is cut off or moves
@@ -138,6 +149,19 @@ frmAnalyseHand::frmAnalyseHand(Host& host, const Round& round, TrainerState& tra
     // while a table it quotes is still being made.
     connect(tablesPoll_, &QTimer::timeout, this, Guarded(host_, windowTitle(), [this] { ShowTableLines(); }));
 
+    // Opens large enough for every column of the holds and every final hand; on a smaller screen it
+    // opens smaller, and its lists scroll.
+    const QSize wanted = sizeHint();
+    // The holds and the final hands share the width as they would at their full size.
+    results_->setSizes({holdsWidth_, results_->widget(1)->minimumSizeHint().width()});
+    holds_->setMinimumSize(holdsWidth_ / 2, ListHeight(holds_, kFewestRowsShown));
+    endings_->setMinimumHeight(ListHeight(endings_, kFewestRowsShown));
+    // The window took its minimum from the larger lists while it was measured; the splitter
+    // passes the smaller ones up now, not once the window is shown.
+    results_->updateGeometry();
+    layout->activate();
+    resize(SizeWithinScreen(this, wanted));
+
     FillGameLists();
     const int bet = round_.iCoinsBet;
     coins_->setValue(bet >= 1 && bet <= kMaxCoins ? bet : kMaxCoins);
@@ -199,7 +223,8 @@ void frmAnalyseHand::BuildInputs(QVBoxLayout* layout)
 
 void frmAnalyseHand::BuildResults(QVBoxLayout* layout)
 {
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    results_ = new QSplitter(Qt::Horizontal, this);
+    QSplitter* splitter = results_;
     splitter->setChildrenCollapsible(false);
 
     auto* left = new QWidget(splitter);
@@ -219,8 +244,7 @@ void frmAnalyseHand::BuildResults(QVBoxLayout* layout)
     comparedWidth_ = holds_->fontMetrics().horizontalAdvance(QStringLiteral("4000.000000 (\u22124000.000000)")) +
                      3 * holds_->fontMetrics().averageCharWidth();
     holds_->horizontalHeader()->resizeSection(kCompared, comparedWidth_);
-    holds_->setMinimumWidth(holdsWidth_);
-    holds_->setMinimumHeight(holds_->horizontalHeader()->sizeHint().height() + 12 * holds_->verticalHeader()->defaultSectionSize());
+    holds_->setMinimumSize(holdsWidth_, ListHeight(holds_, 12));
     higherSdFirst_ = new QCheckBox(QStringLiteral("Among equal holds, higher &sd first"), left);
     higherSdFirst_->setObjectName(QStringLiteral("chkHigherSdFirst"));
     leftLayout->addWidget(holdsLabel);
@@ -240,8 +264,7 @@ void frmAnalyseHand::BuildResults(QVBoxLayout* layout)
     endings_->setMinimumWidth(SizeColumns(endings_, {QStringLiteral("Joker Royal Flush"), QStringLiteral("1,712,304"),
                                                      QStringLiteral("100.0000 %")}));
     // Room for every row of the longest pay table, so no final hand hides below the fold.
-    endings_->setMinimumHeight(endings_->horizontalHeader()->sizeHint().height() + 2 * endings_->frameWidth() +
-                               13 * endings_->verticalHeader()->defaultSectionSize());
+    endings_->setMinimumHeight(ListHeight(endings_, 13));
     endings_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     chart_ = new EndingsChart(right);
     rightLayout->addWidget(endingsTitle_);
@@ -451,9 +474,12 @@ void frmAnalyseHand::ShowHolds(std::optional<unsigned> keepSelected)
     holds_->clearContents();
     shownOrder_.clear();
     const bool comparing = analysis_ && compared_;
+    // The window widens for the second game's column, as far as the screen allows, rather than hide
+    // it behind a scroll bar.
+    const bool widen = comparing && holds_->isColumnHidden(kCompared);
     holds_->setColumnHidden(kCompared, !comparing);
-    // The window widens for the second game's column rather than hide it behind a scroll bar.
-    holds_->setMinimumWidth(holdsWidth_ + (comparing ? comparedWidth_ : 0));
+    if (widen)
+        resize(SizeWithinScreen(this, size() + QSize(comparedWidth_, 0)).expandedTo(size()));
     holds_->setHorizontalHeaderItem(kCompared, new QTableWidgetItem(comparing ? QStringLiteral("At %1").arg(GameTitle(compared_->type)) : QString()));
     if (!analysis_) {
         holds_->setRowCount(0);

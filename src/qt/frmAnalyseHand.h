@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QSplitter;
 class QTableWidget;
 class QTimer;
 class QVBoxLayout;
@@ -72,6 +73,7 @@ private:
     QLineEdit* cardsEdit_ = nullptr;
     QLabel* message_ = nullptr;
     CardPicker* picker_ = nullptr;
+    QSplitter* results_ = nullptr;  // the holds beside the final hands of the one selected
     QTableWidget* holds_ = nullptr;
     QCheckBox* higherSdFirst_ = nullptr;
     QLabel* endingsTitle_ = nullptr;

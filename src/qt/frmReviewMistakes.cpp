@@ -5,6 +5,7 @@
 #include "qt/frmAnalyseHand.h"
 #include "qt/PracticePanel.h"
 #include "qt/GuardedSlot.h"
+#include "qt/ScreenFit.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -36,7 +37,7 @@ frmReviewMistakes::frmReviewMistakes(Host& host, const GameState& state, Trainer
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->verticalHeader()->setVisible(false);
     list_->horizontalHeader()->setStretchLastSection(true);
-    list_->setMinimumSize(860, 360);
+    list_->setMinimumSize(430, 180);
     connect(list_, &QTableWidget::cellDoubleClicked, this, Guarded(host_, windowTitle(), [this](int row, int) { Practise(row); }));
     layout->addWidget(list_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -50,6 +51,8 @@ frmReviewMistakes::frmReviewMistakes(Host& host, const GameState& state, Trainer
     Fill();
     if (trainer_.tables)
         trainer_.tables->onProgress = [this] { Fill(); };
+    // Room for a deal's five columns and the table's line, within the screen; the list scrolls.
+    resize(SizeWithinScreen(this, sizeHint() + QSize(430, 180)));
 }
 
 frmReviewMistakes::~frmReviewMistakes()

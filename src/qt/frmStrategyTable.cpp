@@ -6,6 +6,7 @@
 #include "ports/Host.h"
 #include "play/HintTable.h"
 #include "qt/GuardedSlot.h"
+#include "qt/ScreenFit.h"
 #include "qt/QtReportPrinter.h"
 #include "rules/Multipliers.h"
 #include "table/TableModel.h"
@@ -20,7 +21,6 @@
 #include <QPageSize>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -107,10 +107,7 @@ frmStrategyTable::frmStrategyTable(Host& host, const Round& round, Table& table,
     layout->addWidget(buttons);
 
     // Large enough for a card's lines at the zoom, never larger than the screen.
-    QSize wanted = QSize(760, 640) * (ScreenPointSize(table) / 10.0);
-    if (const QScreen* onScreen = parent ? parent->screen() : screen())
-        wanted = wanted.boundedTo(onScreen->availableGeometry().size() * 0.9);
-    resize(wanted);
+    resize(SizeWithinScreen(this, QSize(760, 640) * (ScreenPointSize(table) / 10.0)));
 
     if (trainer_.tables)
         trainer_.tables->onProgress = [this] { Refresh(); };
