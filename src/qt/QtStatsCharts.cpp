@@ -227,6 +227,7 @@ QChart* HandsChart(TrainerState& trainer, const SessionHistory& history, const G
 
     auto* categories = new QBarCategoryAxis;
     categories->append(labels);
+    categories->setTruncateLabels(false);  // a hand's name whole, the bars making room for it
     auto* counts = new QValueAxis;
     counts->setTitleText(QStringLiteral("Hands"));
     counts->setLabelFormat(QStringLiteral("%'.0f"));

@@ -10,6 +10,7 @@
 #include "support/StatsTestGame.h"
 #include "support/SteppedWork.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChartView>
 #include <QDir>
@@ -239,6 +240,29 @@ TEST(StatsCharts, BuiltAfterTheDialogShowsOneATurnInTheirPlaces)
     EXPECT_TRUE(hands->isVisible());
     EXPECT_EQ(credits->geometry(), QRect(0, 8, 540, 236));
     EXPECT_EQ(hands->geometry(), QRect(0, 248, 540, 320));
+}
+
+// Every hand's name stands whole beside its bars, in the games with the most rows too.
+TEST(StatsCharts, TheHandsChartNamesEveryHandInFull)
+{
+    for (const char* id : {"jb96", "djp", "dw"}) {
+        SCOPED_TRACE(id);
+        StatsGame t(id);
+        FakeReportPrinter printer;
+        frmGameStats dialog(t.game.host, t.game.state, t.game.table, t.game.trainer, t.game.session, printer);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        FinishCharts(dialog);
+        const auto* view = dialog.findChild<QChartView*>(QStringLiteral("HandsChart"));
+        ASSERT_NE(view, nullptr);
+        const QList<QAbstractAxis*> axes = view->chart()->axes(Qt::Vertical);
+        ASSERT_EQ(axes.size(), 1);
+        auto* names = qobject_cast<QBarCategoryAxis*>(axes.front());
+        ASSERT_NE(names, nullptr);
+        const_cast<QChartView*>(view)->grab();  // lays the axes out as painting does
+        EXPECT_TRUE(names->categories().contains(QStringLiteral("Royal Flush")));
+        EXPECT_FALSE(names->labelsTruncated());
+    }
 }
 
 TEST(StatsCharts, SavePictureWritesAPngOfBothCharts)
