@@ -5,6 +5,7 @@
 #include "qt/frmAddCreditsDefault.h"
 #include "qt/frmAddFromBank.h"
 #include "qt/frmCashOut.h"
+#include "qt/MessageText.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -25,7 +26,12 @@ MsgAnswer QtHost::MessageBox(const QString& text, MsgIcon icon, MsgButtons butto
 {
     QMessageBox box(parent_);
     box.setWindowTitle(title);
-    box.setText(text);
+    if (const std::optional<QString> table = TabbedTextAsTable(text)) {
+        box.setTextFormat(Qt::RichText);
+        box.setText(*table);
+    } else {
+        box.setText(text);
+    }
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
