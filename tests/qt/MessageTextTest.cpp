@@ -18,7 +18,7 @@ QString Cell(QTextTable& table, int row, int column)
     const QTextTableCell cell = table.cellAt(row, column);
     QTextCursor cursor = cell.firstCursorPosition();
     cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return cursor.selectedText();
+    return cursor.selectedText().replace(QChar::Nbsp, QLatin1Char(' '));  // unbroken lines keep their spaces so
 }
 
 TEST(MessageText, TabbedLinesLineUpInTwoColumns)
