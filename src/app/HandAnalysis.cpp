@@ -4,12 +4,32 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace qn {
 
+namespace {
+
+// The cards a hold keeps, the Jokers alike: keeping one Joker of two is one hold, whichever it is.
+std::vector<int16_t> KeptCards(const FiveCards& deal, unsigned held)
+{
+    std::vector<int16_t> kept;
+    for (std::size_t i = 0; i < deal.size(); ++i)
+        if ((held >> i) & 1u)
+            kept.push_back(IsJoker(deal[i]) ? kJoker : deal[i]);
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
+}  // namespace
+
 const AnalysedHold& HandAnalysis::Of(unsigned held) const
 {
-    const auto it = std::find_if(holds.begin(), holds.end(), [held](const AnalysedHold& h) { return h.value.held == held; });
+    if (held > 31u)
+        throw std::invalid_argument("a hold names positions 1 to 5");
+    const std::vector<int16_t> kept = KeptCards(deal, held);
+    const auto it = std::find_if(holds.begin(), holds.end(),
+                                 [&](const AnalysedHold& h) { return KeptCards(deal, h.value.held) == kept; });
     if (it == holds.end())
         throw std::invalid_argument("a hold names positions 1 to 5");
     return *it;
@@ -20,8 +40,14 @@ HandAnalysis AnalyseHand(GameType type, int coins, const FiveCards& deal)
     const HoldEvaluator evaluator(type, coins);
     HandAnalysis analysis{type, coins, deal, {}};
     analysis.holds.reserve(std::tuple_size_v<AllHolds>);
-    for (const HoldValue& hold : evaluator.RankedHolds(deal))
+    std::vector<std::vector<int16_t>> listed;
+    for (const HoldValue& hold : evaluator.RankedHolds(deal)) {
+        std::vector<int16_t> kept = KeptCards(deal, hold.held);
+        if (std::find(listed.begin(), listed.end(), kept) != listed.end())
+            continue;  // the same hold with the other Joker
+        listed.push_back(std::move(kept));
         analysis.holds.push_back({hold, DetailOf(evaluator, hold)});
+    }
     return analysis;
 }
 

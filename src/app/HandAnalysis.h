@@ -24,10 +24,12 @@ struct HandAnalysis {
     GameType type;
     int coins = kMaxCoins;
     FiveCards deal{};
-    std::vector<AnalysedHold> holds;  // all 32, best first; equal values by the smaller deviation
+    // Every hold once (keeping either of two Jokers is one hold), best first; equal values by the
+    // smaller deviation.
+    std::vector<AnalysedHold> holds;
 
     const AnalysedHold& Best() const { return holds.front(); }
-    // The hold keeping the positions of `held` (bits 0..4).
+    // The hold keeping the positions of `held` (bits 0..4), or the same cards with the other Joker.
     const AnalysedHold& Of(unsigned held) const;
 };
 

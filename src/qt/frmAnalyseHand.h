@@ -1,6 +1,6 @@
 #pragma once
-// Strategy › Analyse a Hand: any five cards of any game or saved pay table, at any bet, with all
-// 32 holds ranked, the final hands of the hold selected, the line each strategy table picks and
+// Strategy › Analyse a Hand: any five cards of any game or saved pay table, at any bet, with every
+// hold ranked, the final hands of the hold selected, the line each strategy table picks and
 // the values at a second game beside them. It stays open beside the table (not modal); the
 // figures are made on the background work, so typing never waits for them.
 

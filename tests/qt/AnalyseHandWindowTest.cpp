@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -183,8 +184,15 @@ TEST(AnalyseHandWindow, TheDeckShowsTheGamesJokersAndPicksBothOfADoubleJokerDeck
     secondJoker->click();
     t.background.RunAll();
     EXPECT_EQ(t.Find<QLineEdit>("txtCards")->text(), QStringLiteral("Jk As Ks Qs Jk"));
-    ASSERT_EQ(t.Holds()->rowCount(), 32);
     EXPECT_TRUE(joker->isChecked() && secondJoker->isChecked());
+    // Keeping one Joker is one hold, whichever Joker it is: 8 ways for the other cards fewer than 32.
+    ASSERT_EQ(t.Holds()->rowCount(), 24);
+    QSet<QString> shown;
+    for (int row = 0; row < t.Holds()->rowCount(); ++row) {
+        const QString hold = t.Cell(row, 1);
+        EXPECT_FALSE(shown.contains(hold)) << hold.toStdString();
+        shown.insert(hold);
+    }
 }
 
 TEST(AnalyseHandWindow, TheSelectedHoldsFinalHandsAddUpToItsDraws)
