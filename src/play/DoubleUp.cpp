@@ -20,6 +20,7 @@ void DealDealerCard(Game& game)
 {
     GameState& s = game.state;
     Table& t = game.table;
+    t.statusText.clear();  // the advice was for the hand the dealer's card now replaces
     t.Hold(1).enabled = false;
     t.HandPos(1).enabled = false;
     ShowPicture(t.Hold(1), pic::IndicatorDealer);

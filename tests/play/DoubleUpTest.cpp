@@ -116,7 +116,9 @@ TEST(DoubleUp, OnlyAPlainLeftReleaseInsideYesOrNoAnswers)
 TEST(DoubleUp, YesShowsTheDealersCardAndFourCardsToPick)
 {
     OfferTable t;
+    t.table.statusText = QStringLiteral("Best hold: J\u2666 J\u2663");  // advice on the hand now replaced
     t.AnswerYes("Jd");  // the finished hand's own card may come up for the dealer
+    EXPECT_TRUE(t.table.statusText.isEmpty());
     EXPECT_EQ(t.state.round.iHand(1), 24);
     EXPECT_EQ(t.table.HandPos(1).picture, 124);
     EXPECT_FALSE(t.table.HandPos(1).enabled);
