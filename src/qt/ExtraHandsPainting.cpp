@@ -114,15 +114,12 @@ void PaintPlayerMultipliers(QPainter& painter, const TableTransform& transform, 
         return;
     // Left of the first card, the player's line reads like the extra hands': this hand's
     // multiplier on its plate, what it earned under it.
-    const Rect first = table.HandPos(1).geometry;
-    const int width = std::max(1, first.left - 16);
-    const Rect plate{12, first.top + 4, width, 20};
-    const QFont font = LabelFont(transform, plate.height, 0.75);
-    PaintBadge(painter, transform.LogicalRect(plate), {badge.current, 0}, font);
+    const PlayerBadgeBoxes boxes = PlayerBadgeBoxesOf(table);
+    const QFont font = LabelFont(transform, boxes.current.height, 0.75);
+    PaintBadge(painter, transform.LogicalRect(boxes.current), {badge.current, 0}, font);
     if (badge.next > 0) {
         painter.setPen(kWinText);
-        DrawFittedText(painter, transform.LogicalRect(Rect{12, first.top + 28, width, 18}),
-                       QStringLiteral("\u2192 ") + TimesText(badge.next), font);
+        DrawFittedText(painter, transform.LogicalRect(boxes.next), QStringLiteral("\u2192 ") + TimesText(badge.next), font);
     }
 }
 

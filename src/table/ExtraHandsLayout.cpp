@@ -112,6 +112,18 @@ Rect PayRowHandsPlate(const TableControls& table, int rowTop)
     return plate;
 }
 
+PlayerBadgeBoxes PlayerBadgeBoxesOf(const TableControls& table)
+{
+    const Rect first = table.HandPos(1).geometry;
+    const int width = std::max(1, first.left - 16);
+    int top = first.top + 4;
+    const Control& banner = table.LabelLeft;
+    const Rect both{12, top, width, 42};
+    if (banner.visible && Overlap(both, banner.geometry))
+        top = banner.geometry.top + banner.geometry.height + 4;
+    return {Rect{12, top, width, 20}, Rect{12, top + 24, width, 18}};
+}
+
 QString ShortCategoryName(HandCategory category)
 {
     switch (category) {

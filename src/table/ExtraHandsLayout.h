@@ -33,6 +33,15 @@ std::vector<ExtraHandBox> ExtraHandBoxes(int hands);
 // neither hides the other's words.
 Rect PayRowHandsPlate(const TableControls& table, int rowTop);
 
+// The player's line's plates, left of the first card on the table: this hand's multiplier, and
+// under it what the hand earned. Where a side banner reaches down beside the cards they stand
+// below it, so that neither hides the other's words.
+struct PlayerBadgeBoxes {
+    Rect current;
+    Rect next;
+};
+PlayerBadgeBoxes PlayerBadgeBoxesOf(const TableControls& table);
+
 // A paying category as a small hand of the grid names it: "ROYAL", "4 KIND", "2 PAIR".
 QString ShortCategoryName(HandCategory category);
 

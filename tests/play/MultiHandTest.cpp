@@ -304,7 +304,8 @@ TEST(MultiHand, StoredHandsAndSpeedMendedOnExit)
 }
 
 // The count of hands beside each pay row stands clear of the side banners and the pay table, on
-// the table, in every game; the banners of long tables run right beside the pay rows.
+// the table, in every game; the banners of long tables run right beside the pay rows. The
+// player's multiplier plates stand clear of the banners too.
 TEST(MultiHand, PayRowCountsLeaveTheBannersReadable)
 {
     auto overlap = [](const Rect& a, const Rect& b) {
@@ -321,6 +322,17 @@ TEST(MultiHand, PayRowCountsLeaveTheBannersReadable)
             EXPECT_GE(plate.width, 24) << "too narrow for \u00d7100";
             for (const Control* c : {&t.table.LabelLeft, &t.table.LabelRight, &t.table.GridLabel})
                 EXPECT_FALSE(c->visible && overlap(plate, c->geometry)) << row.handName;
+        }
+        // The player's multiplier and what the hand earned stand beside the first card, clear of
+        // the banner.
+        const PlayerBadgeBoxes badge = PlayerBadgeBoxesOf(t.table);
+        const Rect card = t.table.HandPos(1).geometry;
+        for (const Rect& box : {badge.current, badge.next}) {
+            EXPECT_FALSE(t.table.LabelLeft.visible && overlap(box, t.table.LabelLeft.geometry));
+            EXPECT_GE(box.left, 0);
+            EXPECT_LE(box.left + box.width, card.left);
+            EXPECT_GE(box.top, card.top);
+            EXPECT_LE(box.top + box.height, card.top + card.height);
         }
     }
 }
