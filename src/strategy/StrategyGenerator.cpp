@@ -9,7 +9,6 @@
 #include <numeric>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace qn {
 namespace {
@@ -68,20 +67,30 @@ public:
         SearchDeals& f = *fixed;
         f.firsts.push_back(0);
         // A finer level's pattern that a coarser level already has (a made hand, a pair) is
-        // searched once, at the coarser level.
+        // searched once, at the coarser level. The same fields alone do not make it the same:
+        // a field the finer level reads as 0 ("2 unsuited high cards, no ace") is one the coarser
+        // level clears for every hold, so it is the same pattern only where it is in as many deals.
         constexpr uint64_t kWithoutLevel = ~(uint64_t{3} << 38);
-        std::unordered_set<uint64_t> seen;
+        std::unordered_map<uint64_t, std::vector<std::size_t>> seen;  // fields → the deals containing each
         std::vector<std::vector<int>> numbers;  // by level and pattern: the searched number, or kAbsent
         for (int level = 0; level <= static_cast<int>(finest); ++level) {
+            const StrategyDeals::Level& l = deals.level(static_cast<PatternLevel>(level));
             numbers.emplace_back();
             if (level < static_cast<int>(coarsest)) {
-                numbers.back().assign(deals.level(static_cast<PatternLevel>(level)).patterns.size(), kAbsent);
+                numbers.back().assign(l.patterns.size(), kAbsent);
                 continue;
             }
-            for (const HoldPattern p : deals.level(static_cast<PatternLevel>(level)).patterns) {
-                const bool added = seen.insert(p.bits & kWithoutLevel).second;
-                numbers.back().push_back(added ? static_cast<int>(f.patterns.size()) : kAbsent);
-                if (added)
+            std::vector<std::size_t> dealCounts(l.patterns.size());
+            for (const PatternChoice& choice : l.choices)
+                ++dealCounts[choice.pattern];
+            for (std::size_t i = 0; i < l.patterns.size(); ++i) {
+                const HoldPattern p = l.patterns[i];
+                std::vector<std::size_t>& alike = seen[p.bits & kWithoutLevel];
+                const bool own = std::ranges::find(alike, dealCounts[i]) == alike.end();
+                if (own)
+                    alike.push_back(dealCounts[i]);
+                numbers.back().push_back(own ? static_cast<int>(f.patterns.size()) : kAbsent);
+                if (own)
                     f.patterns.push_back(p);
             }
         }

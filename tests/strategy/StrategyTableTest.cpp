@@ -185,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Pays, UnusualPaysTest,
 
 // In 9/6 Jacks every table keeps 4 to a royal over a made flush, and a low pair over 4 to an
 // outside straight. Double Double Bonus reaches the expert goal only with the words of ranks and
-// kickers ("three aces with a 2, 3 or 4", "pair of aces").
+// kickers ("three aces with a 2, 3 or 4", "pair of aces"); Tens or Better its standard goal only
+// with "2 unsuited high cards, no ace" beside the broader line of any two.
 INSTANTIATE_TEST_SUITE_P(
     Games, GameTablesTest,
     ::testing::Values(GameTablesCase{"jb96", true, kEveryGoal, {{"Ah Kh Qh Jh 3h", "Ah Kh Qh Jh --"}, {"5h 5d 6c 7s 8h", "5h 5d -- -- --"}, kRoyal, kStraightFlush}},
@@ -195,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GameTablesCase{"bp85", false, kEveryGoal, {kStraightFlush}},
                       GameTablesCase{"ddb96", false, kEveryGoal, {kStraightFlush}},
                       GameTablesCase{"db107", false, kEveryGoal, {kStraightFlush}},
-                      GameTablesCase{"ld", false, kEveryGoal, {}}));
+                      GameTablesCase{"ld", false, kEveryGoal, {}},
+                      GameTablesCase{"tob65", false, kEveryGoal, {{"Ah Kd Tc 5s 3h", "-- Kd Tc -- --"}}}));
 
 TEST(StrategyMaking, StopsWhenAsked)
 {
