@@ -36,6 +36,9 @@ struct SearchDeals {
     std::vector<uint32_t> firsts;       // deal d's choices: choices[firsts[d] .. firsts[d + 1])
     std::vector<PatternChoice> choices;
     std::vector<int> everyPattern;                   // the starting order of the search from every pattern
+    // By pattern: it has the fields of a coarser one searched before it, and fewer deals ("2
+    // unsuited high cards, no ace" beside "2 unsuited high cards").
+    std::vector<bool> alike;
     std::vector<std::vector<PatternDeal>> dealsWith;  // by pattern: the deals containing it
 };
 
@@ -87,11 +90,12 @@ public:
                 const HoldPattern p = l.patterns[i];
                 std::vector<std::size_t>& alike = seen[p.bits & kWithoutLevel];
                 const bool own = std::ranges::find(alike, dealCounts[i]) == alike.end();
-                if (own)
-                    alike.push_back(dealCounts[i]);
                 numbers.back().push_back(own ? static_cast<int>(f.patterns.size()) : kAbsent);
-                if (own)
+                if (own) {
                     f.patterns.push_back(p);
+                    f.alike.push_back(!alike.empty());
+                    alike.push_back(dealCounts[i]);
+                }
             }
         }
         for (std::size_t d = 0; d < deals.size(); ++d) {
@@ -158,7 +162,17 @@ public:
     }
 
     // Every pattern, ordered by the mean value of the holds it makes.
-    void StartFromEveryPattern() { Start(m_fixed->everyPattern); }
+    void StartFromEveryPattern()
+    {
+        std::vector<int> order;
+        std::ranges::copy_if(m_fixed->everyPattern, std::back_inserter(order), [&](int p) { return Searchable(p); });
+        Start(order);
+    }
+
+    // Patterns alike a coarser one are left out until this is called: lines a search from
+    // every pattern needs only to settle the finer details.
+    void LeaveOutAlike() { m_alikeToo = false; }
+    void LetInAlike() { m_alikeToo = true; }
 
     // Only the patterns every deal contains (discarding everything, keeping the wild cards
     // alone); false when there are none.
@@ -179,7 +193,7 @@ public:
     {
         std::vector<std::pair<int64_t, int>> gains;  // a heap of the last measures
         for (std::size_t p = 0; p < m_fixed->patterns.size(); ++p)
-            if (m_position[p] == kAbsent && !m_fixed->dealsWith[p].empty())
+            if (m_position[p] == kAbsent && !m_fixed->dealsWith[p].empty() && Searchable(static_cast<int>(p)))
                 if (const int64_t gain = BestPlace(static_cast<int>(p)).second; gain > 0)
                     gains.emplace_back(gain, static_cast<int>(p));
         std::ranges::make_heap(gains);
@@ -207,7 +221,8 @@ public:
     {
         bool merged = false;
         for (std::size_t p = 0; p < m_fixed->patterns.size(); ++p) {
-            if (m_position[p] != kAbsent || m_fixed->dealsWith[p].empty() || m_fixed->patterns[p].level() != m_fixed->patterns.front().level())
+            if (m_position[p] != kAbsent || m_fixed->dealsWith[p].empty() || m_fixed->patterns[p].level() != m_fixed->patterns.front().level() ||
+                !Searchable(static_cast<int>(p)))
                 continue;
             const auto [place, gain] = BestPlace(static_cast<int>(p));
             if (gain < 0)
@@ -240,7 +255,7 @@ public:
                 continue;
             std::vector<int> children;
             for (const int c : m_fixed->everyPattern)
-                if (m_position[static_cast<std::size_t>(c)] == kAbsent && m_fixed->parent[static_cast<std::size_t>(c)] == p)
+                if (m_position[static_cast<std::size_t>(c)] == kAbsent && m_fixed->parent[static_cast<std::size_t>(c)] == p && Searchable(c))
                     children.push_back(c);
             if (children.empty())
                 continue;
@@ -362,7 +377,7 @@ public:
         bool swapped = false;
         std::vector<int64_t> costs = DropCosts();
         for (std::size_t p = 0; p < m_fixed->patterns.size(); ++p) {
-            if (m_position[p] != kAbsent || m_fixed->dealsWith[p].empty())
+            if (m_position[p] != kAbsent || m_fixed->dealsWith[p].empty() || !Searchable(static_cast<int>(p)))
                 continue;
             const auto [place, gain] = BestPlace(static_cast<int>(p));
             const bool room = static_cast<int>(m_order.size()) < maxLines;
@@ -446,6 +461,8 @@ private:
         m_keepLowest.assign(m_fixed->patterns.size(), false);
         Recount();
     }
+
+    bool Searchable(int p) const { return m_alikeToo || !m_fixed->alike[static_cast<std::size_t>(p)]; }
 
     void Renumber()
     {
@@ -690,6 +707,7 @@ private:
     std::stop_token m_stop;
     int64_t m_breakPenalty = 0;
     bool m_guardKept = false;  // the penalty applies
+    bool m_alikeToo = true;    // patterns alike a coarser one are searched
     std::shared_ptr<const SearchDeals> m_fixed;
     std::vector<int> m_order;
     std::vector<int> m_position;  // by pattern: its line, or kAbsent
@@ -778,7 +796,12 @@ StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier, st
     TableSearch grown = search;
     const bool grow = tier == StrategyTier::Beginner && grown.StartFromFallBacks();
     RunParts(grow ? 2 : 1, [&](std::size_t part) {
-        if (part == 0)
+        if (part == 0 && tier != StrategyTier::Beginner) {
+            search.LeaveOutAlike();
+            SearchDown(search, MaxLines(tier));
+            search.LetInAlike();
+            Polish(search, MaxLines(tier));
+        } else if (part == 0)
             SearchDown(search, MaxLines(tier));
         else
             SearchUp(grown, MaxLines(tier));
