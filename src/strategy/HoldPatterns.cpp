@@ -313,8 +313,10 @@ HoldPattern AtLevel(const PatternRules& rules, HoldPattern fine, PatternLevel le
         // breaking a full house for the three: a beginner has a line for each, the kicker only
         // beside three of a kind and named by the three's ranks ("three aces with a 2, 3 or 4").
         const int naturals = fine.cards() - fine.wilds();
-        if (fine.kicker() && naturals == 4)
-            return HoldPattern{(fine.bits & (kFixed | kGroupBits) & ~Field(1, 14)) | levelBits};
+        if (fine.kicker() && naturals == 4) {
+            const uint64_t group = rules.KickersShared() ? Field(0xF, 40) : 0;
+            return HoldPattern{(fine.bits & (kFixed | kGroupBits) & ~Field(1, 14) & ~group) | levelBits};
+        }
         if (fine.kicker())
             return {};
         if (naturals == 3 && fromFullHouse != 0)
@@ -484,11 +486,12 @@ QString RankList(unsigned ranks, const char* const* names)
     return JoinedWithOr(parts);
 }
 
+constexpr const char* kPluralNames[] = {"", "", "2s", "3s", "4s", "5s", "6s", "7s", "8s", "9s", "10s", "jacks", "queens", "kings", "aces"};
+
 // "aces", "2s to 4s", "jacks to kings": the ranks of a group, as a player names pairs of them.
 QString GroupName(const PatternRules& rules, int group)
 {
-    static const char* const kPlurals[] = {"", "", "2s", "3s", "4s", "5s", "6s", "7s", "8s", "9s", "10s", "jacks", "queens", "kings", "aces"};
-    return RankList(rules.GroupRanks(group), kPlurals);
+    return RankList(rules.GroupRanks(group), kPluralNames);
 }
 
 constexpr const char* kSingleNames[] = {"", "", "2", "3", "4", "5", "6", "7", "8", "9", "10", "jack", "queen", "king", "ace"};
@@ -536,6 +539,19 @@ QString GroupOfAKindText(const PatternRules& rules, HoldPattern p)
     if (p.kicker())
         text += QStringLiteral(" with ") + WithArticle(SingularList(rules.GroupKickers(p.rankGroup())));
     return text;
+}
+
+// "three aces or 2s to 4s with an ace, 2, 3 or 4": every three a kicker raises, with its kicker.
+QString SharedKickerText(const PatternRules& rules)
+{
+    unsigned ranks = 0;
+    unsigned kickers = 0;
+    for (int group = 1; group < 16; ++group)
+        if (rules.GroupKickers(group) != 0) {
+            ranks |= rules.GroupRanks(group);
+            kickers |= rules.GroupKickers(group);
+        }
+    return QStringLiteral("three %1 with %2").arg(RankList(ranks, kPluralNames), WithArticle(SingularList(kickers)));
 }
 
 // "a full house of three 2s to 4s or aces: keep the three": where a kicker raises their four.
@@ -682,6 +698,22 @@ bool PatternRules::KeptWhole(int code) const
     return code > rank::Nothing && Win(code) > 0 && Win(code) >= Win(rank::StraightFlush);
 }
 
+bool PatternRules::KickersShared() const
+{
+    unsigned ranks = 0;
+    unsigned kickers = 0;
+    for (int r = 2; r <= 14; ++r)
+        if (m_kickers[static_cast<std::size_t>(r)] != 0) {
+            ranks |= 1u << r;
+            kickers |= m_kickers[static_cast<std::size_t>(r)];
+        }
+    for (int r = 2; r <= 14; ++r)
+        if ((ranks >> r) & 1u)
+            if ((m_kickers[static_cast<std::size_t>(r)] | 1u << r) != (kickers | 1u << r))
+                return false;
+    return ranks != 0;
+}
+
 bool PatternRules::InGroup(int rank, int group) const
 {
     return group != 0 && m_groups[static_cast<std::size_t>(rank)] == group;
@@ -782,6 +814,8 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
             text = BrokenFullHouseText(rules);
         else if (p.rankGroup() != 0)
             text = GroupOfAKindText(rules, p);
+        else if (p.kicker())
+            text = SharedKickerText(rules);
         else if (p.cards() == 2)
             text = !rules.IsHighRank(14) ? QStringLiteral("pair") : p.highPair() ? QStringLiteral("high pair") : QStringLiteral("low pair");
         else

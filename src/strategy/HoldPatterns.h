@@ -96,6 +96,9 @@ public:
     int64_t GroupBonus(int group) const { return m_groupBonus[static_cast<std::size_t>(group)]; }
     // Rank `kicker` raises four of a kind of `rank`.
     bool IsKicker(int rank, int kicker) const { return ((m_kickers[static_cast<std::size_t>(rank)] >> kicker) & 1u) != 0; }
+    // Every rank some kicker raises is raised by every such kicker but its own rank: then one
+    // line, "three aces or 2s to 4s with an ace, 2, 3 or 4", names all the threes with a kicker.
+    bool KickersShared() const;
     // Rank code `code` is a four of a kind without its kicker, of a rank some kicker raises.
     bool RaisedByKicker(int code) const { return code >= 0 && code < 64 && ((m_raisableFours >> code) & 1u) != 0; }
     const char* wildName() const { return joker() ? "Joker" : "deuce"; }

@@ -103,11 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"ddb96", "Ah Ad Ac As 3h", 31, PatternLevel::Standard, "four aces with a 2, 3 or 4 (all five cards)"},
         PatternCase{"ddb96", "Ah Kd 5c 9s 3h", 1, PatternLevel::Standard, "an ace alone"},
         PatternCase{"ddb96", "Ah Kd 5c 9s 3h", 1, PatternLevel::Expert, "A alone"},
-        // A beginner keeps a kicker only beside three of a kind, named by the three's ranks; a
-        // four a kicker would raise is drawn to, never kept whole with another card; breaking a
-        // full house of such threes is a line of its own. Its other paying hands stay one line.
-        PatternCase{"ddb96", "3h 3d 3c As Kh", 15, PatternLevel::Beginner, "three 2s to 4s with an ace, 2, 3 or 4"},
-        PatternCase{"tdb97", "Ah Ad Ac 3s Kh", 15, PatternLevel::Beginner, "three aces with a 2, 3 or 4"},
+        // A beginner keeps a kicker only beside three of a kind, every such three on one line
+        // where each takes every kicker but its own rank; a four a kicker would raise is drawn
+        // to, never kept whole with another card; breaking a full house of such threes is a line
+        // of its own. Its other paying hands stay one line.
+        PatternCase{"ddb96", "3h 3d 3c As Kh", 15, PatternLevel::Beginner, "three aces or 2s to 4s with an ace, 2, 3 or 4"},
+        PatternCase{"tdb97", "Ah Ad Ac 3s Kh", 15, PatternLevel::Beginner, "three aces or 2s to 4s with an ace, 2, 3 or 4"},
         PatternCase{"ddb96", "Ah Ad 3c 9s Kh", 7, PatternLevel::Beginner, ""},
         PatternCase{"ddb96", "Ah Ad Ac As 9h", 31, PatternLevel::Beginner, ""},
         PatternCase{"ddb96", "Ah Ad Ac As 9h", 15, PatternLevel::Beginner, kPaying},
