@@ -105,8 +105,8 @@ void PrintTo(const GameTablesCase& c, std::ostream* out)
 class GameTablesTest : public ::testing::TestWithParam<GameTablesCase> {};
 
 // Each line reads differently from every other (a player tells them apart), each table is within
-// its size, and the goals are checked where they are reached: Joker Poker's beginner and expert
-// tables come to about 1.17 % and 0.0077 %; every other goal of these games is met. No table
+// its size, and the goals are checked where they are reached: Joker Poker's expert table comes
+// to about 0.0062 %; every other goal of these games is met. No table
 // breaks a hand a player keeps whole; in Deuces Wild every table draws to the royal from a
 // straight flush 9 to king, as perfect play does.
 TEST_P(GameTablesTest, AreShortReadDifferentlyAndLoseWhatTheyShould)
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GameTablesCase{"jb96", true, kEveryGoal, {{"Ah Kh Qh Jh 3h", "Ah Kh Qh Jh --"}, {"5h 5d 6c 7s 8h", "5h 5d -- -- --"}, kRoyal, kStraightFlush}},
                       GameTablesCase{"jb85", false, kEveryGoal, {}},
                       GameTablesCase{"dw", true, kEveryGoal, {kWildRoyal, {"9h Th Jh Qh Kh", "-- Th Jh Qh Kh"}}},
-                      GameTablesCase{"jp", true, {false, true, false}, {}},
+                      GameTablesCase{"jp", true, {true, true, false}, {}},
                       GameTablesCase{"bp85", false, kEveryGoal, {kStraightFlush}},
                       GameTablesCase{"ddb96", false, kEveryGoal, {kStraightFlush}},
                       GameTablesCase{"db107", false, kEveryGoal, {kStraightFlush}},
