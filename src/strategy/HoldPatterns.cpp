@@ -106,6 +106,16 @@ constexpr uint64_t kFromFullHouse = uint64_t{1} << 46;
 // draw beats keeping it: the beginner's line of hands kept whole leaves it out.
 constexpr uint64_t kRoyalInside = uint64_t{1} << 47;
 
+// Without wild cards, three of a kind, a straight, a flush and a full house are one Standard line:
+// the draws that beat one of them (4 to a royal flush) beat the others too, so tables rank them
+// side by side, and four lines would leave less room for the draws.
+constexpr uint64_t kThreeToFullHouse = uint64_t{1} << 48;
+
+// A Standard line of three or four of a group a kicker raises, every card of the rank kept: the
+// four drawn to for its kicker, the three to its four. No draw is dealt with either that could
+// stand between them: a royal or straight flush draw needs the cards the three take.
+constexpr uint64_t kWholeGroup = uint64_t{1} << 50;
+
 uint64_t FromFullHouseBit(const DealFacts& facts, int kept)
 {
     return facts.fullHouse && kept < kHandSize ? kFromFullHouse : 0;
@@ -330,6 +340,9 @@ HoldPattern AtLevel(const PatternRules& rules, HoldPattern fine, PatternLevel le
     // beginner's lines keep the four ("the cards that make it") and no line keeps all five.
     if (level == PatternLevel::Beginner && fine.kind() == HoldKind::MadeHand && rules.RaisedByKicker(fine.madeRank()))
         return {};
+    if (level == PatternLevel::Standard && fine.kind() == HoldKind::OfAKind && !fine.kicker() && fine.wilds() == 0 &&
+        fine.cards() >= 3 && rules.GroupKickers(fine.rankGroup()) != 0)
+        return HoldPattern{static_cast<uint64_t>(HoldKind::OfAKind) | Field(3, 7) | (fine.bits & Field(0xF, 40)) | kWholeGroup | levelBits};
     if (level == PatternLevel::Standard)
         keep |= kWays | kHighs | kAceBit;
     else if (fine.kind() == HoldKind::StraightDraw)
@@ -368,6 +381,10 @@ HoldPattern AtLevel(const PatternRules& rules, HoldPattern fine, PatternLevel le
         if (fine.kind() == HoldKind::DrawFive || fine.kind() == HoldKind::WildsOnly)
             return HoldPattern{static_cast<uint64_t>(HoldKind::DrawFive) | levelBits};
     }
+    const bool threeToFullHouse = (fine.kind() == HoldKind::MadeHand && IsStraightToFullHouse(fine.madeRank())) ||
+                                  (fine.kind() == HoldKind::OfAKind && fine.cards() == 3 && (fine.bits & kGroupBits) == 0);
+    if (level == PatternLevel::Standard && !wild && threeToFullHouse)
+        return HoldPattern{static_cast<uint64_t>(HoldKind::MadeHand) | Field(kHandSize, 7) | kThreeToFullHouse | levelBits};
     return HoldPattern{(fine.bits & keep) | levelBits};
 }
 
@@ -794,6 +811,8 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
             return QStringLiteral("two pair, three of a kind, a straight, flush or full house (keep the cards that make it)");
         if (p.cards() == 0 && p.madeRank() == rank::StraightFlush)
             return KeptWholeText(rules);
+        if ((p.bits & kThreeToFullHouse) != 0)
+            return QStringLiteral("three of a kind, a straight, flush or full house (keep the cards that make it)");
         if (p.cards() == 0 && p.madeRank() == rank::FourOfAKind)
             return QStringLiteral("four of a kind or better (keep the cards that make it)");
         return section + MadeHandName(rules, p.madeRank());
@@ -810,6 +829,8 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
                    (p.level() != PatternLevel::Expert ? QString()
                     : p.straightPenaltyCount() == 1 ? QStringLiteral(", 1 penalty card")
                                                     : QStringLiteral(", %1 penalty cards").arg(p.straightPenaltyCount()));
+        else if (p.wholeGroup())
+            text = QStringLiteral("three or four %1: keep them all").arg(GroupName(rules, p.rankGroup()));
         else if ((p.bits & kFromFullHouse) != 0)
             text = BrokenFullHouseText(rules);
         else if (p.rankGroup() != 0)

@@ -8,7 +8,9 @@
 // Holds that throw a wild card away, and holds no player would name (a pair with a kicker that
 // raises no four of a kind, two unrelated low cards), have no pattern: a table never makes them.
 // Where fours pay by rank and kicker, the ranks with a bonus are named ("pair of aces", "three 2s
-// to 4s with an ace, 2, 3 or 4") from the Standard level on.
+// to 4s with an ace, 2, 3 or 4") from the Standard level on. Made hands no draw is ever dealt with
+// are one line at the Standard level: "three of a kind, a straight, flush or full house", "three or
+// four aces".
 //
 // Everything comes from the game's family (which cards are wild) and its pays (which pairs pay),
 // never from the game's id.
@@ -63,6 +65,8 @@ struct HoldPattern {
     int rankGroup() const { return static_cast<int>((bits >> 40) & 0xF); }
     bool kicker() const { return ((bits >> 44) & 1) != 0; }
     bool withAce() const { return ((bits >> 45) & 1) != 0; }  // unsuited high cards, one an ace
+    // Three or four of a group a kicker raises, every card of the rank kept ("three or four aces").
+    bool wholeGroup() const { return ((bits >> 50) & 1) != 0; }
     bool operator==(const HoldPattern&) const = default;
 };
 

@@ -330,7 +330,8 @@ public:
         bool changed = false;
         for (std::size_t p = 0; p < lowerGains.size(); ++p) {
             // A paying hand keeps all the cards that make it: the most cards, never the fewest.
-            const bool lowest = lowerGains[p] > 0 && m_fixed->patterns[p].kind() != HoldKind::MadeHand;
+            const HoldPattern pattern = m_fixed->patterns[p];
+            const bool lowest = lowerGains[p] > 0 && pattern.kind() != HoldKind::MadeHand && !pattern.wholeGroup();
             changed = changed || lowest != m_keepLowest[p];
             m_keepLowest[p] = lowest;
         }
@@ -720,12 +721,21 @@ private:
 void Polish(TableSearch& search, int maxLines)
 {
     for (int round = 0; round < kMaxPasses; ++round) {
+        const int64_t before = search.Loss();
+        const std::size_t lines = search.order().size();
+        const TableSearch::Snapshot saved = search.Save();
         const bool swapped = search.SwapIn(maxLines);
         search.Improve(kMaxPasses);
         const bool ruled = search.ChooseRules();
         if (!swapped && !ruled)
             break;
         search.Shrink(maxLines);
+        // Lines that trade places with each other, round after round, gain nothing: a round
+        // that neither shortens the table nor lowers its loss ends the polish.
+        if (search.Loss() >= before && search.order().size() >= lines) {
+            search.Restore(saved);
+            break;
+        }
     }
 }
 

@@ -39,6 +39,7 @@ constexpr const char* kKeptWholeWild =
     "royal flush, four deuces, royal flush with a wild card, five of a kind or straight flush (all five cards, but a "
     "straight flush 9 to king keeps 4 to the royal flush)";
 constexpr const char* kSmallWild = "two pair, three of a kind, a straight, flush or full house (keep the cards that make it)";
+constexpr const char* kThreeToFullHouse = "three of a kind, a straight, flush or full house (keep the cards that make it)";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PatternWordsTest,
@@ -102,6 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"ddb96", "3h 3d 3c As Kh", 15, PatternLevel::Standard, "three 2s to 4s with an ace, 2, 3 or 4"},
         PatternCase{"ddb96", "Ah Ad Ac As 3h", 31, PatternLevel::Standard, "four aces with a 2, 3 or 4 (all five cards)"},
         PatternCase{"ddb96", "Ah Kd 5c 9s 3h", 1, PatternLevel::Standard, "an ace alone"},
+        // Three or four of a rank a kicker raises, all of them kept, are one Standard line; so
+        // are, without wild cards, three of a kind and the made hands up to a full house. The
+        // finest level tells them apart.
+        PatternCase{"tdb97", "Ah Ad Ac As 9h", 15, PatternLevel::Standard, "three or four aces: keep them all"},
+        PatternCase{"tdb97", "Ah Ad Ac 9s 5h", 7, PatternLevel::Standard, "three or four aces: keep them all"},
+        PatternCase{"tdb97", "3h 3d 3c 9s 5h", 7, PatternLevel::Standard, "three or four 2s to 4s: keep them all"},
+        PatternCase{"tdb97", "Ah Ad Ac 9s 5h", 7, PatternLevel::Expert, "three aces"},
+        PatternCase{"jb96", "Kh Kd Kc 5s 9h", 7, PatternLevel::Standard, kThreeToFullHouse},
+        PatternCase{"jb96", "Kh 9h 7h 5h 2h", 31, PatternLevel::Standard, kThreeToFullHouse},
+        PatternCase{"jb96", "Kh Kd Kc 5s 5h", 31, PatternLevel::Standard, kThreeToFullHouse},
+        PatternCase{"jb96", "Kh 9h 7h 5h 2h", 31, PatternLevel::Expert, "flush"},
+        PatternCase{"dw", "5h 6d 7c 8s 2h", 31, PatternLevel::Standard, "1 deuce: straight"},
         PatternCase{"ddb96", "Ah Kd 5c 9s 3h", 1, PatternLevel::Expert, "A alone"},
         // A beginner keeps a kicker only beside three of a kind, every such three on one line
         // where each takes every kicker but its own rank; a four a kicker would raise is drawn
