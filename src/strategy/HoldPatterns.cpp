@@ -285,6 +285,14 @@ bool IsStraightToFullHouse(int code)
 constexpr uint64_t kGroupBits = Field(0x1F, 40);  // rank group, kicker
 constexpr uint64_t kAceBit = Field(1, 45);         // unsuited high cards with an ace
 
+// Two Jokers with two suited cards make a strong draw to a straight flush whatever its
+// straights: one Standard line keeps them all ("2 Jokers: 4 to a straight flush"), and the finest
+// level still counts the straights.
+bool IsTwoJokerDraw(const PatternRules& rules, HoldPattern p)
+{
+    return rules.joker() && p.wilds() >= 2 && p.cards() == 4 && (p.kind() == HoldKind::StraightFlushDraw || p.kind() == HoldKind::RoyalDraw);
+}
+
 bool IsPayingHand(HoldPattern p)
 {
     switch (p.kind()) {
@@ -349,6 +357,8 @@ HoldPattern AtLevel(const PatternRules& rules, HoldPattern fine, PatternLevel le
         keep |= kWays;
     if (fine.kind() == HoldKind::HighCards)
         keep &= ~kHighs & ~kWays;  // all of them are high; the count is the cards kept
+    if (level == PatternLevel::Standard && IsTwoJokerDraw(rules, fine))
+        keep &= ~kHighs & ~kWays;
     // Without wild cards a beginner keeps every paying hand but the natural royal flush on one
     // line, holding the cards that make it: all five of a straight or better, three or four of a
     // kind, two pair, a high pair. With them, a beginner's paying hands come in two lines and the
@@ -786,7 +796,8 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
     const bool exactRanks = p.rankMask() != 0;
     const bool beginner = p.level() == PatternLevel::Beginner;
     // Ways are the straights that hold the cards: 4 cards fill open with 2, inside with 1.
-    const QString ways = beginner && p.kind() != HoldKind::StraightDraw ? QString()
+    const bool waysUnsaid = (beginner && p.kind() != HoldKind::StraightDraw) || (p.level() == PatternLevel::Standard && IsTwoJokerDraw(rules, p));
+    const QString ways = waysUnsaid ? QString()
                          : p.cards() == 4 && p.ways() >= 1 && p.ways() <= 2 ? (p.ways() == 2 ? QStringLiteral(", open") : QStringLiteral(", inside"))
                          : p.ways() == 1  ? QStringLiteral(", 1 way")
                                           : QStringLiteral(", %1 ways").arg(p.ways());

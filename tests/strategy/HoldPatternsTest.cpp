@@ -73,6 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Wild cards with one card: its straights, and whether it draws to a royal flush.
         PatternCase{"djp", "Jk Jk Th 5d 4c", 7, PatternLevel::Standard, "2 Jokers: an ace, 10, jack, queen or king, 5 ways"},
         PatternCase{"djp", "Jk Jk Th 5d 4c", 19, PatternLevel::Standard, "2 Jokers: one low card, 4 ways"},
+        // Two Jokers with two suited cards: one Standard line, whatever their straights; the
+        // finest level counts them. One Joker's draws keep their straights.
+        PatternCase{"djp", "Jk Jk 6h 7h Kc", 15, PatternLevel::Standard, "2 Jokers: 4 to a straight flush"},
+        PatternCase{"djp", "Jk Jk 3h 7h Kc", 15, PatternLevel::Standard, "2 Jokers: 4 to a straight flush"},
+        PatternCase{"djp", "Jk Jk 6h 7h Kc", 15, PatternLevel::Expert, "2 Jokers: 4 to a straight flush, 4 ways, no penalty"},
+        PatternCase{"djp", "Jk 5h 6h 7h Kc", 15, PatternLevel::Standard, "Joker: 4 to a straight flush, 3 ways"},
         PatternCase{"jp", "Jk Jh 2d 6d 5c", 3, PatternLevel::Standard, "Joker: a 10, jack or queen, 4 ways"},
         PatternCase{"jp", "Jk Kh 2d 6d 5c", 3, PatternLevel::Standard, "Joker: one high card, 2 ways"},
         // Two suited cards draw to a straight flush only where no pair pays.
