@@ -720,22 +720,19 @@ private:
 // until nothing changes.
 void Polish(TableSearch& search, int maxLines)
 {
+    // Lines can trade places with each other round after round, each swap measured as a gain:
+    // a table met before ends the polish.
+    std::vector<std::vector<int>> seen{search.order()};
     for (int round = 0; round < kMaxPasses; ++round) {
-        const int64_t before = search.Loss();
-        const std::size_t lines = search.order().size();
-        const TableSearch::Snapshot saved = search.Save();
         const bool swapped = search.SwapIn(maxLines);
         search.Improve(kMaxPasses);
         const bool ruled = search.ChooseRules();
         if (!swapped && !ruled)
             break;
         search.Shrink(maxLines);
-        // Lines that trade places with each other, round after round, gain nothing: a round
-        // that neither shortens the table nor lowers its loss ends the polish.
-        if (search.Loss() >= before && search.order().size() >= lines) {
-            search.Restore(saved);
+        if (std::ranges::find(seen, search.order()) != seen.end())
             break;
-        }
+        seen.push_back(search.order());
     }
 }
 
