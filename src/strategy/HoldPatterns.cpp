@@ -52,6 +52,15 @@ int WaysOf(const PatternRules& rules, unsigned ranks)
     return StraightsHolding(ranks, rules.deucesWild() ? 1u << 2 : 0u);
 }
 
+// Deuces with two suited cards that fill few straights: the ways leave out the straights
+// through the deuce's own place, which the deuces held fill too, so such draws differ by their
+// ranks (5 and 4 also make the straights from the ace and the 2) more than by their ways. The
+// finest level names the two ranks.
+bool NamesRanksOfWildDraw(const PatternRules& rules, HoldKind kind, int wilds, int naturals, int ways)
+{
+    return rules.deucesWild() && kind == HoldKind::StraightFlushDraw && wilds >= 1 && naturals == 2 && ways <= 2;
+}
+
 // The deal read once: each card's rank, suit and whether it is wild.
 struct DealFacts {
     std::array<int, kHandSize> rank{};
@@ -265,6 +274,8 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
         }
         bits |= Field(flushPenalty ? 1 : 0, 21) | Field(straightPenalty ? 1 : 0, 22);
         if ((kind == HoldKind::RoyalDraw || kind == HoldKind::HighCards) && wilds == 0)
+            bits |= Field(ranks, 23);
+        else if (NamesRanksOfWildDraw(rules, kind, wilds, naturalCount, ways))
             bits |= Field(ranks, 23);
     }
     if (kind == HoldKind::HighCards)
@@ -873,6 +884,8 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
         break;
     case HoldKind::StraightFlushDraw:
         text = QStringLiteral("%1 to a straight flush").arg(p.cards()) + ways + HighsText(rules, p);
+        if (exactRanks)
+            text += QStringLiteral(", with ") + RankLetters(p.rankMask()).split(QString(), Qt::SkipEmptyParts).join(QStringLiteral(" and "));
         break;
     case HoldKind::FlushDraw:
         text = QStringLiteral("%1 to a flush").arg(p.cards()) + HighsText(rules, p);

@@ -91,6 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"jb96", "4h 5h 6h 9s Kd", 7, PatternLevel::Standard, "3 to a straight flush, 3 ways, 0 high cards"},
         PatternCase{"jp", "Jk 7h 4s 3d Kc", 3, PatternLevel::Standard, "Joker: one low card, 5 ways"},
         PatternCase{"jp", "Jk 5h 6s 7d 3c", 15, PatternLevel::Standard, "Joker: 4 to a straight, 3 ways, 0 high cards"},
+        // Deuces with two suited cards that fill at most two straights: the finest level names
+        // their ranks, as 5 and 4 also fill the straights through the deuce's place.
+        PatternCase{"dw", "2h 2d 5h 4h Kc", 15, PatternLevel::Expert, "2 deuces: 4 to a straight flush, open, with 5 and 4, no penalty"},
+        PatternCase{"dw", "2h 2d 7h 4h Kc", 15, PatternLevel::Expert, "2 deuces: 4 to a straight flush, open, with 7 and 4, no penalty"},
+        PatternCase{"dw", "2h 5h 4h 9c Kd", 7, PatternLevel::Expert, "1 deuce: 3 to a straight flush, 2 ways, with 5 and 4, no penalty"},
+        PatternCase{"dw", "2h 2d 5h 4h Kc", 15, PatternLevel::Standard, "2 deuces: 4 to a straight flush, open"},
+        PatternCase{"dw", "2h 2d 7h 6h Kc", 15, PatternLevel::Expert, "2 deuces: 4 to a straight flush, 4 ways, no penalty"},
         // The finest level counts the discards that share a straight with the one card kept.
         PatternCase{"jp", "Jk 7h 5d 3c 2s", 3, PatternLevel::Expert, "Joker: one low card, 5 ways, 2 penalty cards"},
         PatternCase{"jp", "Jk 7h 5d 3c 2s", 5, PatternLevel::Expert, "Joker: one low card, 5 ways, 3 penalty cards"},

@@ -190,7 +190,9 @@ INSTANTIATE_TEST_SUITE_P(Pays, UnusualPaysTest,
 // with "2 unsuited high cards, no ace" beside the broader line of any two; Triple Double Bonus its
 // standard goal only with the made hands up to a full house, and three or four aces, each on one
 // line; Double Joker its standard goal only with one line for two Jokers' draws to a straight
-// flush.
+// flush; Not So Ugly Deuces Wild its beginner goal only with the patterns whose fields a coarser
+// level has but not their deals ("No deuce: pair"), and its expert goal only with the ranks of
+// the deuces' short draws to a straight flush ("with 5 and 4").
 INSTANTIATE_TEST_SUITE_P(
     Games, GameTablesTest,
     ::testing::Values(GameTablesCase{"jb96", true, kEveryGoal, {{"Ah Kh Qh Jh 3h", "Ah Kh Qh Jh --"}, {"5h 5d 6c 7s 8h", "5h 5d -- -- --"}, kRoyal, kStraightFlush}},
@@ -203,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GameTablesCase{"ld", false, kEveryGoal, {}},
                       GameTablesCase{"tob65", false, kEveryGoal, {{"Ah Kd Tc 5s 3h", "-- Kd Tc -- --"}}},
                       GameTablesCase{"tdb97", false, {false, true, true}, {kStraightFlush, {"Ah Ad Ac 3s Kh", "Ah Ad Ac 3s --"}}},
-                      GameTablesCase{"djp", false, {true, true, false}, {{"Jk Jk 6h 7h Kc", "Jk Jk 6h 7h --"}}}));
+                      GameTablesCase{"djp", false, {true, true, false}, {{"Jk Jk 6h 7h Kc", "Jk Jk 6h 7h --"}}},
+                      GameTablesCase{"dwnsu", false, kEveryGoal, {kWildRoyal}}));
 
 TEST(StrategyMaking, StopsWhenAsked)
 {
