@@ -852,7 +852,7 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
                     : p.straightPenaltyCount() == 1 ? QStringLiteral(", 1 penalty card")
                                                     : QStringLiteral(", %1 penalty cards").arg(p.straightPenaltyCount()));
         else if (p.wholeGroup())
-            text = QStringLiteral("three or four %1: keep them all").arg(GroupName(rules, p.rankGroup()));
+            text = QStringLiteral("three or four %1 (keep them all)").arg(GroupName(rules, p.rankGroup()));
         else if ((p.bits & kFromFullHouse) != 0)
             text = BrokenFullHouseText(rules);
         else if (p.rankGroup() != 0)

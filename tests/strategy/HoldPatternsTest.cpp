@@ -119,9 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Three or four of a rank a kicker raises, all of them kept, are one Standard line; so
         // are, without wild cards, three of a kind and the made hands up to a full house. The
         // finest level tells them apart.
-        PatternCase{"tdb97", "Ah Ad Ac As 9h", 15, PatternLevel::Standard, "three or four aces: keep them all"},
-        PatternCase{"tdb97", "Ah Ad Ac 9s 5h", 7, PatternLevel::Standard, "three or four aces: keep them all"},
-        PatternCase{"tdb97", "3h 3d 3c 9s 5h", 7, PatternLevel::Standard, "three or four 2s to 4s: keep them all"},
+        PatternCase{"tdb97", "Ah Ad Ac As 9h", 15, PatternLevel::Standard, "three or four aces (keep them all)"},
+        PatternCase{"tdb97", "Ah Ad Ac 9s 5h", 7, PatternLevel::Standard, "three or four aces (keep them all)"},
+        PatternCase{"tdb97", "3h 3d 3c 9s 5h", 7, PatternLevel::Standard, "three or four 2s to 4s (keep them all)"},
         PatternCase{"tdb97", "Ah Ad Ac 9s 5h", 7, PatternLevel::Expert, "three aces"},
         PatternCase{"jb96", "Kh Kd Kc 5s 9h", 7, PatternLevel::Standard, kThreeToFullHouse},
         PatternCase{"jb96", "Kh 9h 7h 5h 2h", 31, PatternLevel::Standard, kThreeToFullHouse},
