@@ -116,8 +116,7 @@ constexpr uint64_t kFromFullHouse = uint64_t{1} << 46;
 constexpr uint64_t kRoyalInside = uint64_t{1} << 47;
 
 // Without wild cards, three of a kind, a straight, a flush and a full house are one Standard line:
-// the draws that beat one of them (4 to a royal flush) beat the others too, so tables rank them
-// side by side, and four lines would leave less room for the draws.
+// the searched tables rank them side by side anyway, and four lines took room from the draws.
 constexpr uint64_t kThreeToFullHouse = uint64_t{1} << 48;
 
 // A Standard line of three or four of a group a kicker raises, every card of the rank kept: the

@@ -8,9 +8,9 @@
 // Holds that throw a wild card away, and holds no player would name (a pair with a kicker that
 // raises no four of a kind, two unrelated low cards), have no pattern: a table never makes them.
 // Where fours pay by rank and kicker, the ranks with a bonus are named ("pair of aces", "three 2s
-// to 4s with an ace, 2, 3 or 4") from the Standard level on. Made hands no draw is ever dealt with
-// are one line at the Standard level: "three of a kind, a straight, flush or full house", "three or
-// four aces".
+// to 4s with an ace, 2, 3 or 4") from the Standard level on. Without wild cards, the Standard level
+// keeps three of a kind and the made hands up to a full house on one line, and three or four of a
+// rank a kicker raises on another ("three or four aces"); the finest level tells them apart.
 //
 // Everything comes from the game's family (which cards are wild) and its pays (which pairs pay),
 // never from the game's id.

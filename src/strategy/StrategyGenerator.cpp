@@ -804,6 +804,9 @@ StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier, st
     const bool grow = tier == StrategyTier::Beginner && grown.StartFromFallBacks();
     RunParts(grow ? 2 : 1, [&](std::size_t part) {
         if (part == 0 && tier != StrategyTier::Beginner) {
+            // Longer tables settle first on the patterns without a coarser twin, then take in the
+            // twins ("2 unsuited high cards, no ace") where they gain: searched from the start,
+            // the twins lead some tables astray.
             search.LeaveOutAlike();
             SearchDown(search, MaxLines(tier));
             search.LetInAlike();
