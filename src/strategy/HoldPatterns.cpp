@@ -52,6 +52,15 @@ int WaysOf(const PatternRules& rules, unsigned ranks)
     return StraightsHolding(ranks, rules.deucesWild() ? 1u << 2 : 0u);
 }
 
+// Deuces with two suited cards that fill few straights: the ways leave out the straights
+// through the deuce's own place, which the deuces held fill too, so such draws differ by their
+// ranks (5 and 4 also make the straights from the ace and the 2) more than by their ways. The
+// finest level names the two ranks.
+bool NamesRanksOfWildDraw(const PatternRules& rules, HoldKind kind, int wilds, int naturals, int ways)
+{
+    return rules.deucesWild() && kind == HoldKind::StraightFlushDraw && wilds >= 1 && naturals == 2 && ways <= 2;
+}
+
 // The deal read once: each card's rank, suit and whether it is wild.
 struct DealFacts {
     std::array<int, kHandSize> rank{};
@@ -105,6 +114,15 @@ constexpr uint64_t kFromFullHouse = uint64_t{1} << 46;
 // A natural straight flush holding 4 to a royal flush, where a royal pays so much more that the
 // draw beats keeping it: the beginner's line of hands kept whole leaves it out.
 constexpr uint64_t kRoyalInside = uint64_t{1} << 47;
+
+// Without wild cards, three of a kind, a straight, a flush and a full house are one Standard line:
+// the searched tables rank them side by side anyway, and four lines took room from the draws.
+constexpr uint64_t kThreeToFullHouse = uint64_t{1} << 48;
+
+// A Standard line of three or four of a group a kicker raises, every card of the rank kept: the
+// four drawn to for its kicker, the three to its four. No draw is dealt with either that could
+// stand between them: a royal or straight flush draw needs the cards the three take.
+constexpr uint64_t kWholeGroup = uint64_t{1} << 50;
 
 uint64_t FromFullHouseBit(const DealFacts& facts, int kept)
 {
@@ -256,6 +274,8 @@ HoldPattern ExpertPattern(const PatternRules& rules, const FiveCards& deal, cons
         bits |= Field(flushPenalty ? 1 : 0, 21) | Field(straightPenalty ? 1 : 0, 22);
         if ((kind == HoldKind::RoyalDraw || kind == HoldKind::HighCards) && wilds == 0)
             bits |= Field(ranks, 23);
+        else if (NamesRanksOfWildDraw(rules, kind, wilds, naturalCount, ways))
+            bits |= Field(ranks, 23);
     }
     if (kind == HoldKind::HighCards)
         bits |= BonusHighBits(rules, ranks) | Field((ranks >> 14) & 1u, 45);
@@ -274,6 +294,14 @@ bool IsStraightToFullHouse(int code)
 
 constexpr uint64_t kGroupBits = Field(0x1F, 40);  // rank group, kicker
 constexpr uint64_t kAceBit = Field(1, 45);         // unsuited high cards with an ace
+
+// Two Jokers with two suited cards make a strong draw to a straight flush whatever its
+// straights: one Standard line keeps them all ("2 Jokers: 4 to a straight flush"), and the finest
+// level still counts the straights.
+bool IsTwoJokerDraw(const PatternRules& rules, HoldPattern p)
+{
+    return rules.joker() && p.wilds() >= 2 && p.cards() == 4 && (p.kind() == HoldKind::StraightFlushDraw || p.kind() == HoldKind::RoyalDraw);
+}
 
 bool IsPayingHand(HoldPattern p)
 {
@@ -313,8 +341,10 @@ HoldPattern AtLevel(const PatternRules& rules, HoldPattern fine, PatternLevel le
         // breaking a full house for the three: a beginner has a line for each, the kicker only
         // beside three of a kind and named by the three's ranks ("three aces with a 2, 3 or 4").
         const int naturals = fine.cards() - fine.wilds();
-        if (fine.kicker() && naturals == 4)
-            return HoldPattern{(fine.bits & (kFixed | kGroupBits) & ~Field(1, 14)) | levelBits};
+        if (fine.kicker() && naturals == 4) {
+            const uint64_t group = rules.KickersShared() ? Field(0xF, 40) : 0;
+            return HoldPattern{(fine.bits & (kFixed | kGroupBits) & ~Field(1, 14) & ~group) | levelBits};
+        }
         if (fine.kicker())
             return {};
         if (naturals == 3 && fromFullHouse != 0)
@@ -328,12 +358,17 @@ HoldPattern AtLevel(const PatternRules& rules, HoldPattern fine, PatternLevel le
     // beginner's lines keep the four ("the cards that make it") and no line keeps all five.
     if (level == PatternLevel::Beginner && fine.kind() == HoldKind::MadeHand && rules.RaisedByKicker(fine.madeRank()))
         return {};
+    if (level == PatternLevel::Standard && fine.kind() == HoldKind::OfAKind && !fine.kicker() && fine.wilds() == 0 &&
+        fine.cards() >= 3 && rules.GroupKickers(fine.rankGroup()) != 0)
+        return HoldPattern{static_cast<uint64_t>(HoldKind::OfAKind) | Field(3, 7) | (fine.bits & Field(0xF, 40)) | kWholeGroup | levelBits};
     if (level == PatternLevel::Standard)
         keep |= kWays | kHighs | kAceBit;
     else if (fine.kind() == HoldKind::StraightDraw)
         keep |= kWays;
     if (fine.kind() == HoldKind::HighCards)
         keep &= ~kHighs & ~kWays;  // all of them are high; the count is the cards kept
+    if (level == PatternLevel::Standard && IsTwoJokerDraw(rules, fine))
+        keep &= ~kHighs & ~kWays;
     // Without wild cards a beginner keeps every paying hand but the natural royal flush on one
     // line, holding the cards that make it: all five of a straight or better, three or four of a
     // kind, two pair, a high pair. With them, a beginner's paying hands come in two lines and the
@@ -366,6 +401,10 @@ HoldPattern AtLevel(const PatternRules& rules, HoldPattern fine, PatternLevel le
         if (fine.kind() == HoldKind::DrawFive || fine.kind() == HoldKind::WildsOnly)
             return HoldPattern{static_cast<uint64_t>(HoldKind::DrawFive) | levelBits};
     }
+    const bool threeToFullHouse = (fine.kind() == HoldKind::MadeHand && IsStraightToFullHouse(fine.madeRank())) ||
+                                  (fine.kind() == HoldKind::OfAKind && fine.cards() == 3 && (fine.bits & kGroupBits) == 0);
+    if (level == PatternLevel::Standard && !wild && threeToFullHouse)
+        return HoldPattern{static_cast<uint64_t>(HoldKind::MadeHand) | Field(kHandSize, 7) | kThreeToFullHouse | levelBits};
     return HoldPattern{(fine.bits & keep) | levelBits};
 }
 
@@ -484,11 +523,12 @@ QString RankList(unsigned ranks, const char* const* names)
     return JoinedWithOr(parts);
 }
 
+constexpr const char* kPluralNames[] = {"", "", "2s", "3s", "4s", "5s", "6s", "7s", "8s", "9s", "10s", "jacks", "queens", "kings", "aces"};
+
 // "aces", "2s to 4s", "jacks to kings": the ranks of a group, as a player names pairs of them.
 QString GroupName(const PatternRules& rules, int group)
 {
-    static const char* const kPlurals[] = {"", "", "2s", "3s", "4s", "5s", "6s", "7s", "8s", "9s", "10s", "jacks", "queens", "kings", "aces"};
-    return RankList(rules.GroupRanks(group), kPlurals);
+    return RankList(rules.GroupRanks(group), kPluralNames);
 }
 
 constexpr const char* kSingleNames[] = {"", "", "2", "3", "4", "5", "6", "7", "8", "9", "10", "jack", "queen", "king", "ace"};
@@ -536,6 +576,19 @@ QString GroupOfAKindText(const PatternRules& rules, HoldPattern p)
     if (p.kicker())
         text += QStringLiteral(" with ") + WithArticle(SingularList(rules.GroupKickers(p.rankGroup())));
     return text;
+}
+
+// "three aces or 2s to 4s with an ace, 2, 3 or 4": every three a kicker raises, with its kicker.
+QString SharedKickerText(const PatternRules& rules)
+{
+    unsigned ranks = 0;
+    unsigned kickers = 0;
+    for (int group = 1; group < 16; ++group)
+        if (rules.GroupKickers(group) != 0) {
+            ranks |= rules.GroupRanks(group);
+            kickers |= rules.GroupKickers(group);
+        }
+    return QStringLiteral("three %1 with %2").arg(RankList(ranks, kPluralNames), WithArticle(SingularList(kickers)));
 }
 
 // "a full house of three 2s to 4s or aces: keep the three": where a kicker raises their four.
@@ -682,6 +735,22 @@ bool PatternRules::KeptWhole(int code) const
     return code > rank::Nothing && Win(code) > 0 && Win(code) >= Win(rank::StraightFlush);
 }
 
+bool PatternRules::KickersShared() const
+{
+    unsigned ranks = 0;
+    unsigned kickers = 0;
+    for (int r = 2; r <= 14; ++r)
+        if (m_kickers[static_cast<std::size_t>(r)] != 0) {
+            ranks |= 1u << r;
+            kickers |= m_kickers[static_cast<std::size_t>(r)];
+        }
+    for (int r = 2; r <= 14; ++r)
+        if ((ranks >> r) & 1u)
+            if ((m_kickers[static_cast<std::size_t>(r)] | 1u << r) != (kickers | 1u << r))
+                return false;
+    return ranks != 0;
+}
+
 bool PatternRules::InGroup(int rank, int group) const
 {
     return group != 0 && m_groups[static_cast<std::size_t>(rank)] == group;
@@ -737,7 +806,8 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
     const bool exactRanks = p.rankMask() != 0;
     const bool beginner = p.level() == PatternLevel::Beginner;
     // Ways are the straights that hold the cards: 4 cards fill open with 2, inside with 1.
-    const QString ways = beginner && p.kind() != HoldKind::StraightDraw ? QString()
+    const bool waysUnsaid = (beginner && p.kind() != HoldKind::StraightDraw) || (p.level() == PatternLevel::Standard && IsTwoJokerDraw(rules, p));
+    const QString ways = waysUnsaid ? QString()
                          : p.cards() == 4 && p.ways() >= 1 && p.ways() <= 2 ? (p.ways() == 2 ? QStringLiteral(", open") : QStringLiteral(", inside"))
                          : p.ways() == 1  ? QStringLiteral(", 1 way")
                                           : QStringLiteral(", %1 ways").arg(p.ways());
@@ -762,6 +832,8 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
             return QStringLiteral("two pair, three of a kind, a straight, flush or full house (keep the cards that make it)");
         if (p.cards() == 0 && p.madeRank() == rank::StraightFlush)
             return KeptWholeText(rules);
+        if ((p.bits & kThreeToFullHouse) != 0)
+            return QStringLiteral("three of a kind, a straight, flush or full house (keep the cards that make it)");
         if (p.cards() == 0 && p.madeRank() == rank::FourOfAKind)
             return QStringLiteral("four of a kind or better (keep the cards that make it)");
         return section + MadeHandName(rules, p.madeRank());
@@ -778,10 +850,14 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
                    (p.level() != PatternLevel::Expert ? QString()
                     : p.straightPenaltyCount() == 1 ? QStringLiteral(", 1 penalty card")
                                                     : QStringLiteral(", %1 penalty cards").arg(p.straightPenaltyCount()));
+        else if (p.wholeGroup())
+            text = QStringLiteral("three or four %1 (keep them all)").arg(GroupName(rules, p.rankGroup()));
         else if ((p.bits & kFromFullHouse) != 0)
             text = BrokenFullHouseText(rules);
         else if (p.rankGroup() != 0)
             text = GroupOfAKindText(rules, p);
+        else if (p.kicker())
+            text = SharedKickerText(rules);
         else if (p.cards() == 2)
             text = !rules.IsHighRank(14) ? QStringLiteral("pair") : p.highPair() ? QStringLiteral("high pair") : QStringLiteral("low pair");
         else
@@ -807,6 +883,8 @@ QString PatternText(const PatternRules& rules, HoldPattern p)
         break;
     case HoldKind::StraightFlushDraw:
         text = QStringLiteral("%1 to a straight flush").arg(p.cards()) + ways + HighsText(rules, p);
+        if (exactRanks)
+            text += QStringLiteral(", with ") + RankLetters(p.rankMask()).split(QString(), Qt::SkipEmptyParts).join(QStringLiteral(" and "));
         break;
     case HoldKind::FlushDraw:
         text = QStringLiteral("%1 to a flush").arg(p.cards()) + HighsText(rules, p);

@@ -8,7 +8,9 @@
 // Holds that throw a wild card away, and holds no player would name (a pair with a kicker that
 // raises no four of a kind, two unrelated low cards), have no pattern: a table never makes them.
 // Where fours pay by rank and kicker, the ranks with a bonus are named ("pair of aces", "three 2s
-// to 4s with an ace, 2, 3 or 4") from the Standard level on.
+// to 4s with an ace, 2, 3 or 4") from the Standard level on. Without wild cards, the Standard level
+// keeps three of a kind and the made hands up to a full house on one line, and three or four of a
+// rank a kicker raises on another ("three or four aces"); the finest level tells them apart.
 //
 // Everything comes from the game's family (which cards are wild) and its pays (which pairs pay),
 // never from the game's id.
@@ -63,6 +65,8 @@ struct HoldPattern {
     int rankGroup() const { return static_cast<int>((bits >> 40) & 0xF); }
     bool kicker() const { return ((bits >> 44) & 1) != 0; }
     bool withAce() const { return ((bits >> 45) & 1) != 0; }  // unsuited high cards, one an ace
+    // Three or four of a group a kicker raises, every card of the rank kept ("three or four aces").
+    bool wholeGroup() const { return ((bits >> 50) & 1) != 0; }
     bool operator==(const HoldPattern&) const = default;
 };
 
@@ -96,6 +100,9 @@ public:
     int64_t GroupBonus(int group) const { return m_groupBonus[static_cast<std::size_t>(group)]; }
     // Rank `kicker` raises four of a kind of `rank`.
     bool IsKicker(int rank, int kicker) const { return ((m_kickers[static_cast<std::size_t>(rank)] >> kicker) & 1u) != 0; }
+    // Every rank some kicker raises is raised by every such kicker but its own rank: then one
+    // line, "three aces or 2s to 4s with an ace, 2, 3 or 4", names all the threes with a kicker.
+    bool KickersShared() const;
     // Rank code `code` is a four of a kind without its kicker, of a rank some kicker raises.
     bool RaisedByKicker(int code) const { return code >= 0 && code < 64 && ((m_raisableFours >> code) & 1u) != 0; }
     const char* wildName() const { return joker() ? "Joker" : "deuce"; }

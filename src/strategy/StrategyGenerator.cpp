@@ -9,7 +9,6 @@
 #include <numeric>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace qn {
 namespace {
@@ -37,6 +36,9 @@ struct SearchDeals {
     std::vector<uint32_t> firsts;       // deal d's choices: choices[firsts[d] .. firsts[d + 1])
     std::vector<PatternChoice> choices;
     std::vector<int> everyPattern;                   // the starting order of the search from every pattern
+    // By pattern: it has the fields of a coarser one searched before it, and fewer deals ("2
+    // unsuited high cards, no ace" beside "2 unsuited high cards").
+    std::vector<bool> alike;
     std::vector<std::vector<PatternDeal>> dealsWith;  // by pattern: the deals containing it
 };
 
@@ -68,21 +70,32 @@ public:
         SearchDeals& f = *fixed;
         f.firsts.push_back(0);
         // A finer level's pattern that a coarser level already has (a made hand, a pair) is
-        // searched once, at the coarser level.
+        // searched once, at the coarser level. The same fields alone do not make it the same:
+        // a field the finer level reads as 0 ("2 unsuited high cards, no ace") is one the coarser
+        // level clears for every hold, so it is the same pattern only where it is in as many deals.
         constexpr uint64_t kWithoutLevel = ~(uint64_t{3} << 38);
-        std::unordered_set<uint64_t> seen;
+        std::unordered_map<uint64_t, std::vector<std::size_t>> seen;  // fields → the deals containing each
         std::vector<std::vector<int>> numbers;  // by level and pattern: the searched number, or kAbsent
         for (int level = 0; level <= static_cast<int>(finest); ++level) {
+            const StrategyDeals::Level& l = deals.level(static_cast<PatternLevel>(level));
             numbers.emplace_back();
             if (level < static_cast<int>(coarsest)) {
-                numbers.back().assign(deals.level(static_cast<PatternLevel>(level)).patterns.size(), kAbsent);
+                numbers.back().assign(l.patterns.size(), kAbsent);
                 continue;
             }
-            for (const HoldPattern p : deals.level(static_cast<PatternLevel>(level)).patterns) {
-                const bool added = seen.insert(p.bits & kWithoutLevel).second;
-                numbers.back().push_back(added ? static_cast<int>(f.patterns.size()) : kAbsent);
-                if (added)
+            std::vector<std::size_t> dealCounts(l.patterns.size());
+            for (const PatternChoice& choice : l.choices)
+                ++dealCounts[choice.pattern];
+            for (std::size_t i = 0; i < l.patterns.size(); ++i) {
+                const HoldPattern p = l.patterns[i];
+                std::vector<std::size_t>& alike = seen[p.bits & kWithoutLevel];
+                const bool own = std::ranges::find(alike, dealCounts[i]) == alike.end();
+                numbers.back().push_back(own ? static_cast<int>(f.patterns.size()) : kAbsent);
+                if (own) {
                     f.patterns.push_back(p);
+                    f.alike.push_back(!alike.empty());
+                    alike.push_back(dealCounts[i]);
+                }
             }
         }
         for (std::size_t d = 0; d < deals.size(); ++d) {
@@ -149,7 +162,17 @@ public:
     }
 
     // Every pattern, ordered by the mean value of the holds it makes.
-    void StartFromEveryPattern() { Start(m_fixed->everyPattern); }
+    void StartFromEveryPattern()
+    {
+        std::vector<int> order;
+        std::ranges::copy_if(m_fixed->everyPattern, std::back_inserter(order), [&](int p) { return Searchable(p); });
+        Start(order);
+    }
+
+    // Patterns alike a coarser one are left out until this is called: lines a search from
+    // every pattern needs only to settle the finer details.
+    void LeaveOutAlike() { m_alikeToo = false; }
+    void LetInAlike() { m_alikeToo = true; }
 
     // Only the patterns every deal contains (discarding everything, keeping the wild cards
     // alone); false when there are none.
@@ -170,7 +193,7 @@ public:
     {
         std::vector<std::pair<int64_t, int>> gains;  // a heap of the last measures
         for (std::size_t p = 0; p < m_fixed->patterns.size(); ++p)
-            if (m_position[p] == kAbsent && !m_fixed->dealsWith[p].empty())
+            if (m_position[p] == kAbsent && !m_fixed->dealsWith[p].empty() && Searchable(static_cast<int>(p)))
                 if (const int64_t gain = BestPlace(static_cast<int>(p)).second; gain > 0)
                     gains.emplace_back(gain, static_cast<int>(p));
         std::ranges::make_heap(gains);
@@ -198,7 +221,8 @@ public:
     {
         bool merged = false;
         for (std::size_t p = 0; p < m_fixed->patterns.size(); ++p) {
-            if (m_position[p] != kAbsent || m_fixed->dealsWith[p].empty() || m_fixed->patterns[p].level() != m_fixed->patterns.front().level())
+            if (m_position[p] != kAbsent || m_fixed->dealsWith[p].empty() || m_fixed->patterns[p].level() != m_fixed->patterns.front().level() ||
+                !Searchable(static_cast<int>(p)))
                 continue;
             const auto [place, gain] = BestPlace(static_cast<int>(p));
             if (gain < 0)
@@ -231,7 +255,7 @@ public:
                 continue;
             std::vector<int> children;
             for (const int c : m_fixed->everyPattern)
-                if (m_position[static_cast<std::size_t>(c)] == kAbsent && m_fixed->parent[static_cast<std::size_t>(c)] == p)
+                if (m_position[static_cast<std::size_t>(c)] == kAbsent && m_fixed->parent[static_cast<std::size_t>(c)] == p && Searchable(c))
                     children.push_back(c);
             if (children.empty())
                 continue;
@@ -306,7 +330,8 @@ public:
         bool changed = false;
         for (std::size_t p = 0; p < lowerGains.size(); ++p) {
             // A paying hand keeps all the cards that make it: the most cards, never the fewest.
-            const bool lowest = lowerGains[p] > 0 && m_fixed->patterns[p].kind() != HoldKind::MadeHand;
+            const HoldPattern pattern = m_fixed->patterns[p];
+            const bool lowest = lowerGains[p] > 0 && pattern.kind() != HoldKind::MadeHand && !pattern.wholeGroup();
             changed = changed || lowest != m_keepLowest[p];
             m_keepLowest[p] = lowest;
         }
@@ -353,7 +378,7 @@ public:
         bool swapped = false;
         std::vector<int64_t> costs = DropCosts();
         for (std::size_t p = 0; p < m_fixed->patterns.size(); ++p) {
-            if (m_position[p] != kAbsent || m_fixed->dealsWith[p].empty())
+            if (m_position[p] != kAbsent || m_fixed->dealsWith[p].empty() || !Searchable(static_cast<int>(p)))
                 continue;
             const auto [place, gain] = BestPlace(static_cast<int>(p));
             const bool room = static_cast<int>(m_order.size()) < maxLines;
@@ -437,6 +462,8 @@ private:
         m_keepLowest.assign(m_fixed->patterns.size(), false);
         Recount();
     }
+
+    bool Searchable(int p) const { return m_alikeToo || !m_fixed->alike[static_cast<std::size_t>(p)]; }
 
     void Renumber()
     {
@@ -681,6 +708,7 @@ private:
     std::stop_token m_stop;
     int64_t m_breakPenalty = 0;
     bool m_guardKept = false;  // the penalty applies
+    bool m_alikeToo = true;    // patterns alike a coarser one are searched
     std::shared_ptr<const SearchDeals> m_fixed;
     std::vector<int> m_order;
     std::vector<int> m_position;  // by pattern: its line, or kAbsent
@@ -692,6 +720,9 @@ private:
 // until nothing changes.
 void Polish(TableSearch& search, int maxLines)
 {
+    // Lines can trade places with each other round after round, each swap measured as a gain:
+    // a table met before ends the polish.
+    std::vector<std::vector<int>> seen{search.order()};
     for (int round = 0; round < kMaxPasses; ++round) {
         const bool swapped = search.SwapIn(maxLines);
         search.Improve(kMaxPasses);
@@ -699,6 +730,9 @@ void Polish(TableSearch& search, int maxLines)
         if (!swapped && !ruled)
             break;
         search.Shrink(maxLines);
+        if (std::ranges::find(seen, search.order()) != seen.end())
+            break;
+        seen.push_back(search.order());
     }
 }
 
@@ -769,7 +803,15 @@ StrategyTable GenerateStrategy(const StrategyDeals& deals, StrategyTier tier, st
     TableSearch grown = search;
     const bool grow = tier == StrategyTier::Beginner && grown.StartFromFallBacks();
     RunParts(grow ? 2 : 1, [&](std::size_t part) {
-        if (part == 0)
+        if (part == 0 && tier != StrategyTier::Beginner) {
+            // Longer tables settle first on the patterns without a coarser twin, then take in the
+            // twins ("2 unsuited high cards, no ace") where they gain: searched from the start,
+            // the twins lead some tables astray.
+            search.LeaveOutAlike();
+            SearchDown(search, MaxLines(tier));
+            search.LetInAlike();
+            Polish(search, MaxLines(tier));
+        } else if (part == 0)
             SearchDown(search, MaxLines(tier));
         else
             SearchUp(grown, MaxLines(tier));

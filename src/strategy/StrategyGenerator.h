@@ -3,8 +3,10 @@
 // patterns of every level up to the tier's, first ordered by the mean value of the holds they
 // make, then improved by moving each line to the place where the table loses least, choosing each
 // line's rule for several matches, dropping the lines that cost least until the tier's size is
-// kept, and letting in broad lines where they make narrow ones free. A beginner's table is also
-// grown from the fall-back line, the line that gains most first, and the better of the two kept.
+// kept, and letting in broad lines where they make narrow ones free (a longer table takes in the
+// patterns that read as a coarser one's narrower twin only once it has settled without them). A
+// beginner's table is also grown from the fall-back line, the line that gains most first, and the
+// better of the two kept.
 // Every step is measured exactly over every deal, so the table's loss is the true one.
 
 #include "rules/GameVariants.h"

@@ -37,7 +37,7 @@ TEST(LineSentence, EachPatternReadsAsASentence)
         const GameType type = GameTypeWithId(c.game);
         const PatternRules rules(type, WinsFor(type, kMaxCoins, PayTableFor(type)));
         const HoldPattern pattern =
-            PatternOf(rules, Hand(QString::fromLatin1(c.deal)), c.held, PatternLevel::Standard);
+            PatternOf(rules, Hand(QString::fromLatin1(c.deal)), c.held, PatternLevel::Expert);
         const QString words = LineText(rules, pattern, false);
         EXPECT_EQ(LineSentence(words), QString::fromUtf16(c.sentence)) << words.toStdString();
     }

@@ -39,6 +39,7 @@ constexpr const char* kKeptWholeWild =
     "royal flush, four deuces, royal flush with a wild card, five of a kind or straight flush (all five cards, but a "
     "straight flush 9 to king keeps 4 to the royal flush)";
 constexpr const char* kSmallWild = "two pair, three of a kind, a straight, flush or full house (keep the cards that make it)";
+constexpr const char* kThreeToFullHouse = "three of a kind, a straight, flush or full house (keep the cards that make it)";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PatternWordsTest,
@@ -72,6 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Wild cards with one card: its straights, and whether it draws to a royal flush.
         PatternCase{"djp", "Jk Jk Th 5d 4c", 7, PatternLevel::Standard, "2 Jokers: an ace, 10, jack, queen or king, 5 ways"},
         PatternCase{"djp", "Jk Jk Th 5d 4c", 19, PatternLevel::Standard, "2 Jokers: one low card, 4 ways"},
+        // Two Jokers with two suited cards: one Standard line, whatever their straights; the
+        // finest level counts them. One Joker's draws keep their straights.
+        PatternCase{"djp", "Jk Jk 6h 7h Kc", 15, PatternLevel::Standard, "2 Jokers: 4 to a straight flush"},
+        PatternCase{"djp", "Jk Jk 3h 7h Kc", 15, PatternLevel::Standard, "2 Jokers: 4 to a straight flush"},
+        PatternCase{"djp", "Jk Jk 6h 7h Kc", 15, PatternLevel::Expert, "2 Jokers: 4 to a straight flush, 4 ways, no penalty"},
+        PatternCase{"djp", "Jk 5h 6h 7h Kc", 15, PatternLevel::Standard, "Joker: 4 to a straight flush, 3 ways"},
         PatternCase{"jp", "Jk Jh 2d 6d 5c", 3, PatternLevel::Standard, "Joker: a 10, jack or queen, 4 ways"},
         PatternCase{"jp", "Jk Kh 2d 6d 5c", 3, PatternLevel::Standard, "Joker: one high card, 2 ways"},
         // Two suited cards draw to a straight flush only where no pair pays.
@@ -84,6 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"jb96", "4h 5h 6h 9s Kd", 7, PatternLevel::Standard, "3 to a straight flush, 3 ways, 0 high cards"},
         PatternCase{"jp", "Jk 7h 4s 3d Kc", 3, PatternLevel::Standard, "Joker: one low card, 5 ways"},
         PatternCase{"jp", "Jk 5h 6s 7d 3c", 15, PatternLevel::Standard, "Joker: 4 to a straight, 3 ways, 0 high cards"},
+        // Deuces with two suited cards that fill at most two straights: the finest level names
+        // their ranks, as 5 and 4 also fill the straights through the deuce's place.
+        PatternCase{"dw", "2h 2d 5h 4h Kc", 15, PatternLevel::Expert, "2 deuces: 4 to a straight flush, open, with 5 and 4, no penalty"},
+        PatternCase{"dw", "2h 2d 7h 4h Kc", 15, PatternLevel::Expert, "2 deuces: 4 to a straight flush, open, with 7 and 4, no penalty"},
+        PatternCase{"dw", "2h 5h 4h 9c Kd", 7, PatternLevel::Expert, "1 deuce: 3 to a straight flush, 2 ways, with 5 and 4, no penalty"},
+        PatternCase{"dw", "2h 2d 5h 4h Kc", 15, PatternLevel::Standard, "2 deuces: 4 to a straight flush, open"},
+        PatternCase{"dw", "2h 2d 7h 6h Kc", 15, PatternLevel::Expert, "2 deuces: 4 to a straight flush, 4 ways, no penalty"},
         // The finest level counts the discards that share a straight with the one card kept.
         PatternCase{"jp", "Jk 7h 5d 3c 2s", 3, PatternLevel::Expert, "Joker: one low card, 5 ways, 2 penalty cards"},
         PatternCase{"jp", "Jk 7h 5d 3c 2s", 5, PatternLevel::Expert, "Joker: one low card, 5 ways, 3 penalty cards"},
@@ -102,12 +116,25 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"ddb96", "3h 3d 3c As Kh", 15, PatternLevel::Standard, "three 2s to 4s with an ace, 2, 3 or 4"},
         PatternCase{"ddb96", "Ah Ad Ac As 3h", 31, PatternLevel::Standard, "four aces with a 2, 3 or 4 (all five cards)"},
         PatternCase{"ddb96", "Ah Kd 5c 9s 3h", 1, PatternLevel::Standard, "an ace alone"},
+        // Three or four of a rank a kicker raises, all of them kept, are one Standard line; so
+        // are, without wild cards, three of a kind and the made hands up to a full house. The
+        // finest level tells them apart.
+        PatternCase{"tdb97", "Ah Ad Ac As 9h", 15, PatternLevel::Standard, "three or four aces (keep them all)"},
+        PatternCase{"tdb97", "Ah Ad Ac 9s 5h", 7, PatternLevel::Standard, "three or four aces (keep them all)"},
+        PatternCase{"tdb97", "3h 3d 3c 9s 5h", 7, PatternLevel::Standard, "three or four 2s to 4s (keep them all)"},
+        PatternCase{"tdb97", "Ah Ad Ac 9s 5h", 7, PatternLevel::Expert, "three aces"},
+        PatternCase{"jb96", "Kh Kd Kc 5s 9h", 7, PatternLevel::Standard, kThreeToFullHouse},
+        PatternCase{"jb96", "Kh 9h 7h 5h 2h", 31, PatternLevel::Standard, kThreeToFullHouse},
+        PatternCase{"jb96", "Kh Kd Kc 5s 5h", 31, PatternLevel::Standard, kThreeToFullHouse},
+        PatternCase{"jb96", "Kh 9h 7h 5h 2h", 31, PatternLevel::Expert, "flush"},
+        PatternCase{"dw", "5h 6d 7c 8s 2h", 31, PatternLevel::Standard, "1 deuce: straight"},
         PatternCase{"ddb96", "Ah Kd 5c 9s 3h", 1, PatternLevel::Expert, "A alone"},
-        // A beginner keeps a kicker only beside three of a kind, named by the three's ranks; a
-        // four a kicker would raise is drawn to, never kept whole with another card; breaking a
-        // full house of such threes is a line of its own. Its other paying hands stay one line.
-        PatternCase{"ddb96", "3h 3d 3c As Kh", 15, PatternLevel::Beginner, "three 2s to 4s with an ace, 2, 3 or 4"},
-        PatternCase{"tdb97", "Ah Ad Ac 3s Kh", 15, PatternLevel::Beginner, "three aces with a 2, 3 or 4"},
+        // A beginner keeps a kicker only beside three of a kind, every such three on one line
+        // where each takes every kicker but its own rank; a four a kicker would raise is drawn
+        // to, never kept whole with another card; breaking a full house of such threes is a line
+        // of its own. Its other paying hands stay one line.
+        PatternCase{"ddb96", "3h 3d 3c As Kh", 15, PatternLevel::Beginner, "three aces or 2s to 4s with an ace, 2, 3 or 4"},
+        PatternCase{"tdb97", "Ah Ad Ac 3s Kh", 15, PatternLevel::Beginner, "three aces or 2s to 4s with an ace, 2, 3 or 4"},
         PatternCase{"ddb96", "Ah Ad 3c 9s Kh", 7, PatternLevel::Beginner, ""},
         PatternCase{"ddb96", "Ah Ad Ac As 9h", 31, PatternLevel::Beginner, ""},
         PatternCase{"ddb96", "Ah Ad Ac As 9h", 15, PatternLevel::Beginner, kPaying},

@@ -105,8 +105,9 @@ void PrintTo(const GameTablesCase& c, std::ostream* out)
 class GameTablesTest : public ::testing::TestWithParam<GameTablesCase> {};
 
 // Each line reads differently from every other (a player tells them apart), each table is within
-// its size, and the goals are checked where they are reached: Joker Poker's beginner and expert
-// tables come to about 1.17 % and 0.0077 %; every other goal of these games is met. No table
+// its size, and the goals are checked where they are reached: Joker Poker's expert table comes
+// to about 0.0062 %, Triple Double Bonus's beginner table to about 1.5 %, Double Joker's expert
+// table to about 0.011 %; every other goal of these games is met. No table
 // breaks a hand a player keeps whole; in Deuces Wild every table draws to the royal from a
 // straight flush 9 to king, as perfect play does.
 TEST_P(GameTablesTest, AreShortReadDifferentlyAndLoseWhatTheyShould)
@@ -185,17 +186,27 @@ INSTANTIATE_TEST_SUITE_P(Pays, UnusualPaysTest,
 
 // In 9/6 Jacks every table keeps 4 to a royal over a made flush, and a low pair over 4 to an
 // outside straight. Double Double Bonus reaches the expert goal only with the words of ranks and
-// kickers ("three aces with a 2, 3 or 4", "pair of aces").
+// kickers ("three aces with a 2, 3 or 4", "pair of aces"); Tens or Better its standard goal only
+// with "2 unsuited high cards, no ace" beside the broader line of any two; Triple Double Bonus its
+// standard goal only with the made hands up to a full house, and three or four aces, each on one
+// line; Double Joker its standard goal only with one line for two Jokers' draws to a straight
+// flush; Not So Ugly Deuces Wild its beginner goal only with the patterns whose fields a coarser
+// level has but not their deals ("No deuce: pair"), and its expert goal only with the ranks of
+// the deuces' short draws to a straight flush ("with 5 and 4").
 INSTANTIATE_TEST_SUITE_P(
     Games, GameTablesTest,
     ::testing::Values(GameTablesCase{"jb96", true, kEveryGoal, {{"Ah Kh Qh Jh 3h", "Ah Kh Qh Jh --"}, {"5h 5d 6c 7s 8h", "5h 5d -- -- --"}, kRoyal, kStraightFlush}},
                       GameTablesCase{"jb85", false, kEveryGoal, {}},
                       GameTablesCase{"dw", true, kEveryGoal, {kWildRoyal, {"9h Th Jh Qh Kh", "-- Th Jh Qh Kh"}}},
-                      GameTablesCase{"jp", true, {false, true, false}, {}},
+                      GameTablesCase{"jp", true, {true, true, false}, {}},
                       GameTablesCase{"bp85", false, kEveryGoal, {kStraightFlush}},
                       GameTablesCase{"ddb96", false, kEveryGoal, {kStraightFlush}},
                       GameTablesCase{"db107", false, kEveryGoal, {kStraightFlush}},
-                      GameTablesCase{"ld", false, kEveryGoal, {}}));
+                      GameTablesCase{"ld", false, kEveryGoal, {}},
+                      GameTablesCase{"tob65", false, kEveryGoal, {{"Ah Kd Tc 5s 3h", "-- Kd Tc -- --"}}},
+                      GameTablesCase{"tdb97", false, {false, true, true}, {kStraightFlush, {"Ah Ad Ac 3s Kh", "Ah Ad Ac 3s --"}}},
+                      GameTablesCase{"djp", false, {true, true, false}, {{"Jk Jk 6h 7h Kc", "Jk Jk 6h 7h --"}}},
+                      GameTablesCase{"dwnsu", false, kEveryGoal, {kWildRoyal}}));
 
 TEST(StrategyMaking, StopsWhenAsked)
 {
