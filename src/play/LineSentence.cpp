@@ -17,7 +17,8 @@ bool TakesArticle(const QString& words)
     return kSingleHands[0].match(words).hasMatch();
 }
 
-// "No deuce" → "With no deuce", "2 deuces" → "With 2 deuces", "Joker" → "With the Joker".
+// "No deuce" → "With no deuce", "2 deuces" → "With 2 deuces", "Joker" → "With the Joker",
+// "2 Jokers" → "With 2 Jokers".
 QString SectionPhrase(const QString& section)
 {
     if (section == QLatin1String("No Joker"))
@@ -31,7 +32,7 @@ QString SectionPhrase(const QString& section)
 
 QString LineSentence(const QString& lineWords)
 {
-    static const QRegularExpression kSection(QStringLiteral("^(No deuce|\\d deuces?|Joker|No Joker): (.*)$"));
+    static const QRegularExpression kSection(QStringLiteral("^(No deuce|\\d deuces?|Joker|No Joker|\\d Jokers): (.*)$"));
     QString section;
     QString words = lineWords;
     if (const auto match = kSection.match(lineWords); match.hasMatch()) {

@@ -32,6 +32,7 @@ TEST(LineSentence, EachPatternReadsAsASentence)
         {u"dw", "9h 6d 4c 3s Kh", 0, u"With no deuce, draw five new cards"},
         {u"dw", "2h 2d Ah Kh 7c", 0b00011, u"With 2 deuces, hold the deuces alone"},
         {u"dw", "2h Ad Kd Qd Jd", 0b11111, u"With 1 deuce, hold a royal flush with a wild card"},
+        {u"djp", "Jk Jk Ah Kh 7c", 0b01111, u"With 2 Jokers, hold 4 to a royal flush, no penalty (if several, the highest)"},
     };
     for (const Case& c : cases) {
         const GameType type = GameTypeWithId(c.game);
