@@ -1,6 +1,8 @@
 #include "files/SavedPayTablesFile.h"
 
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
@@ -209,6 +211,11 @@ bool WriteSavedPayTables(const QString& path, const QStringList& keptLines, cons
     for (GameType type : PlayableGameTypes())
         if (type->savedFrom >= 0)
             tables.push_back({SavedName(type), GameType(static_cast<std::size_t>(type->savedFrom)), type->pays});
+    // On a first run the program's data folder may not exist yet.
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        error = QStringLiteral("The folder %1 could not be made.").arg(QFileInfo(path).absolutePath());
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(SavedPayTablesText(tables, keptLines, laterLines).toUtf8()) < 0 ||
         !file.commit()) {

@@ -105,6 +105,21 @@ TEST(SavedPayTables, ASavedTableReturnsWhatTheAnalyserGivesForItsPays)
     EXPECT_EQ(reread.tables[0].pays, pays);
 }
 
+// On a first run the program's data folder may not exist yet: the first save makes it.
+TEST(SavedPayTables, TheFirstSaveMakesTheDataFolder)
+{
+    Library t;
+    t.library.path = t.folder.filePath(QStringLiteral("new user/Quintaro/paytables.txt"));
+    const GameType base = GameTypeWithId(u"jb96");
+    const LibraryChange saved =
+        SavePayTable(t.game, t.library, QStringLiteral("First save 9/6"), base, PaysOf(base, {{0, 400}}), {});
+    ASSERT_TRUE(saved.table) << saved.problem.toStdString();
+    EXPECT_TRUE(t.host.messages.empty()) << t.host.messages.front().text.toStdString();
+    const std::vector<SavedPayTable> written = ParseSavedPayTables(t.FileText()).tables;
+    EXPECT_TRUE(std::any_of(written.begin(), written.end(),
+                            [](const SavedPayTable& table) { return table.name == QStringLiteral("First save 9/6"); }));
+}
+
 TEST(SavedPayTables, ADamagedFileKeepsItsGoodTablesAndASaveKeepsTheDamagedLines)
 {
     Library t;
