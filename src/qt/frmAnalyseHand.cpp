@@ -224,10 +224,9 @@ void frmAnalyseHand::BuildInputs(QVBoxLayout* layout)
 void frmAnalyseHand::BuildResults(QVBoxLayout* layout)
 {
     results_ = new QSplitter(Qt::Horizontal, this);
-    QSplitter* splitter = results_;
-    splitter->setChildrenCollapsible(false);
+    results_->setChildrenCollapsible(false);
 
-    auto* left = new QWidget(splitter);
+    auto* left = new QWidget(results_);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     auto* holdsLabel = new QLabel(QStringLiteral("&Holds, best first (credits for the bet):"), left);
@@ -251,7 +250,7 @@ void frmAnalyseHand::BuildResults(QVBoxLayout* layout)
     leftLayout->addWidget(holds_, 1);
     leftLayout->addWidget(higherSdFirst_);
 
-    auto* right = new QWidget(splitter);
+    auto* right = new QWidget(results_);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     endingsTitle_ = new QLabel(QStringLiteral("&Final hands:"), right);
@@ -270,11 +269,11 @@ void frmAnalyseHand::BuildResults(QVBoxLayout* layout)
     rightLayout->addWidget(endingsTitle_);
     rightLayout->addWidget(endings_, 1);
     rightLayout->addWidget(chart_);
-    splitter->addWidget(left);
-    splitter->addWidget(right);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
-    layout->addWidget(splitter, 1);
+    results_->addWidget(left);
+    results_->addWidget(right);
+    results_->setStretchFactor(0, 3);
+    results_->setStretchFactor(1, 2);
+    layout->addWidget(results_, 1);
 
     auto* tables = new QGroupBox(QStringLiteral("Strategy tables"), this);
     auto* grid = new QGridLayout(tables);

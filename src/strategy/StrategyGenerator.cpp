@@ -193,7 +193,7 @@ public:
     {
         std::vector<std::pair<int64_t, int>> gains;  // a heap of the last measures
         for (std::size_t p = 0; p < m_fixed->patterns.size(); ++p)
-            if (m_position[p] == kAbsent && !m_fixed->dealsWith[p].empty() && Searchable(static_cast<int>(p)))
+            if (CanJoin(p))
                 if (const int64_t gain = BestPlace(static_cast<int>(p)).second; gain > 0)
                     gains.emplace_back(gain, static_cast<int>(p));
         std::ranges::make_heap(gains);
@@ -221,8 +221,7 @@ public:
     {
         bool merged = false;
         for (std::size_t p = 0; p < m_fixed->patterns.size(); ++p) {
-            if (m_position[p] != kAbsent || m_fixed->dealsWith[p].empty() || m_fixed->patterns[p].level() != m_fixed->patterns.front().level() ||
-                !Searchable(static_cast<int>(p)))
+            if (!CanJoin(p) || m_fixed->patterns[p].level() != m_fixed->patterns.front().level())
                 continue;
             const auto [place, gain] = BestPlace(static_cast<int>(p));
             if (gain < 0)
@@ -378,7 +377,7 @@ public:
         bool swapped = false;
         std::vector<int64_t> costs = DropCosts();
         for (std::size_t p = 0; p < m_fixed->patterns.size(); ++p) {
-            if (m_position[p] != kAbsent || m_fixed->dealsWith[p].empty() || !Searchable(static_cast<int>(p)))
+            if (!CanJoin(p))
                 continue;
             const auto [place, gain] = BestPlace(static_cast<int>(p));
             const bool room = static_cast<int>(m_order.size()) < maxLines;
@@ -464,6 +463,11 @@ private:
     }
 
     bool Searchable(int p) const { return m_alikeToo || !m_fixed->alike[static_cast<std::size_t>(p)]; }
+    // A pattern not in the table that some deal holds and the search may take in now.
+    bool CanJoin(std::size_t p) const
+    {
+        return m_position[p] == kAbsent && !m_fixed->dealsWith[p].empty() && Searchable(static_cast<int>(p));
+    }
 
     void Renumber()
     {
